@@ -1,0 +1,36 @@
+#include "core/books/books.h"
+
+namespace morvane {
+
+void ResetYearState(Books& books, AppState& app) {
+    books.SwkFileVer = "1";
+    books.MdlRecVer = "1";
+    books.CtrlMemoFlag = "N";
+    app.SwkFindRow = 0;
+    books.SwkChanged = 0;
+    app.MotoRefresh = 0;
+    books.CtrlChanged = 0;
+    for (auto* field : {&books.CompanyName, &books.Address1, &books.Address2, &books.Address3,
+                        &books.Phone, &books.Fax, &books.Owner, &books.TargetYear,
+                        &books.FebLastDay})
+        field->clear();
+    books.DeductionAmount = 0;
+    books.SwkArray.clear();
+    books.SwkCount = 0;
+    books.CtrlArray.clear();
+    books.CtrlCount = 0;
+    books.SwkMdlArray.clear();
+    books.SwkMdlCount = 0;
+    books.TenantSyuArray.clear();
+    books.TenantCount = 0;
+    app.SwkAction = 0;
+    app.TensoZan = 0;
+    app.SwkMdlRefresh = 0;
+    app.MdlAction = 0;
+}
+
+// There is no Windows version to ask here; "L" matches none of the Windows codes,
+// so the grids draw without the per-version nudges.
+char GetOsKind() { return 'L'; }
+
+}  // namespace morvane

@@ -1,0 +1,107 @@
+#pragma once
+// The open year (Books) and the program-wide state (AppState).
+// Code receives them by reference; there are no hidden globals.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/books/records.h"
+
+namespace morvane {
+
+struct Books {
+    // Paths of the open year.
+    std::string YearDir;  // "Y" + TargetYear
+    std::string SwkFile, SwkBakFile, CtrlFile, CtrlBakFile;
+    std::string MemoFile;
+
+    // Year values.
+    std::string TargetYear;
+    std::string HeiseiYear;
+    std::string FebLastDay;  // "28" or "29"
+    std::string YearTitle;
+
+    // Arrays of the year with their counts.
+    std::vector<TSwkArray> SwkArray;
+    int SwkCount = 0;
+    std::vector<TCtrlArray> CtrlArray;
+    int CtrlCount = 0;
+    std::vector<TSwkMdlArray> SwkMdlArray;
+    int SwkMdlCount = 0;
+    std::vector<TTenantSyuArray> TenantSyuArray;
+    int TenantCount = 0;
+
+    // Company data.
+    std::string CompanyName, Address1, Address2, Address3, Phone, Fax, Owner;
+
+    // Blue-return deduction and consumption-tax mode.
+    std::string BlueDeduction;  // "なし", "10万円", "65万円"
+    Extended DeductionAmount = 0;
+    int TaxSimplified = 0;  // 1 = 簡易課税, 0 = 免税
+
+    // Layout versions of the control file's Z record.
+    std::string SwkFileVer = "1";
+    std::string MdlRecVer = "1";
+    std::string CtrlMemoFlag = "N";
+
+    // Change flags.
+    int SwkChanged = 0;
+    int CtrlChanged = 0;
+    int TenantChanged = 0;  // survives ResetYearState
+
+    // Scratch and derived lists.
+    std::vector<std::string> WorkLines = std::vector<std::string>(74);
+    std::vector<std::string> CandidateLines;
+    std::vector<std::string> PickMarks;
+    int PickCount = 0;
+    int SwkLastMonth = 0;
+    std::string SwkFilledLabel;
+
+    // Statement work area (1-based, index 0 unused) and lines.
+    std::array<Extended, 51> StmtWork{};
+    std::vector<TSonekiArray> SonekiArray;
+    std::vector<TTaisyakuArray> TaisyakuArray;
+};
+
+// State of the program that is not per year.
+struct AppState {
+    std::string DataRoot;
+    std::vector<TYearArray> YearArray;
+    int YearCount = 0;
+    int StartChoice = 0;  // 1 = rebuild the control file
+    char OsKind = 0;
+
+    int YearOpen = 0;
+    int SwkScreenReset = 0;
+    int MotoReset = 1;
+    int MotoRefresh = 0;
+    int SwkMdlRefresh = 0;
+    int LargeScreen = 0;
+
+    // Journal screen state that the year reset touches.
+    int SwkAction = 0;
+    int SwkFindRow = 0;
+    int MdlAction = 0;
+
+    // Transfer into the journal's input row.
+    int TensoKind = 0;
+    int TensoZan = 0;
+    int TensoMdlPos = 0;
+    std::vector<TSwkArray> TensoArray;
+    int TensoPos = 0;
+    int SwkFieldNo = 0;
+    int MdlFieldNo = 0;
+    int HelpFromMdl = 0;
+
+    int ReportMonth = 13;
+};
+
+// Puts the per-year state back before a year is opened.
+void ResetYearState(Books& books, AppState& app);
+
+// One-letter operating-system code. On systems other than Windows it is "L",
+// which matches none of the Windows codes.
+char GetOsKind();
+
+}  // namespace morvane

@@ -1,0 +1,34 @@
+#pragma once
+// The fields of one line of a data file, with conversions whose errors name
+// the file, the line and the field.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/books/records.h"
+
+namespace morvane {
+
+class FieldReader {
+public:
+    FieldReader(const std::string& path, int lineNo, std::string_view line);
+
+    // Field n (1-based) as written; empty when the line has fewer fields.
+    const std::string& Text(int n) const;
+    // Field n as a number / an integer / "#,0" text. Throw ConversionError.
+    Extended Number(int n) const;
+    int Integer(int n) const;
+    std::string Comma(int n) const;
+    // A piece of field n as an integer.
+    int IntegerOf(std::string_view text, int n) const;
+
+private:
+    [[noreturn]] void Fail(int n, const std::string& why) const;
+
+    const std::string& path_;
+    int lineNo_;
+    std::vector<std::string> fields_;
+};
+
+}  // namespace morvane

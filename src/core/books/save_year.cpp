@@ -1,0 +1,62 @@
+#include "core/books/save_year.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/books/ctrl_file.h"
+#include "core/books/file_ops.h"
+#include "core/books/swk_file.h"
+#include "core/books/text_file.h"
+
+namespace morvane {
+
+namespace {
+
+// New content first, backup second: a failed write leaves both files as they were.
+void SaveWithBackup(const std::string& path, const std::string& bakPath, const std::string& bytes,
+                    const std::string& name, Messages& messages) {
+    ForceFileDir(path);
+    const std::string temp = WriteTempFile(path, bytes);
+    switch (RenameToBak(path, bakPath)) {
+        case 0: MoveIntoPlace(temp, path); return;
+        case 1: messages.Info(name + ".BAKが削除できません"); break;
+        default: messages.Info(name + ".txtをBAKに変更できません"); break;
+    }
+    std::remove(temp.c_str());
+}
+
+}  // namespace
+
+void SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
+                   Messages& messages) {
+    if (books.SwkChanged)
+        SaveWithBackup(books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books), "Siwake", messages);
+    if (books.CtrlChanged || books.TenantChanged)
+        SaveWithBackup(books.CtrlFile, books.CtrlBakFile, BuildCtrlFileBytes(books), "Control",
+                       messages);
+    if (notebook.Modified) {
+        ForceFileDir(memoFile);
+        WriteNotebookFile(notebook, memoFile);
+    }
+    messages.Info("変更ﾌｧｲﾙの保存がおわりました");
+}
+
+void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear) {
+    namespace fs = std::filesystem;
+    books.TargetYear = targetYear;
+    const int year = std::atoi(targetYear.c_str());
+    books.HeiseiYear = std::to_string(year - 1988);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    books.FebLastDay = leap ? "29" : "28";
+    books.YearTitle = targetYear + "年(平成" + books.HeiseiYear + "年)";
+    books.YearDir = "Y" + targetYear;
+    const fs::path dir = fs::path(dataRoot) / books.YearDir;
+    books.SwkFile = (dir / "Siwake.txt").string();
+    books.SwkBakFile = (dir / "Siwake.BAK").string();
+    books.CtrlFile = (dir / "Control.txt").string();
+    books.CtrlBakFile = (dir / "Control.BAK").string();
+    books.MemoFile = (fs::path(dataRoot) / "雑記帳.txt").string();
+}
+
+}  // namespace morvane

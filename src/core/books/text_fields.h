@@ -1,0 +1,65 @@
+#pragma once
+// Field splitting, delimiter search, amount alignment, digit and date checks.
+// Texts are UTF-8; positions and lengths count UTF-16 code units, 1-based.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+// Position of d in s outside quoted stretches, 0 when absent, -1 for an unclosed quote.
+int FindOutside(std::string_view d, std::string_view s, int from, std::string_view q, int last = 0);
+
+// Raw text of the n-th comma-separated field (quotes kept).
+std::string CsvField(int n, std::string_view s, int start = 0, int last = 0);
+
+// Every field of a line, as CsvField would give them for n = 1, 2, ...
+// A line ending in a comma has an empty last field.
+std::vector<std::string> SplitCsvFields(std::string_view s);
+
+// Field n (1-based) of a split line, empty when absent.
+const std::string& FieldAt(const std::vector<std::string>& fields, int n);
+
+// The piece of s between two delimiters; returns 0, 1, 2, 3 or -1.
+int ExtractBetween(std::string_view s, std::string_view start, std::string_view q,
+                   std::string_view end, std::string& out);
+
+// Deletes every occurrence of d (outside quotes when q is given); 0 or -1.
+int RemoveText(std::string_view d, std::string& s, std::string_view q);
+
+// Removes blanks and control characters (up to U+0020) at both ends.
+std::string Trim(std::string_view s);
+std::string TrimRight(std::string_view s);
+
+// Removes the enclosing double quotes of a field that begins with one.
+std::string StripQuotes(std::string_view field);
+
+// Amount text without separators, right-aligned to width (0 = as is).
+std::string RightAlignPlain(std::string_view text, int width);
+
+// Plain number formatted "#,0", right-aligned to width. Throws ConversionError.
+std::string RightAlignComma(std::string_view text, int width);
+
+// Extended value as "#0" and as "#,0" (whole yen, rounded half away from zero).
+std::string FormatPlain(long double value);
+std::string FormatComma(long double value);
+
+// A plain number text as a value. Throws ConversionError.
+long double ParseAmount(std::string_view text);
+// A decimal integer text as a value. Throws ConversionError.
+int ParseInt(std::string_view text);
+
+// 0 empty, 1 digits with a non-zero, 2 all zeros, 3 something else.
+int CheckDigitText(std::string_view text);
+
+// 0 empty, 1..4 valid (by digit counts), 5 invalid. febLastDay is "28" or "29".
+int CheckMonthDay(std::string_view text, std::string_view febLastDay);
+
+// 0 match, the failing pattern position, or -1 for an unclosed quote.
+int MatchPattern(std::string_view text, std::string_view pattern);
+
+// Length in UTF-16 code units.
+int Utf16Length(std::string_view s);
+
+}  // namespace morvane

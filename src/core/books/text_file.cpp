@@ -1,0 +1,103 @@
+#include "core/books/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/books/encoding.h"
+#include "core/books/errors.h"
+
+namespace morvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw IoError(path + " を開けません");
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) throw IoError(path + " を読めません");
+    return buf.str();
+}
+
+std::string SystemError(int err) { return std::strerror(err); }
+
+}  // namespace
+
+void ForEachTextLine(const std::string& path,
+                     const std::function<void(const std::string&, int)>& onLine) {
+    const std::string bytes = ReadAll(path);
+    std::string_view rest(bytes);
+    std::string text;
+    for (int lineNo = 1; !rest.empty(); ++lineNo) {
+        std::size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!Cp932ToUtf8(line, text))
+            throw IoError(path + " の " + std::to_string(lineNo) +
+                          " 行目に Shift-JIS として読めないバイトがあります");
+        onLine(text, lineNo);
+    }
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    std::vector<std::string> lines;
+    ForEachTextLine(path, [&](const std::string& line, int) { lines.push_back(line); });
+    return lines;
+}
+
+void TextFileWriter::Line(std::string_view utf8) {
+    bytes_ += Utf8ToCp932(utf8);
+    bytes_ += "\r\n";
+}
+
+std::string WriteTempFile(const std::string& target, const std::string& bytes) {
+    std::string temp = target + ".tmpXXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) throw IoError(target + " の一時ファイルを作れません: " + SystemError(errno));
+    auto fail = [&](int err) {
+        close(fd);
+        unlink(temp.c_str());
+        throw IoError(target + " を書き込めません: " + SystemError(err));
+    };
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : EIO);
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0) fail(errno);
+    if (close(fd) != 0) {
+        int err = errno;
+        unlink(temp.c_str());
+        throw IoError(target + " を書き込めません: " + SystemError(err));
+    }
+    return temp;
+}
+
+void MoveIntoPlace(const std::string& temp, const std::string& target) {
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw IoError(target + " を置き換えられません: " + ec.message());
+    }
+}
+
+void WriteFileAtomic(const std::string& target, const std::string& bytes) {
+    MoveIntoPlace(WriteTempFile(target, bytes), target);
+}
+
+}  // namespace morvane

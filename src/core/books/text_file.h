@@ -1,0 +1,38 @@
+#pragma once
+// CP932 text files read line by line and written whole through a temporary file.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// Reads every line of a CP932 file (CR LF or LF). Throws IoError when the file
+// cannot be read or a line does not decode (naming the file and the line).
+std::vector<std::string> ReadTextLines(const std::string& path);
+
+// Calls onLine(text, lineNumber) for each line; the file is closed when it throws.
+void ForEachTextLine(const std::string& path,
+                     const std::function<void(const std::string&, int)>& onLine);
+
+// Collects lines and writes them as CP932 with CR LF.
+class TextFileWriter {
+public:
+    void Line(std::string_view utf8);
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+// Writes bytes to a new temporary file beside target, flushed and closed, and
+// returns its path. On failure removes it and throws IoError.
+std::string WriteTempFile(const std::string& target, const std::string& bytes);
+
+// Moves a temporary file over target. Throws IoError on failure.
+void MoveIntoPlace(const std::string& temp, const std::string& target);
+
+// Writes a whole file safely: temporary file, then moved into place.
+void WriteFileAtomic(const std::string& target, const std::string& bytes);
+
+}  // namespace morvane

@@ -1,0 +1,109 @@
+#include "core/engine/checks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/books/text_fields.h"
+
+namespace morvane {
+
+namespace {
+
+int RowCount(const Books& books) {
+    return std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
+}
+
+bool BothCodes(const TSwkArray& r) { return !r.KariCode.empty() && !r.KasiCode.empty(); }
+
+bool OpensGroup(const TSwkArray& r) {
+    if (r.KariCode.empty() != r.KasiCode.empty()) return true;  // one side only
+    return BothCodes(r) && r.KariKin != r.KasiKin;
+}
+
+Extended AmountOrZero(const std::string& kin) {
+    const std::string plain = RightAlignPlain(kin, 0);
+    return plain.empty() ? 0 : ParseAmount(plain);
+}
+
+std::string OrderErrorText(const TSwkArray& r) {
+    return "月/日の順序ｴﾗｰです\n\n 連番:" + r.SerNo + "  月/日:" + r.MonDay +
+           "\n\n仕訳日記帳に戻り訂正\nをしてください";
+}
+
+std::string ShortfallLine(int s, int e, Extended debit, Extended credit) {
+    const bool debitShort = credit >= debit;
+    const Extended diff = debitShort ? credit - debit : debit - credit;
+    return "\u3000" + std::to_string(s + 1) + "-" + std::to_string(e + 1) +
+           (debitShort ? "行：借方が " : "行：貸方が ") + FormatComma(diff) + " 少ない\n";
+}
+
+void SetGroupMarks(Books& books, int s, int e, bool faulty) {
+    for (int r = s; r <= e; ++r) {
+        std::string& fusen = books.SwkArray[r].Fusen;
+        if (faulty)
+            fusen = "x";
+        else if (fusen == "x")
+            fusen.clear();
+    }
+}
+
+// Checks one group; appends its line when it does not balance.
+bool CheckGroup(Books& books, int s, int e) {
+    Extended debit = 0, credit = 0;
+    for (int r = s; r <= e; ++r) {
+        debit += AmountOrZero(books.SwkArray[r].KariKin);
+        credit += AmountOrZero(books.SwkArray[r].KasiKin);
+    }
+    const bool faulty = debit != credit;
+    SetGroupMarks(books, s, e, faulty);
+    if (faulty) books.WorkLines[0] += ShortfallLine(s, e, debit, credit);
+    return faulty;
+}
+
+}  // namespace
+
+bool CheckMonDayOrder(const Books& books, Messages& messages) {
+    const std::string none = "**/**";
+    std::string prev = none;
+    for (int i = 0; i < RowCount(books); ++i) {
+        const TSwkArray& r = books.SwkArray[i];
+        if (r.MonDay.empty() || r.MonDay == prev) continue;
+        if (prev != none && prev > r.MonDay) {
+            messages.Info(OrderErrorText(r));
+            return true;
+        }
+        prev = r.MonDay;
+    }
+    return false;
+}
+
+int FindSyokutiStart(const Books& books, int from) {
+    for (int r = std::max(from, 0); r < RowCount(books); ++r)
+        if (OpensGroup(books.SwkArray[r])) return r;
+    return -1;
+}
+
+int FindSyokutiEnd(const Books& books, int start) {
+    const int count = RowCount(books);
+    if (start >= count - 1) return start;
+    int r = start + 1;
+    while (r < count && !BothCodes(books.SwkArray[r])) ++r;
+    return r - 1;
+}
+
+bool CheckSyokutiBalance(Books& books) {
+    if (books.SwkCount == 0) return false;
+    if (books.WorkLines.empty()) books.WorkLines.resize(1);
+    books.WorkLines[0].clear();
+    bool faulty = false;
+    for (int r = 0; r < RowCount(books);) {
+        const int s = FindSyokutiStart(books, r);
+        if (s < 0) break;
+        const int e = FindSyokutiEnd(books, s);
+        r = e + 1;
+        if (CheckGroup(books, s, e)) faulty = true;
+    }
+    return faulty;
+}
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+#pragma once
+// Posting journal rows into the account totals (TotKin, CnoUseSu) with the
+// roll-up through the parent chain.
+
+#include <string_view>
+
+#include "core/books/books.h"
+#include "core/books/messages.h"
+#include "core/engine/code_index.h"
+
+namespace morvane {
+
+// "+" posts, "-" unposts.
+enum class Sign { Plus, Minus };
+
+// "cnt=Y" changes the use counts along the chain, "cnt=N" leaves them.
+enum class Count { Y, N };
+
+// "kari" debit (kind 0), "kasi" credit (kind 1).
+enum class Side { Kari, Kasi };
+
+// The TotKin period a row goes to: a fixed one ("area=0", "area=1", ...) or
+// the month of the row's date ("area=tuki", 1..13).
+struct Area {
+    static constexpr Area Period(int p) { return Area{false, p}; }
+    static constexpr Area Tuki() { return Area{true, 0}; }
+
+    bool tuki = false;
+    int period = 0;
+};
+
+// Adds one amount to account k and to each of its ancestors. The balance kind
+// follows the posted code, not the ancestor's own code.
+void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount,
+                int period, std::string_view code);
+
+// Posts (or unposts) both sides of journal row i. A code that is not in the
+// chart is reported and its side skipped; the other side is still posted.
+void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i);
+
+// The same with the codes looked up in an index built once for a whole run.
+void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i,
+                const CodeIndex& index);
+
+}  // namespace morvane

@@ -1,0 +1,110 @@
+#include "core/engine/stmt_work.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/books/code_sets.h"
+#include "core/books/text_fields.h"
+
+namespace morvane {
+
+namespace {
+
+// StmtWork index of a code, or 0 when the code is not on the mode's statement.
+int WorkIndex(const std::string& code, StmtMode mode) {
+    const int prefix = CodePrefix(code);
+    if (mode == StmtMode::Soneki) return SonekiCodes.Has(prefix) ? prefix - 69 : 0;
+    if (!TaisyakuCodes.Has(prefix)) return 0;
+    return prefix <= 34 ? prefix - 9 : prefix - 14;
+}
+
+Extended PlainAmount(const std::string& kin) {
+    std::string text = kin;
+    RemoveText(",", text, "");
+    return ParseAmount(text);
+}
+
+void AddSide(Books& books, StmtMode mode, const std::string& code, const std::string& kin,
+             bool debit) {
+    if (code.empty()) return;
+    const int index = WorkIndex(code, mode);
+    if (index == 0) return;
+    const Extended amount = PlainAmount(kin);
+    const bool kariZan = CodeInSet(code, KariZanCodes);
+    books.StmtWork[index] += debit == kariZan ? amount : -amount;
+}
+
+Extended Sum(const Books& books, int from, int to) {
+    Extended s = 0;
+    for (int i = from; i <= to; ++i) s += books.StmtWork[i];
+    return s;
+}
+
+Extended IncomeAfterDeduction(Extended before, Extended deduction) {
+    if (deduction == 0 || before < 0) return before;
+    if (deduction >= before) return 0;
+    return before - deduction;
+}
+
+void SumSoneki(Books& books) {
+    auto& w = books.StmtWork;
+    w[4] = w[1] + w[2] + w[3];
+    w[18] = w[18] + Sum(books, 5, 17);
+    w[19] = w[4] - w[18];
+    w[21] = w[19] - w[20];
+    w[22] = books.DeductionAmount;
+    w[23] = IncomeAfterDeduction(w[21], books.DeductionAmount);
+}
+
+void SumTaisyaku(Books& books) {
+    auto& w = books.StmtWork;
+    w[25] = w[25] + Sum(books, 1, 24);
+    w[50] = w[25];
+}
+
+}  // namespace
+
+bool IsLevelOne(const TCtrlArray& account) {
+    const std::string code = Trim(account.Code);
+    return code.size() == 3 && code.back() == '0';
+}
+
+void ClearStmtWork(Books& books) { books.StmtWork.fill(0); }
+
+void AddKisyuToWork(Books& books) {
+    int n = 0;
+    for (const TCtrlArray& a : books.CtrlArray) {
+        if (!IsLevelOne(a) || !CodeInSet(a.Code, TaisyakuCodes)) continue;
+        if (++n > kStmtWorkSize) break;
+        books.StmtWork[n] += a.KisyuZanF;
+    }
+}
+
+void AddSwkToWork(Books& books, StmtMode mode, int first, int last) {
+    const int rows = std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
+    for (int i = 0; i < rows; ++i) {
+        const TSwkArray& row = books.SwkArray[i];
+        if (row.MonDay.empty()) continue;
+        const int month = ParseInt(row.MonDay.substr(0, 2));
+        if (month < first || month > last) continue;
+        AddSide(books, mode, row.KariCode, row.KariKin, true);
+        AddSide(books, mode, row.KasiCode, row.KasiKin, false);
+    }
+}
+
+void SumStmtWork(Books& books, StmtMode mode) {
+    if (mode == StmtMode::Soneki)
+        SumSoneki(books);
+    else
+        SumTaisyaku(books);
+}
+
+void AddWorkToTaisyaku(Books& books, StmtColumn column) {
+    if (books.TaisyakuArray.size() < kTaisyakuLines) books.TaisyakuArray.resize(kTaisyakuLines);
+    for (int i = 0; i < kTaisyakuLines; ++i) {
+        TTaisyakuArray& line = books.TaisyakuArray[i];
+        (column == StmtColumn::Kisyu ? line.KinBgnF : line.KinEndF) += books.StmtWork[i + 1];
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,42 @@
+#pragma once
+// The statement work area StmtWork (1..50) and the operations that fill it.
+// Profit and loss: index = prefix - 69 (70 -> 1 ... 93 -> 24).
+// Balance sheet: index = prefix - 9 for 10..34 (1..25, 25 = asset total) and
+// prefix - 14 for 40..64 (26..50, 50 = total of the right-hand side).
+
+#include "core/books/books.h"
+
+namespace morvane {
+
+// "Soneki" profit and loss, "Taisyaku" balance sheet.
+enum class StmtMode { Soneki, Taisyaku };
+
+// "kisyu" opening column, "kimatu" closing column of the balance sheet.
+enum class StmtColumn { Kisyu, Kimatu };
+
+inline constexpr int kStmtWorkSize = 50;
+inline constexpr int kSonekiLines = 24;
+inline constexpr int kTaisyakuLines = 50;
+
+// A statement line: a three-digit code ending in 0. Four-digit codes never are,
+// whatever their third digit.
+bool IsLevelOne(const TCtrlArray& account);
+
+// All 50 amounts = 0.
+void ClearStmtWork(Books& books);
+
+// Adds the opening balances of the level-1 balance-sheet accounts, in chart order.
+void AddKisyuToWork(Books& books);
+
+// Adds the sides of the dated journal rows whose month lies in first..last.
+// Sub-accounts count in the line of their prefix.
+void AddSwkToWork(Books& books, StmtMode mode, int first, int last);
+
+// Soneki: totals, 差引金額, income before and after the blue-return deduction.
+// Taisyaku: asset total, and the right-hand total set equal to it.
+void SumStmtWork(Books& books, StmtMode mode);
+
+// Adds StmtWork into one column of TaisyakuArray (line i gets [i + 1]).
+void AddWorkToTaisyaku(Books& books, StmtColumn column);
+
+}  // namespace morvane

@@ -1,0 +1,54 @@
+#include "core/engine/swk_rows.h"
+
+#include <string>
+
+#include "core/books/swk_file.h"
+#include "core/books/text_fields.h"
+#include "core/engine/posting.h"
+
+namespace morvane {
+
+namespace {
+
+TSwkArray RowFromInput(const SwkInput& in, int i) {
+    TSwkArray r;
+    r.SerNo = in.SerNoShown ? in.SerNo : std::to_string(i + 1);
+    r.DenNo = in.DenNo;
+    r.MonDay = in.MonDay;
+    r.KariCode = in.KariCode;
+    r.KariName = in.KariName;
+    r.KariKin = Trim(in.KariKin);
+    r.KasiCode = in.KasiCode;
+    r.KasiName = in.KasiName;
+    r.KasiKin = Trim(in.KasiKin);
+    r.Comnt = in.Comnt;
+    return r;
+}
+
+void FitArrayToCount(Books& books) { books.SwkArray.resize(books.SwkCount); }
+
+}  // namespace
+
+void PutSwkRow(Books& books, Messages& messages, int swkAction, const SwkInput& input, int i) {
+    if (static_cast<int>(books.SwkArray.size()) < books.SwkCount) FitArrayToCount(books);
+    if (swkAction == kSwkActionCorrect)
+        PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i);
+    books.SwkArray.at(i) = RowFromInput(input, i);
+    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i);
+}
+
+void InsertSwkRow(Books& books, Messages& messages, const SwkInput& input, int i) {
+    books.SwkCount += 1;
+    FitArrayToCount(books);
+    for (int r = books.SwkCount - 1; r > i; --r) CopyArrayRow(books, "SwkArray", r - 1, r);
+    PutSwkRow(books, messages, kSwkActionInsert, input, i);
+}
+
+void DeleteSwkRow(Books& books, Messages& messages, int i) {
+    PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i);
+    for (int r = i; r < books.SwkCount - 1; ++r) CopyArrayRow(books, "SwkArray", r + 1, r);
+    books.SwkCount -= 1;
+    FitArrayToCount(books);
+}
+
+}  // namespace morvane

@@ -1,0 +1,204 @@
+#include "core/engine/statements.h"
+
+#include <gtest/gtest.h>
+
+#include "core/books/text_fields.h"
+#include "core/engine/stmt_work.h"
+#include "engine_fixture.h"
+
+namespace morvane::testing {
+namespace {
+
+class EngineStatements : public ::testing::Test {
+protected:
+    void SetUp() override { SetStandardChart(books, {"701", "761", "7611", "1011"}); }
+
+    // What the profit-and-loss screen does for the period up to month m.
+    void ShowProfitAndLoss(int m) {
+        BuildSonekiLines(books);
+        ClearStmtWork(books);
+        AddSwkToWork(books, StmtMode::Soneki, 1, m);
+        SumStmtWork(books, StmtMode::Soneki);
+        CopyWorkToSoneki(books);
+    }
+    const TSonekiArray& Soneki(const std::string& code) const {
+        for (const auto& line : books.SonekiArray)
+            if (line.Code == StoredCode(code)) return line;
+        throw std::runtime_error("no line " + code);
+    }
+    const TTaisyakuArray& Taisyaku(const std::string& code) const {
+        for (const auto& line : books.TaisyakuArray)
+            if (line.Code == StoredCode(code)) return line;
+        throw std::runtime_error("no line " + code);
+    }
+
+    Books books;
+};
+
+struct DeductionCase {
+    const char* name;
+    const char* rent;
+    Extended deduction;
+    Extended diff;    // 880 差引金額
+    Extended before;  // 900 控除前
+    Extended after;   // 920 所得金額
+};
+
+TEST_F(EngineStatements, BlueReturnDeduction) {
+    // Expenses 300,000 spread over a level-1 line, a sub-account and a
+    // sub-sub-account; 専従者給与 only in the last case.
+    const DeductionCase cases[] = {
+        {"65万円, income above it", "1,200,000", 650000, 900000, 900000, 250000},
+        {"65万円, income below it", "500,000", 650000, 200000, 200000, 0},
+        {"65万円, income equal to it", "950,000", 650000, 650000, 650000, 0},
+        {"10万円, a loss", "200,000", 100000, -100000, -100000, -100000},
+        {"なし", "1,200,000", 0, 900000, 900000, 900000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        books.SwkArray.clear();
+        books.SwkCount = 0;
+        SetJournal(books, {
+                              Row("01/31", "100", c.rent, "701", c.rent),
+                              Row("03/01", "740", "100,000", "100", "100,000"),
+                              Row("05/10", "761", "150,000", "100", "150,000"),
+                              Row("13/31", "7611", "50,000", "100", "50,000"),
+                          });
+        books.DeductionAmount = c.deduction;
+        ShowProfitAndLoss(13);
+        EXPECT_EQ(Soneki("700").KingakF, ParseAmount(RightAlignPlain(c.rent, 0)));
+        EXPECT_EQ(Soneki("730").KingakF, Soneki("700").KingakF);
+        EXPECT_EQ(Soneki("740").KingakF, 100000);
+        EXPECT_EQ(Soneki("760").KingakF, 200000);
+        EXPECT_EQ(Soneki("870").KingakF, 300000);
+        EXPECT_EQ(Soneki("880").KingakF, c.diff);
+        EXPECT_EQ(Soneki("900").KingakF, c.before);
+        EXPECT_EQ(Soneki("910").KingakF, c.deduction);
+        EXPECT_EQ(Soneki("920").KingakF, c.after);
+    }
+}
+
+TEST_F(EngineStatements, FamilyWagesComeOffBeforeTheDeduction) {
+    SetJournal(books, {
+                          Row("04/30", "100", "1,000,000", "700", "1,000,000"),
+                          Row("04/30", "890", "200,000", "100", "200,000"),
+                      });
+    books.DeductionAmount = 650000;
+    ShowProfitAndLoss(13);
+    EXPECT_EQ(Soneki("880").KingakF, 1000000);
+    EXPECT_EQ(Soneki("890").KingakF, 200000);
+    EXPECT_EQ(Soneki("900").KingakF, 800000);
+    EXPECT_EQ(Soneki("920").KingakF, 150000);
+}
+
+TEST_F(EngineStatements, RefundOfAnExpenseLowersTheLine) {
+    SetJournal(books, {
+                          Row("04/01", "750", "30,000", "100", "30,000"),
+                          Row("05/01", "100", "5,000", "750", "5,000"),
+                      });
+    ShowProfitAndLoss(13);
+    EXPECT_EQ(Soneki("750").KingakF, 25000);
+    EXPECT_EQ(Soneki("880").KingakF, -25000);
+}
+
+TEST_F(EngineStatements, OpeningCapitalAndClosingColumn) {
+    Acc(books, "100").KisyuZanF = 300000;
+    Acc(books, "400").KisyuZanF = 100000;
+    SetJournal(books, {Row("04/25", "100", "50,000", "700", "50,000")});
+    BuildTaisyakuLines(books);
+    ComputeStatements(books, 13);
+    struct Line {
+        const char* code;
+        Extended begin, end;
+    };
+    const Line lines[] = {
+        {"100", 300000, 350000}, {"340", 300000, 350000}, {"400", 100000, 100000},
+        {"620", 200000, 200000}, {"630", 0, 50000},       {"640", 300000, 350000},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.code);
+        EXPECT_EQ(Taisyaku(l.code).KinBgnF, l.begin);
+        EXPECT_EQ(Taisyaku(l.code).KinEndF, l.end);
+    }
+    EXPECT_EQ(books.StmtWork[21], 50000);  // the profit-and-loss figures stay
+}
+
+TEST_F(EngineStatements, ProprietorAccountsAndCapitalPostings) {
+    Acc(books, "100").KisyuZanF = 300000;
+    Acc(books, "610").KisyuZanF = 20000;  // 事業主借 stays out of the capital
+    SetJournal(books, {
+                          Row("04/01", "100", "10,000", "620", "10,000"),
+                          Row("04/02", "330", "4,000", "100", "4,000"),
+                          Row("04/03", "100", "1,000", "610", "1,000"),
+                      });
+    BuildTaisyakuLines(books);
+    ComputeStatements(books, 13);
+    EXPECT_EQ(Taisyaku("620").KinBgnF, 300000);
+    EXPECT_EQ(Taisyaku("620").KinEndF, 300000);
+    EXPECT_EQ(Taisyaku("610").KinBgnF, 20000);
+    EXPECT_EQ(Taisyaku("610").KinEndF, 21000);
+    EXPECT_EQ(Taisyaku("330").KinEndF, 4000);
+    EXPECT_EQ(Taisyaku("100").KinEndF, 307000);
+    EXPECT_EQ(Taisyaku("640").KinEndF, Taisyaku("340").KinEndF);
+    EXPECT_EQ(Taisyaku("340").KinEndF, 311000);
+}
+
+TEST_F(EngineStatements, MonthLimitIgnoresLaterRows) {
+    SetJournal(books, {
+                          Row("03/31", "1011", "7,000", "700", "7,000"),
+                          Row("04/01", "100", "11,000", "700", "11,000"),
+                          Row("", "", "", "", "", "メモ"),
+                          Row("13/31", "100", "13,000", "700", "13,000"),
+                      });
+    BuildTaisyakuLines(books);
+    ComputeStatements(books, 3);
+    EXPECT_EQ(Taisyaku("100").KinEndF, 7000);
+    EXPECT_EQ(Taisyaku("630").KinEndF, 7000);
+    ComputeStatements(books, 13);
+    EXPECT_EQ(Taisyaku("100").KinEndF, 31000);
+    EXPECT_EQ(Taisyaku("630").KinEndF, 31000);
+}
+
+TEST_F(EngineStatements, CarryOverComputesWithoutBuiltLines) {
+    Acc(books, "110").KisyuZanF = 5000;
+    ComputeStatements(books, 13);
+    ASSERT_EQ(books.TaisyakuArray.size(), 50u);
+    EXPECT_EQ(books.TaisyakuArray[kLineMotoire].KinEndF, 5000);
+    EXPECT_EQ(books.TaisyakuArray[kLineRightTotal].KinEndF, 5000);
+}
+
+TEST_F(EngineStatements, LineTablesListTheLevelOneAccounts) {
+    Acc(books, "100").CnoUseSu = 3;
+    Acc(books, "1011").CnoUseSu = 2;  // sub-accounts have no line of their own
+    books.CtrlArray.push_back(Account("9999"));  // not a statement line
+    books.CtrlCount += 1;
+    BuildSonekiLines(books);
+    BuildTaisyakuLines(books);
+    ASSERT_EQ(books.SonekiArray.size(), 24u);
+    ASSERT_EQ(books.TaisyakuArray.size(), 50u);
+    EXPECT_EQ(books.SonekiArray.front().Code, "700 ");
+    EXPECT_EQ(books.SonekiArray.front().Name, "賃貸料");
+    EXPECT_EQ(books.SonekiArray.back().Code, "930 ");
+    EXPECT_EQ(books.TaisyakuArray[0].Code, "100 ");
+    EXPECT_EQ(books.TaisyakuArray[0].Name, "現　金");
+    EXPECT_EQ(books.TaisyakuArray[0].CountC, 3);
+    EXPECT_EQ(books.TaisyakuArray[1].Code, "110 ");
+    EXPECT_EQ(books.TaisyakuArray[1].CountC, 0);
+    EXPECT_EQ(books.TaisyakuArray[24].Code, "340 ");
+    EXPECT_EQ(books.TaisyakuArray[25].Code, "400 ");
+    EXPECT_EQ(books.TaisyakuArray[kLineMotoire].Name, "元入金");
+    EXPECT_EQ(books.TaisyakuArray[49].Code, "640 ");
+}
+
+TEST_F(EngineStatements, FourDigitCodeEndingInZeroIsNoStatementLine) {
+    SetStandardChart(books, {"1010"});
+    Acc(books, "1010").KisyuZanF = 999;
+    Acc(books, "110").KisyuZanF = 50;
+    ClearStmtWork(books);
+    AddKisyuToWork(books);
+    EXPECT_EQ(books.StmtWork[1], 0);
+    EXPECT_EQ(books.StmtWork[2], 50);
+}
+
+}  // namespace
+}  // namespace morvane::testing

@@ -1,0 +1,173 @@
+#include "core/books/text_fields.h"
+
+#include <gtest/gtest.h>
+
+#include "core/books/errors.h"
+
+namespace morvane {
+namespace {
+
+TEST(CsvFieldTest, QuotedCommaIsNotASeparator) {
+    const std::string line = "A,\"x,y\",z,";
+    EXPECT_EQ(CsvField(1, line), "A");
+    EXPECT_EQ(CsvField(2, line), "\"x,y\"");
+    EXPECT_EQ(CsvField(3, line), "z");
+    EXPECT_EQ(CsvField(4, line), "");
+    EXPECT_EQ(CsvField(9, line), "");
+}
+
+TEST(CsvFieldTest, SplitAgreesWithFieldByField) {
+    const char* lines[] = {"A,\"x,y\",z,", "", ",,,", "現　金,\"a\"\"b\",末尾", "a,\"unclosed,b,c",
+                           "\"q\"x,y", "𠀋,\"𠀋,x\",y,"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        auto fields = SplitCsvFields(line);
+        for (int n = 1; n <= static_cast<int>(fields.size()) + 2; ++n) {
+            // The UTF-16 positional form must give the same fields.
+            std::string byPosition = CsvField(n, line, 1, Utf16Length(line));
+            EXPECT_EQ(FieldAt(fields, n), byPosition) << "field " << n;
+        }
+    }
+}
+
+TEST(CsvFieldTest, StartAndLastLimitTheLine) {
+    // Positions count UTF-16 units: "𠀋" is two.
+    const std::string line = "𠀋,ab,cd,ef";
+    EXPECT_EQ(CsvField(1, line, 4, 0), "ab");
+    EXPECT_EQ(CsvField(2, line, 4, 7), "c");
+}
+
+TEST(FindOutsideTest, Cases) {
+    struct Case {
+        const char* d;
+        const char* s;
+        int from;
+        const char* q;
+        int last;
+        int want;
+    } cases[] = {
+        {",", "ab,cd", 1, "", 0, 3},       {",", "\"a,b\",c", 1, "\"", 0, 6},
+        {",", "\"a,b\",c", 1, "", 0, 3},   {",", "\"a,b", 1, "\"", 0, -1},
+        {",", "abc", 1, "\"", 0, 0},        {"万", "65万円", 1, "", 0, 3},
+        {",", "a,b,c", 3, "", 0, 4},        {",", "a,b,c", 1, "", 1, 0},
+        {"x", "𠀋x", 1, "", 0, 3},          {",", "𠀋,", 2, "", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.d) + " in " + c.s);
+        EXPECT_EQ(FindOutside(c.d, c.s, c.from, c.q, c.last), c.want);
+    }
+}
+
+TEST(ExtractBetweenTest, Cases) {
+    struct Case {
+        const char* s;
+        const char* start;
+        const char* q;
+        const char* end;
+        int code;
+        const char* out;
+    } cases[] = {
+        {"65万円", "", "", "万", 0, "65"}, {"なし", "", "", "万", 3, "なし"},
+        {"04/05", "", "", "/", 0, "04"},  {"04/05", "/", "", "", 0, "05"},
+        {"4月", "", "", "月", 0, "4"},     {"abc", "/", "", "", 2, ""},
+        {"/05", "", "", "/", 1, ""},       {"\"a/b", "", "\"", "/", -1, "unchanged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s);
+        std::string out = "unchanged";
+        EXPECT_EQ(ExtractBetween(c.s, c.start, c.q, c.end, out), c.code);
+        EXPECT_EQ(out, c.out);
+    }
+}
+
+TEST(RemoveTextTest, RemovesOutsideQuotesOnly) {
+    std::string amount = "1,234,567";
+    EXPECT_EQ(RemoveText(",", amount, ""), 0);
+    EXPECT_EQ(amount, "1234567");
+    std::string quoted = "a,\"b,c\",d";
+    EXPECT_EQ(RemoveText(",", quoted, "\""), 0);
+    EXPECT_EQ(quoted, "a\"b,c\"d");
+    std::string open = "a,\"b,c";
+    EXPECT_EQ(RemoveText(",", open, "\""), -1);
+}
+
+TEST(RightAlignTest, PlainAndComma) {
+    EXPECT_EQ(RightAlignPlain("1,234", 6), "  1234");
+    EXPECT_EQ(RightAlignPlain("1,234,567", 5), "#####");
+    EXPECT_EQ(RightAlignPlain(" 12 ", 0), "12");
+    EXPECT_EQ(RightAlignPlain("", 5), "");
+    EXPECT_EQ(RightAlignComma("1234567", 0), "1,234,567");
+    EXPECT_EQ(RightAlignComma("-5000", 8), "  -5,000");
+    EXPECT_EQ(RightAlignComma("0", 0), "0");
+    EXPECT_EQ(RightAlignComma("999", 0), "999");
+    EXPECT_EQ(RightAlignComma("-100000", 0), "-100,000");
+    EXPECT_THROW(RightAlignComma("12a", 0), ConversionError);
+    EXPECT_THROW(RightAlignComma("1,234", 0), ConversionError);
+}
+
+TEST(FormatTest, WholeYenWithoutNegativeZero) {
+    EXPECT_EQ(FormatPlain(0.0L), "0");
+    EXPECT_EQ(FormatPlain(-0.0L), "0");
+    EXPECT_EQ(FormatPlain(-1234567.0L), "-1234567");
+    EXPECT_EQ(FormatComma(123456789012.0L), "123,456,789,012");
+    EXPECT_EQ(FormatComma(-1000.0L), "-1,000");
+}
+
+TEST(CheckDigitTextTest, Cases) {
+    EXPECT_EQ(CheckDigitText(""), 0);
+    EXPECT_EQ(CheckDigitText("000"), 2);
+    EXPECT_EQ(CheckDigitText("0100"), 1);
+    EXPECT_EQ(CheckDigitText("１２３"), 3);
+    EXPECT_EQ(CheckDigitText("12-"), 3);
+}
+
+TEST(CheckMonthDayTest, Cases) {
+    struct Case {
+        const char* text;
+        const char* feb;
+        int want;
+    } cases[] = {
+        {"02/29", "29", 1}, {"02/29", "28", 5}, {"13/31", "28", 1}, {"4/31", "28", 5},
+        {"14/01", "28", 5}, {"00/10", "28", 5}, {"04/5x", "28", 5}, {"123/4", "28", 5},
+        {"4/5", "28", 4},   {"", "28", 0},      {"04/5", "28", 2},  {"4/05", "28", 3},
+        {"04/30", "28", 1}, {"06/31", "28", 5}, {"12/31", "28", 1}, {"04/00", "28", 5},
+        {"1/1/1", "28", 5}, {"/5", "28", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " feb " + c.feb);
+        EXPECT_EQ(CheckMonthDay(c.text, c.feb), c.want);
+    }
+}
+
+TEST(MatchPatternTest, Cases) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        int want;
+    } cases[] = {
+        {"Y2016", "ANZ", 0},     {"Y20a6", "ANZ", 3},      {"2016", "ANZ", 1},
+        {"", "ANZ", 1},          {"04/05", "N/NZ", 0},     {"04/", "N/NZ", 3},
+        {"04", "N/NZ", 2},       {"Y2016x", "AN", 0},      {"ab\"c,d\"\"e\"f", "AL", 0},
+        {"ab\"c", "AL", -1},     {"𠀋𠀋a", "WAZ", 0},      {"a𠀋1", "MZ", 0},
+        {"#$", "KZ", 0},         {"  x", "BAZ", 0},        {"a1", "XZ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);
+        EXPECT_EQ(MatchPattern(c.text, c.pattern), c.want);
+    }
+}
+
+TEST(ParseTest, NumbersAndIntegers) {
+    EXPECT_EQ(ParseAmount("-120000"), -120000.0L);
+    EXPECT_EQ(ParseAmount(" 5 "), 5.0L);
+    EXPECT_EQ(ParseInt("42"), 42);
+    for (const char* bad : {"", "-", "1e3", "12,000", "abc", "１"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ParseAmount(bad), ConversionError);
+        EXPECT_THROW(ParseInt(bad), ConversionError);
+    }
+    EXPECT_THROW(ParseInt("1.5"), ConversionError);
+}
+
+}  // namespace
+}  // namespace morvane

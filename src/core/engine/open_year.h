@@ -1,0 +1,23 @@
+#pragma once
+// Loading the books of a year, as the menu does after the start-up dialog.
+
+#include <string>
+
+#include "core/books/books.h"
+#include "core/books/messages.h"
+#include "core/books/notebook_file.h"
+
+namespace morvane {
+
+// Sets the year's paths, reads Control.txt (or builds the default chart), the
+// candidate lines, levels and parents, reads Siwake.txt when it exists, and with
+// rebuild recounts every total ("sai"). The caller has run ResetYearState.
+// Throws IoError or ConversionError; the books are then only partly loaded and
+// must not be saved.
+void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string& targetYear,
+                   bool rebuild, Messages& messages);
+
+// Loads the notebook when its file exists; in any case it is not modified after.
+void LoadNotebook(Notebook& notebook, const std::string& memoFile);
+
+}  // namespace morvane

@@ -1,30 +1,26 @@
 #include "core/engine/code_index.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/books/account_codes.h"
 
 namespace morvane {
 
-CodeIndex::CodeIndex(const Books& books) : accounts_(&books.CtrlArray) {
-    const auto& a = *accounts_;
+CodeIndex::CodeIndex(const Books& books) {
+    const auto& a = books.CtrlArray;
     const int n = std::min(books.CtrlCount, static_cast<int>(a.size()));
-    runMax_.reserve(n);
+    index_.reserve(n);
+    const std::string* greatest = nullptr;  // greatest code before i
     for (int i = 0; i < n; ++i) {
-        const bool greater = runMax_.empty() || a[runMax_.back()].Code < a[i].Code;
-        runMax_.push_back(greater ? i : runMax_.back());
+        if (greatest && !(*greatest < a[i].Code)) continue;
+        index_.emplace(a[i].Code, i);
+        greatest = &a[i].Code;
     }
 }
 
 int CodeIndex::Find(std::string_view code) const {
-    const std::string key = StoredCode(code);
-    const auto& a = *accounts_;
-    auto it = std::partition_point(runMax_.begin(), runMax_.end(),
-                                   [&](int m) { return a[m].Code < key; });
-    if (it == runMax_.end()) return -1;
-    const int i = static_cast<int>(it - runMax_.begin());
-    return a[i].Code == key ? i : -1;
+    const auto it = index_.find(StoredCode(code));
+    return it == index_.end() ? -1 : it->second;
 }
 
 }  // namespace morvane

@@ -3,8 +3,9 @@
 // chart linearly; a recount of a full year would scan it tens of thousands of
 // times, so the run builds this index once.
 
+#include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "core/books/books.h"
 
@@ -21,12 +22,9 @@ public:
     int Find(std::string_view code) const;
 
 private:
-    const std::vector<TCtrlArray>* accounts_;
-    // runMax_[i]: index of the greatest code among accounts 0..i. The forward
-    // scan stops at the first code not less than the key, which is also the
-    // first i whose running maximum is not less than the key; running maxima
-    // are sorted, so a binary search finds it.
-    std::vector<int> runMax_;
+    // The forward scan finds account i by its code exactly when every account
+    // before i has a smaller code; only those accounts are entered.
+    std::unordered_map<std::string, int> index_;
 };
 
 }  // namespace morvane

@@ -10,9 +10,8 @@ namespace morvane {
 
 namespace {
 
-// StmtWork index of a code, or 0 when the code is not on the mode's statement.
-int WorkIndex(const std::string& code, StmtMode mode) {
-    const int prefix = CodePrefix(code);
+// StmtWork index of a prefix, or 0 when it is not on the mode's statement.
+int WorkIndex(int prefix, StmtMode mode) {
     if (mode == StmtMode::Soneki) return SonekiCodes.Has(prefix) ? prefix - 69 : 0;
     if (!TaisyakuCodes.Has(prefix)) return 0;
     return prefix <= 34 ? prefix - 9 : prefix - 14;
@@ -27,11 +26,11 @@ Extended PlainAmount(const std::string& kin) {
 void AddSide(Books& books, StmtMode mode, const std::string& code, const std::string& kin,
              bool debit) {
     if (code.empty()) return;
-    const int index = WorkIndex(code, mode);
+    const int prefix = CodePrefix(code);
+    const int index = WorkIndex(prefix, mode);
     if (index == 0) return;
     const Extended amount = PlainAmount(kin);
-    const bool kariZan = CodeInSet(code, KariZanCodes);
-    books.StmtWork[index] += debit == kariZan ? amount : -amount;
+    books.StmtWork[index] += debit == KariZanCodes.Has(prefix) ? amount : -amount;
 }
 
 Extended Sum(const Books& books, int from, int to) {

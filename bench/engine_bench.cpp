@@ -1,0 +1,111 @@
+// Full recount and statement figures of the largest year: 9,999 journal rows
+// over a chart of 1,000 accounts.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "core/books/account_codes.h"
+#include "core/books/code_sets.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/text_fields.h"
+#include "core/engine/recount.h"
+#include "core/engine/statements.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SilentMessages : public Messages {
+public:
+    void Info(const std::string&) override {}
+    bool Confirm(const std::string&) override { return false; }
+};
+
+void BuildChart(Books& books, int size) {
+    BuildDefaultChart(books);
+    const std::vector<TCtrlArray> lines = books.CtrlArray;
+    for (const char* tail : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "12", "21", "22",
+                             "31", "05", "06"}) {
+        for (const TCtrlArray& line : lines) {
+            if (static_cast<int>(books.CtrlArray.size()) == size) break;
+            if (CodeInSet(line.Code, TotalLineCodes)) continue;
+            TCtrlArray a;
+            a.Code = StoredCode(line.Code.substr(0, 2) + tail);
+            a.KisyuZanF = CodeInSet(a.Code, KisyuZanCodes) ? 1000 : -1;
+            books.CtrlArray.push_back(a);
+        }
+    }
+    std::sort(books.CtrlArray.begin(), books.CtrlArray.end(),
+              [](const TCtrlArray& a, const TCtrlArray& b) { return a.Code < b.Code; });
+    books.CtrlCount = static_cast<int>(books.CtrlArray.size());
+    RecomputeLevels(books);
+}
+
+void BuildJournal(Books& books, int rows) {
+    std::vector<std::string> codes;
+    for (const TCtrlArray& a : books.CtrlArray)
+        if (!CodeInSet(a.Code, TotalLineCodes)) codes.push_back(Trim(a.Code));
+    std::mt19937 rng(9999);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int i = 0; i < rows; ++i) {
+        TSwkArray r;
+        r.SerNo = std::to_string(i + 1);
+        const int month = 1 + i * 13 / rows;
+        r.MonDay = std::to_string(100 + month).substr(1) + "/15";
+        r.KariCode = codes[pick(0, static_cast<int>(codes.size()) - 1)];
+        r.KasiCode = codes[pick(0, static_cast<int>(codes.size()) - 1)];
+        r.KariKin = r.KasiKin = FormatComma(pick(1, 9999999));
+        books.SwkArray.push_back(r);
+    }
+    books.SwkCount = rows;
+}
+
+// The recount posts only when the journal file exists.
+struct LargestYear {
+    LargestYear() {
+        dir = fs::temp_directory_path() / ("morvane-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        books.SwkFile = (dir / "Siwake.txt").string();
+        std::ofstream(books.SwkFile) << "journal";
+        BuildChart(books, 1000);
+        BuildJournal(books, 9999);
+        BuildTaisyakuLines(books);
+        books.DeductionAmount = 650000;
+    }
+    ~LargestYear() { fs::remove_all(dir); }
+
+    fs::path dir;
+    Books books;
+};
+
+void BM_RecountTotals(benchmark::State& state) {
+    LargestYear year;
+    SilentMessages messages;
+    for (auto _ : state) {
+        RecountTotals(year.books, messages, RecountMode::Hiki);
+        benchmark::DoNotOptimize(year.books.CtrlArray.data());
+    }
+    state.counters["accounts"] = year.books.CtrlCount;
+    state.counters["rows"] = year.books.SwkCount;
+    state.counters["use_100"] = year.books.CtrlArray[0].CnoUseSu;
+}
+BENCHMARK(BM_RecountTotals)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeStatements13(benchmark::State& state) {
+    LargestYear year;
+    for (auto _ : state) {
+        ComputeStatements(year.books, 13);
+        benchmark::DoNotOptimize(year.books.TaisyakuArray.data());
+    }
+    state.counters["assets_end"] = static_cast<double>(year.books.TaisyakuArray[24].KinEndF);
+}
+BENCHMARK(BM_ComputeStatements13)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace morvane

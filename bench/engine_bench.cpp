@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SilentMessages : public Messages {
-public:
+  public:
     void Info(const std::string&) override {}
     bool Confirm(const std::string&) override { return false; }
 };
@@ -30,11 +30,13 @@ public:
 void BuildChart(Books& books, int size) {
     BuildDefaultChart(books);
     const std::vector<TCtrlArray> lines = books.CtrlArray;
-    for (const char* tail : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "12", "21", "22",
-                             "31", "05", "06"}) {
+    for (const char* tail :
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "12", "21", "22", "31", "05", "06"}) {
         for (const TCtrlArray& line : lines) {
-            if (static_cast<int>(books.CtrlArray.size()) == size) break;
-            if (CodeInSet(line.Code, TotalLineCodes)) continue;
+            if (static_cast<int>(books.CtrlArray.size()) == size)
+                break;
+            if (CodeInSet(line.Code, TotalLineCodes))
+                continue;
             TCtrlArray a;
             a.Code = StoredCode(line.Code.substr(0, 2) + tail);
             a.KisyuZanF = CodeInSet(a.Code, KisyuZanCodes) ? 1000 : -1;
@@ -50,7 +52,8 @@ void BuildChart(Books& books, int size) {
 void BuildJournal(Books& books, int rows) {
     std::vector<std::string> codes;
     for (const TCtrlArray& a : books.CtrlArray)
-        if (!CodeInSet(a.Code, TotalLineCodes)) codes.push_back(Trim(a.Code));
+        if (!CodeInSet(a.Code, TotalLineCodes))
+            codes.push_back(Trim(a.Code));
     std::mt19937 rng(9999);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int i = 0; i < rows; ++i) {
@@ -69,7 +72,8 @@ void BuildJournal(Books& books, int rows) {
 // The recount posts only when the journal file exists.
 struct LargestYear {
     LargestYear() {
-        dir = fs::temp_directory_path() / ("morvane-bench-" + std::to_string(std::random_device{}()));
+        dir =
+            fs::temp_directory_path() / ("morvane-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
         books.SwkFile = (dir / "Siwake.txt").string();
         std::ofstream(books.SwkFile) << "journal";

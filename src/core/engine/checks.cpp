@@ -13,10 +13,13 @@ int RowCount(const Books& books) {
     return std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
 }
 
-bool BothCodes(const TSwkArray& r) { return !r.KariCode.empty() && !r.KasiCode.empty(); }
+bool BothCodes(const TSwkArray& r) {
+    return !r.KariCode.empty() && !r.KasiCode.empty();
+}
 
 bool OpensGroup(const TSwkArray& r) {
-    if (r.KariCode.empty() != r.KasiCode.empty()) return true;  // one side only
+    if (r.KariCode.empty() != r.KasiCode.empty())
+        return true;  // one side only
     return BothCodes(r) && r.KariKin != r.KasiKin;
 }
 
@@ -56,7 +59,8 @@ bool CheckGroup(Books& books, int s, int e) {
     }
     const bool faulty = debit != credit;
     SetGroupMarks(books, s, e, faulty);
-    if (faulty) books.WorkLines[0] += ShortfallLine(s, e, debit, credit);
+    if (faulty)
+        books.WorkLines[0] += ShortfallLine(s, e, debit, credit);
     return faulty;
 }
 
@@ -67,7 +71,8 @@ bool CheckMonDayOrder(const Books& books, Messages& messages) {
     std::string prev = none;
     for (int i = 0; i < RowCount(books); ++i) {
         const TSwkArray& r = books.SwkArray[i];
-        if (r.MonDay.empty() || r.MonDay == prev) continue;
+        if (r.MonDay.empty() || r.MonDay == prev)
+            continue;
         if (prev != none && prev > r.MonDay) {
             messages.Info(OrderErrorText(r));
             return true;
@@ -79,29 +84,35 @@ bool CheckMonDayOrder(const Books& books, Messages& messages) {
 
 int FindSyokutiStart(const Books& books, int from) {
     for (int r = std::max(from, 0); r < RowCount(books); ++r)
-        if (OpensGroup(books.SwkArray[r])) return r;
+        if (OpensGroup(books.SwkArray[r]))
+            return r;
     return -1;
 }
 
 int FindSyokutiEnd(const Books& books, int start) {
     const int count = RowCount(books);
-    if (start >= count - 1) return start;
+    if (start >= count - 1)
+        return start;
     int r = start + 1;
     while (r < count && !BothCodes(books.SwkArray[r])) ++r;
     return r - 1;
 }
 
 bool CheckSyokutiBalance(Books& books) {
-    if (books.SwkCount == 0) return false;
-    if (books.WorkLines.empty()) books.WorkLines.resize(1);
+    if (books.SwkCount == 0)
+        return false;
+    if (books.WorkLines.empty())
+        books.WorkLines.resize(1);
     books.WorkLines[0].clear();
     bool faulty = false;
     for (int r = 0; r < RowCount(books);) {
         const int s = FindSyokutiStart(books, r);
-        if (s < 0) break;
+        if (s < 0)
+            break;
         const int e = FindSyokutiEnd(books, s);
         r = e + 1;
-        if (CheckGroup(books, s, e)) faulty = true;
+        if (CheckGroup(books, s, e))
+            faulty = true;
     }
     return faulty;
 }

@@ -12,7 +12,8 @@ CodeIndex::CodeIndex(const Books& books) {
     index_.reserve(n);
     const std::string* greatest = nullptr;  // greatest code before i
     for (int i = 0; i < n; ++i) {
-        if (greatest && !(*greatest < a[i].Code)) continue;
+        if (greatest && !(*greatest < a[i].Code))
+            continue;
         index_.emplace(a[i].Code, i);
         greatest = &a[i].Code;
     }

@@ -12,7 +12,7 @@
 namespace morvane {
 
 class CodeIndex {
-public:
+  public:
     // Covers the first CtrlCount accounts, as FindCtrlCode does. Valid as long
     // as the codes of books.CtrlArray do not change.
     explicit CodeIndex(const Books& books);
@@ -21,7 +21,7 @@ public:
     // FindCtrlCode (Fwd, code, -1) with result 0, even for an unsorted chart.
     int Find(std::string_view code) const;
 
-private:
+  private:
     // The forward scan finds account i by its code exactly when every account
     // before i has a smaller code; only those accounts are entered.
     std::unordered_map<std::string, int> index_;

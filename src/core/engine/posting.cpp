@@ -14,21 +14,22 @@ namespace {
 int RowPeriod(const TSwkArray& row, Area area) {
     const int period = area.tuki ? ParseInt(row.MonDay.substr(0, 2)) : area.period;
     if (period < 0 || period >= kPeriods)
-        throw std::out_of_range("TotKin period " + std::to_string(period) + " of row " +
-                                row.SerNo);
+        throw std::out_of_range("TotKin period " + std::to_string(period) + " of row " + row.SerNo);
     return period;
 }
 
 Extended SideAmount(const std::string& kin, Sign sign) {
     std::string text = RightAlignPlain(kin, 0);
-    if (sign == Sign::Minus) text = "-" + text;
+    if (sign == Sign::Minus)
+        text = "-" + text;
     return ParseAmount(text);
 }
 
 template <typename Find>
 void PostSide(Books& books, Messages& messages, Sign sign, Count count, Side side,
               const std::string& code, const std::string& kin, int period, Find find) {
-    if (code.empty()) return;
+    if (code.empty())
+        return;
     const Extended amount = SideAmount(kin, sign);
     const int k = find(code);
     if (k < 0) {
@@ -43,7 +44,8 @@ void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count
              Find find) {
     const TSwkArray& row = books.SwkArray.at(i);
     const std::string d = Trim(row.KariCode), c = Trim(row.KasiCode);
-    if (d.empty() && c.empty()) return;  // comment row
+    if (d.empty() && c.empty())
+        return;  // comment row
     const int period = RowPeriod(row, area);
     PostSide(books, messages, sign, count, Side::Kari, d, row.KariKin, period, find);
     PostSide(books, messages, sign, count, Side::Kasi, c, row.KasiKin, period, find);
@@ -51,13 +53,14 @@ void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count
 
 }  // namespace
 
-void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount,
-                int period, std::string_view code) {
+void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount, int period,
+                std::string_view code) {
     const bool kariZan = CodeInSet(code, KariZanCodes);
     const int kind = side == Side::Kari ? 0 : 1;
     while (k != -1) {
         TCtrlArray& a = books.CtrlArray.at(k);
-        if (count == Count::Y) a.CnoUseSu += sign == Sign::Plus ? 1 : -1;
+        if (count == Count::Y)
+            a.CnoUseSu += sign == Sign::Plus ? 1 : -1;
         auto& tot = a.TotKin.at(period);
         tot[kind] += amount;
         tot[2] = kariZan ? tot[0] - tot[1] : tot[1] - tot[0];

@@ -31,8 +31,8 @@ struct Area {
 
 // Adds one amount to account k and to each of its ancestors. The balance kind
 // follows the posted code, not the ancestor's own code.
-void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount,
-                int period, std::string_view code);
+void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount, int period,
+                std::string_view code);
 
 // Posts (or unposts) both sides of journal row i. A code that is not in the
 // chart is reported and its side skipped; the other side is still posted.

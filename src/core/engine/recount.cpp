@@ -27,8 +27,10 @@ std::string UnknownCodeText(const std::string& code) {
 
 // The first code of the row that is not in the chart, or empty.
 std::string MissingCode(const CodeIndex& index, const std::string& d, const std::string& c) {
-    if (!d.empty() && index.Find(d) < 0) return d;
-    if (!c.empty() && index.Find(c) < 0) return c;
+    if (!d.empty() && index.Find(d) < 0)
+        return d;
+    if (!c.empty() && index.Find(c) < 0)
+        return c;
     return "";
 }
 
@@ -38,7 +40,8 @@ void RepostJournal(Books& books, Messages& messages) {
     for (int i = 0; i < rows; ++i) {
         const std::string d = Trim(books.SwkArray[i].KariCode);
         const std::string c = Trim(books.SwkArray[i].KasiCode);
-        if (d.empty() && c.empty()) continue;
+        if (d.empty() && c.empty())
+            continue;
         if (const std::string missing = MissingCode(index, d, c); !missing.empty()) {
             messages.Info(UnknownCodeText(missing));
             continue;
@@ -51,7 +54,8 @@ void RepostJournal(Books& books, Messages& messages) {
 
 void RecountTotals(Books& books, Messages& messages, RecountMode mode) {
     ClearYearTotals(books);
-    if (FileExists(books.SwkFile)) RepostJournal(books, messages);
+    if (FileExists(books.SwkFile))
+        RepostJournal(books, messages);
     books.CtrlChanged = 1;
     if (mode == RecountMode::Sai)
         messages.Info(

@@ -46,7 +46,8 @@ void ProfitAndLoss(Books& books, int m) {
 }  // namespace
 
 void ComputeStatements(Books& books, int m) {
-    if (books.TaisyakuArray.size() < kTaisyakuLines) books.TaisyakuArray.resize(kTaisyakuLines);
+    if (books.TaisyakuArray.size() < kTaisyakuLines)
+        books.TaisyakuArray.resize(kTaisyakuLines);
     ClearColumns(books);
     OpeningColumn(books);
     OpeningCapital(books);
@@ -63,8 +64,10 @@ void BuildSonekiLines(Books& books) {
     books.SonekiArray.assign(kSonekiLines, TSonekiArray{});
     int n = 0;
     for (const TCtrlArray& a : books.CtrlArray) {
-        if (!IsLevelOne(a) || !CodeInSet(a.Code, SonekiCodes)) continue;
-        if (n == kSonekiLines) break;
+        if (!IsLevelOne(a) || !CodeInSet(a.Code, SonekiCodes))
+            continue;
+        if (n == kSonekiLines)
+            break;
         books.SonekiArray[n++] = TSonekiArray{a.Code, a.Name, 0};
     }
 }
@@ -73,14 +76,17 @@ void BuildTaisyakuLines(Books& books) {
     books.TaisyakuArray.assign(kTaisyakuLines, TTaisyakuArray{});
     int n = 0;
     for (const TCtrlArray& a : books.CtrlArray) {
-        if (!IsLevelOne(a) || CodeInSet(a.Code, SonekiCodes)) continue;
-        if (n == kTaisyakuLines) break;
+        if (!IsLevelOne(a) || CodeInSet(a.Code, SonekiCodes))
+            continue;
+        if (n == kTaisyakuLines)
+            break;
         books.TaisyakuArray[n++] = TTaisyakuArray{a.Code, a.Name, a.CnoUseSu, 0, 0};
     }
 }
 
 void CopyWorkToSoneki(Books& books) {
-    if (books.SonekiArray.size() < kSonekiLines) books.SonekiArray.resize(kSonekiLines);
+    if (books.SonekiArray.size() < kSonekiLines)
+        books.SonekiArray.resize(kSonekiLines);
     for (int i = 0; i < kSonekiLines; ++i) books.SonekiArray[i].KingakF = books.StmtWork[i + 1];
 }
 

@@ -12,8 +12,10 @@ namespace {
 
 // StmtWork index of a prefix, or 0 when it is not on the mode's statement.
 int WorkIndex(int prefix, StmtMode mode) {
-    if (mode == StmtMode::Soneki) return SonekiCodes.Has(prefix) ? prefix - 69 : 0;
-    if (!TaisyakuCodes.Has(prefix)) return 0;
+    if (mode == StmtMode::Soneki)
+        return SonekiCodes.Has(prefix) ? prefix - 69 : 0;
+    if (!TaisyakuCodes.Has(prefix))
+        return 0;
     return prefix <= 34 ? prefix - 9 : prefix - 14;
 }
 
@@ -25,10 +27,12 @@ Extended PlainAmount(const std::string& kin) {
 
 void AddSide(Books& books, StmtMode mode, const std::string& code, const std::string& kin,
              bool debit) {
-    if (code.empty()) return;
+    if (code.empty())
+        return;
     const int prefix = CodePrefix(code);
     const int index = WorkIndex(prefix, mode);
-    if (index == 0) return;
+    if (index == 0)
+        return;
     const Extended amount = PlainAmount(kin);
     books.StmtWork[index] += debit == KariZanCodes.Has(prefix) ? amount : -amount;
 }
@@ -40,8 +44,10 @@ Extended Sum(const Books& books, int from, int to) {
 }
 
 Extended IncomeAfterDeduction(Extended before, Extended deduction) {
-    if (deduction == 0 || before < 0) return before;
-    if (deduction >= before) return 0;
+    if (deduction == 0 || before < 0)
+        return before;
+    if (deduction >= before)
+        return 0;
     return before - deduction;
 }
 
@@ -68,13 +74,17 @@ bool IsLevelOne(const TCtrlArray& account) {
     return code.size() == 3 && code.back() == '0';
 }
 
-void ClearStmtWork(Books& books) { books.StmtWork.fill(0); }
+void ClearStmtWork(Books& books) {
+    books.StmtWork.fill(0);
+}
 
 void AddKisyuToWork(Books& books) {
     int n = 0;
     for (const TCtrlArray& a : books.CtrlArray) {
-        if (!IsLevelOne(a) || !CodeInSet(a.Code, TaisyakuCodes)) continue;
-        if (++n > kStmtWorkSize) break;
+        if (!IsLevelOne(a) || !CodeInSet(a.Code, TaisyakuCodes))
+            continue;
+        if (++n > kStmtWorkSize)
+            break;
         books.StmtWork[n] += a.KisyuZanF;
     }
 }
@@ -83,9 +93,11 @@ void AddSwkToWork(Books& books, StmtMode mode, int first, int last) {
     const int rows = std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
     for (int i = 0; i < rows; ++i) {
         const TSwkArray& row = books.SwkArray[i];
-        if (row.MonDay.empty()) continue;
+        if (row.MonDay.empty())
+            continue;
         const int month = ParseInt(row.MonDay.substr(0, 2));
-        if (month < first || month > last) continue;
+        if (month < first || month > last)
+            continue;
         AddSide(books, mode, row.KariCode, row.KariKin, true);
         AddSide(books, mode, row.KasiCode, row.KasiKin, false);
     }
@@ -99,7 +111,8 @@ void SumStmtWork(Books& books, StmtMode mode) {
 }
 
 void AddWorkToTaisyaku(Books& books, StmtColumn column) {
-    if (books.TaisyakuArray.size() < kTaisyakuLines) books.TaisyakuArray.resize(kTaisyakuLines);
+    if (books.TaisyakuArray.size() < kTaisyakuLines)
+        books.TaisyakuArray.resize(kTaisyakuLines);
     for (int i = 0; i < kTaisyakuLines; ++i) {
         TTaisyakuArray& line = books.TaisyakuArray[i];
         (column == StmtColumn::Kisyu ? line.KinBgnF : line.KinEndF) += books.StmtWork[i + 1];

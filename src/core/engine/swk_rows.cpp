@@ -25,12 +25,15 @@ TSwkArray RowFromInput(const SwkInput& in, int i) {
     return r;
 }
 
-void FitArrayToCount(Books& books) { books.SwkArray.resize(books.SwkCount); }
+void FitArrayToCount(Books& books) {
+    books.SwkArray.resize(books.SwkCount);
+}
 
 }  // namespace
 
 void PutSwkRow(Books& books, Messages& messages, int swkAction, const SwkInput& input, int i) {
-    if (static_cast<int>(books.SwkArray.size()) < books.SwkCount) FitArrayToCount(books);
+    if (static_cast<int>(books.SwkArray.size()) < books.SwkCount)
+        FitArrayToCount(books);
     if (swkAction == kSwkActionCorrect)
         PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i);
     books.SwkArray.at(i) = RowFromInput(input, i);

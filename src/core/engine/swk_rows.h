@@ -12,8 +12,8 @@ namespace morvane {
 
 // The fields of the journal screen's input row.
 struct SwkInput {
-    std::string SerNo;          // 連番 field
-    bool SerNoShown = false;    // whether the 連番 field is on screen
+    std::string SerNo;        // 連番 field
+    bool SerNoShown = false;  // whether the 連番 field is on screen
     std::string DenNo;
     std::string MonDay;
     std::string KariCode;

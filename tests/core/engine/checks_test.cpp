@@ -31,7 +31,8 @@ TEST(EngineChecks, DateOrder) {
         SCOPED_TRACE(c.name);
         Books books;
         for (const char* d : c.dates)
-            SetJournal(books, {*d ? Row(d, "100", "1", "700", "1") : Row("", "", "", "", "", "注")});
+            SetJournal(books,
+                       {*d ? Row(d, "100", "1", "700", "1") : Row("", "", "", "", "", "注")});
         RecordingMessages messages;
         EXPECT_EQ(CheckMonDayOrder(books, messages), !c.messages.empty());
         EXPECT_EQ(messages.infos, c.messages);
@@ -39,7 +40,7 @@ TEST(EngineChecks, DateOrder) {
 }
 
 class EngineSyokuti : public ::testing::Test {
-protected:
+  protected:
     // The compound entry of rows 2..4 between two simple entries.
     void SetGroup(const std::string& lastCredit) {
         SetJournal(books, {
@@ -114,7 +115,10 @@ TEST_F(EngineSyokuti, Groups) {
           Row("06/02", "740", "100", "100", "300")},
          "\u30001-1行：貸方が 500 少ない\n\u30003-3行：借方が 200 少ない\n",
          "x.x"},
-        {"comment rows only", {Row("", "", "", "", "", "a"), Row("", "", "", "", "", "b")}, "", ".."},
+        {"comment rows only",
+         {Row("", "", "", "", "", "a"), Row("", "", "", "", "", "b")},
+         "",
+         ".."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

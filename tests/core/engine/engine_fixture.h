@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/test_support.h"
 #include "core/books/account_codes.h"
 #include "core/books/books.h"
 #include "core/books/ctrl_file.h"
 #include "core/engine/swk_rows.h"
-#include "../support/test_support.h"
 
 namespace morvane::testing {
 
@@ -29,7 +29,8 @@ inline void SetStandardChart(Books& books, const std::vector<std::string>& subAc
 
 inline TCtrlArray& Acc(Books& books, const std::string& code) {
     const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, code, -1);
-    if (s.result != 0) throw std::runtime_error("no account " + code);
+    if (s.result != 0)
+        throw std::runtime_error("no account " + code);
     return books.CtrlArray[s.index];
 }
 
@@ -46,9 +47,8 @@ inline YearTotals Year(Books& books, const std::string& code) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, const YearTotals& t) {
-    return os << "{kari " << static_cast<double>(t.kari) << ", kasi "
-              << static_cast<double>(t.kasi) << ", zan " << static_cast<double>(t.zan)
-              << ", cnt " << t.cnt << "}";
+    return os << "{kari " << static_cast<double>(t.kari) << ", kasi " << static_cast<double>(t.kasi)
+              << ", zan " << static_cast<double>(t.zan) << ", cnt " << t.cnt << "}";
 }
 
 inline SwkInput Input(const std::string& monDay, const std::string& kariCode,

@@ -29,7 +29,8 @@ constexpr int kRows = 3000;
 std::vector<std::string> SubAccounts() {
     std::vector<std::string> subs;
     for (const DefaultChartLine& line : kDefaultChart) {
-        if (CodeInSet(line.code, TotalLineCodes)) continue;
+        if (CodeInSet(line.code, TotalLineCodes))
+            continue;
         const std::string ab(line.code.substr(0, 2));
         for (const char* tail : {"1", "2", "11", "12", "21", "05", "35"}) subs.push_back(ab + tail);
     }
@@ -37,10 +38,11 @@ std::vector<std::string> SubAccounts() {
 }
 
 class Generator {
-public:
+  public:
     explicit Generator(const Books& books) : rng_(kSeed) {
         for (const auto& a : books.CtrlArray)
-            if (!CodeInSet(a.Code, TotalLineCodes)) codes_.push_back(Trim(a.Code));
+            if (!CodeInSet(a.Code, TotalLineCodes))
+                codes_.push_back(Trim(a.Code));
     }
 
     std::vector<TSwkArray> Journal(int rows) {
@@ -53,7 +55,8 @@ public:
                 Compound(j);
             else
                 j.push_back(Row(Date(), Code(), Kin(amount()), Code(), Kin(last_)));
-            if (Pick(0, 99) == 0 && month_ < 13) ++month_;
+            if (Pick(0, 99) == 0 && month_ < 13)
+                ++month_;
         }
         j.resize(rows);
         return j;
@@ -69,7 +72,7 @@ public:
     static std::string Kin(long long v) { return FormatComma(static_cast<long double>(v)); }
     static TSwkArray Comment() { return Row("", "", "", "", "", "摘要のみ"); }
 
-private:
+  private:
     // One side with the total, the other split over single-sided rows; some
     // groups open with a row that has both codes and different amounts.
     void Compound(std::vector<TSwkArray>& j) {
@@ -80,14 +83,16 @@ private:
             const long long part = Pick(1, static_cast<int>(total));
             j.push_back(Row(date, Code(), Kin(total), Code(), Kin(part)));
             total -= part;
-            if (total == 0) return;
+            if (total == 0)
+                return;
         } else {
             j.push_back(debitFirst ? Row(date, Code(), Kin(total), "", "")
                                    : Row(date, "", "", Code(), Kin(total)));
         }
         for (int parts = Pick(1, 3); total > 0; --parts) {
             const long long part = parts == 1 ? total : Pick(1, static_cast<int>(total));
-            if (Pick(0, 4) == 0) j.push_back(Comment());
+            if (Pick(0, 4) == 0)
+                j.push_back(Comment());
             j.push_back(debitFirst ? Row(date, "", "", Code(), Kin(part))
                                    : Row(date, Code(), Kin(part), "", ""));
             total -= part;
@@ -109,14 +114,16 @@ std::vector<std::string> ChainByCode(const Books& books, const std::string& code
     if (code.size() == 4 && code[2] != '0' &&
         FindCtrlCode(books, SearchDir::Fwd, code.substr(0, 3), -1).result == 0)
         chain.push_back(StoredCode(code.substr(0, 3)));
-    if (code != top) chain.push_back(StoredCode(top));
+    if (code != top)
+        chain.push_back(StoredCode(top));
     return chain;
 }
 
 std::map<std::string, YearTotals> ExpectedByCode(const Books& books) {
     std::map<std::string, YearTotals> t;
     auto add = [&](const std::string& code, const std::string& kin, bool debit) {
-        if (code.empty()) return;
+        if (code.empty())
+            return;
         const Extended v = ParseAmount(RightAlignPlain(kin, 0));
         for (const auto& c : ChainByCode(books, code)) {
             (debit ? t[c].kari : t[c].kasi) += v;
@@ -133,7 +140,7 @@ std::map<std::string, YearTotals> ExpectedByCode(const Books& books) {
 }
 
 class EnginePostingProperty : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         books = MakeYearBooks(dir.path().string());
         SetStandardChart(books, SubAccounts());
@@ -165,7 +172,8 @@ TEST_F(EnginePostingProperty, GeneratedYearHasWhatTheTestsNeed) {
     for (const auto& r : books.SwkArray) {
         comments += r.MonDay.empty();
         singleSided += r.KariCode.empty() != r.KasiCode.empty();
-        if (!r.MonDay.empty()) months.insert(r.MonDay.substr(0, 2));
+        if (!r.MonDay.empty())
+            months.insert(r.MonDay.substr(0, 2));
     }
     for (const auto& a : books.CtrlArray) levelThree += a.Attr == 32;
     EXPECT_GT(comments, 100);
@@ -225,9 +233,14 @@ TEST_F(EnginePostingProperty, JournalEditsKeepTotalsEqualToARecount) {
                 books.SwkCount += 1;
                 PutSwkRow(books, messages, 1, in, books.SwkCount - 1);
                 break;
-            case 1: InsertSwkRow(books, messages, in, i); break;
-            case 2: PutSwkRow(books, messages, kSwkActionCorrect, in, i); break;
-            default: DeleteSwkRow(books, messages, i);
+            case 1:
+                InsertSwkRow(books, messages, in, i);
+                break;
+            case 2:
+                PutSwkRow(books, messages, kSwkActionCorrect, in, i);
+                break;
+            default:
+                DeleteSwkRow(books, messages, i);
         }
     }
     Books recounted = books;

@@ -11,7 +11,7 @@ namespace {
 constexpr YearTotals kZero{0, 0, 0, 0};
 
 class EnginePosting : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         books = Books();
         messages = RecordingMessages();

@@ -19,7 +19,7 @@ std::string LongUnknown(const std::string& code) {
 }
 
 class EngineRecount : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         books = MakeYearBooks(dir.path().string());
         SetStandardChart(books, {"101", "1011", "741"});
@@ -100,8 +100,7 @@ TEST_F(EngineRecount, RowWithAnUnknownCodeIsLeftOutWhole) {
 TEST_F(EngineRecount, SingleRowPostingOfTheSameRowStillPostsTheKnownSide) {
     books.SwkArray[0] = Row("04/05", "100", "50,000", "999", "50,000");
     PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, 0);
-    EXPECT_EQ(messages.infos,
-              std::vector<std::string>{"科目ｺｰﾄﾞ：999 がありません。\n無視します"});
+    EXPECT_EQ(messages.infos, std::vector<std::string>{"科目ｺｰﾄﾞ：999 がありません。\n無視します"});
     EXPECT_EQ(Year(books, "100"), (YearTotals{50000, 0, 50000, 1}));
 }
 

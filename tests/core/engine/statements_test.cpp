@@ -10,7 +10,7 @@ namespace morvane::testing {
 namespace {
 
 class EngineStatements : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetStandardChart(books, {"701", "761", "7611", "1011"}); }
 
     // What the profit-and-loss screen does for the period up to month m.
@@ -23,12 +23,14 @@ protected:
     }
     const TSonekiArray& Soneki(const std::string& code) const {
         for (const auto& line : books.SonekiArray)
-            if (line.Code == StoredCode(code)) return line;
+            if (line.Code == StoredCode(code))
+                return line;
         throw std::runtime_error("no line " + code);
     }
     const TTaisyakuArray& Taisyaku(const std::string& code) const {
         for (const auto& line : books.TaisyakuArray)
-            if (line.Code == StoredCode(code)) return line;
+            if (line.Code == StoredCode(code))
+                return line;
         throw std::runtime_error("no line " + code);
     }
 
@@ -169,7 +171,7 @@ TEST_F(EngineStatements, CarryOverComputesWithoutBuiltLines) {
 
 TEST_F(EngineStatements, LineTablesListTheLevelOneAccounts) {
     Acc(books, "100").CnoUseSu = 3;
-    Acc(books, "1011").CnoUseSu = 2;  // sub-accounts have no line of their own
+    Acc(books, "1011").CnoUseSu = 2;             // sub-accounts have no line of their own
     books.CtrlArray.push_back(Account("9999"));  // not a statement line
     books.CtrlCount += 1;
     BuildSonekiLines(books);

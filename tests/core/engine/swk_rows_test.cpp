@@ -11,7 +11,7 @@ namespace {
 constexpr int kNew = 1;
 
 class EngineSwkRows : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetStandardChart(books, {"741"});
         const char* amounts[] = {"1,000", "2,000", "3,000", "4,000", "5,000"};
@@ -48,8 +48,8 @@ TEST_F(EngineSwkRows, NewRowIsStoredAndPosted) {
     AddRow(in);
     ASSERT_EQ(books.SwkArray.size(), 6u);
     const TSwkArray& r = books.SwkArray[5];
-    EXPECT_EQ(r, (TSwkArray{"", "6", "A12", "05/10", "741", "固定資産税", "12,000", "100",
-                            "現　金", "12,000", "第1期分"}));
+    EXPECT_EQ(r, (TSwkArray{"", "6", "A12", "05/10", "741", "固定資産税", "12,000", "100", "現　金",
+                            "12,000", "第1期分"}));
     EXPECT_EQ(Year(books, "741"), (YearTotals{12000, 0, 12000, 1}));
     EXPECT_EQ(Year(books, "740"), (YearTotals{27000, 0, 27000, 6}));
     EXPECT_EQ(Year(books, "100"), (YearTotals{0, 27000, -27000, 6}));

@@ -17,7 +17,7 @@ class Form;
 enum class ModalResult;
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     // Shows the form, runs it until its ModalResult is set, hides it and returns the result.
@@ -43,21 +43,21 @@ public:
     void SetTextWidth(TextWidth width) { width_ = std::move(width); }
     std::size_t WidthOf(std::string_view text) const { return width_(text); }
 
-protected:
+  protected:
     // A modal form runs its own loop: actions inside it are dispatched afresh.
     class ModalScope {
-    public:
+      public:
         explicit ModalScope(Application& app) : app_(app), saved_(app.depth_) { app_.depth_ = 0; }
         ~ModalScope() { app_.depth_ = saved_; }
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
-    private:
+      private:
         Application& app_;
         int saved_;
     };
 
-private:
+  private:
     int depth_ = 0;
     TextWidth width_ = HalfWidthUnits;
 };

@@ -11,7 +11,7 @@ enum class ButtonStyle { Push, Speed, Bit };
 enum class ModalResult;
 
 class Button : public Control {
-public:
+  public:
     explicit Button(std::string name);
 
     ButtonStyle Style() const { return style_; }
@@ -29,7 +29,7 @@ public:
     void DefaultClick() override;
     void DefaultKeyPress(char32_t& ch) override;
 
-private:
+  private:
     ButtonStyle style_ = ButtonStyle::Push;
     bool default_ = false, cancel_ = false;
     ui::ModalResult modal_result_;

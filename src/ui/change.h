@@ -25,9 +25,10 @@ enum class Change : std::uint32_t {
 };
 
 class Changes {
-public:
+  public:
     constexpr Changes() = default;
-    constexpr Changes(Change c) : bits_(static_cast<std::uint32_t>(c)) {}  // NOLINT: implicit on purpose
+    constexpr Changes(Change c)
+        : bits_(static_cast<std::uint32_t>(c)) {}  // NOLINT: implicit on purpose
     constexpr bool Has(Change c) const { return (bits_ & static_cast<std::uint32_t>(c)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr Changes& operator|=(Changes o) {
@@ -36,11 +37,15 @@ public:
     }
     constexpr std::uint32_t Bits() const { return bits_; }
 
-private:
+  private:
     std::uint32_t bits_ = 0;
 };
 
-constexpr Changes operator|(Changes a, Changes b) { return a |= b; }
-constexpr Changes operator|(Change a, Change b) { return Changes(a) |= b; }
+constexpr Changes operator|(Changes a, Changes b) {
+    return a |= b;
+}
+constexpr Changes operator|(Change a, Change b) {
+    return Changes(a) |= b;
+}
 
 }  // namespace ui

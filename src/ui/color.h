@@ -16,10 +16,10 @@ constexpr Color Rgb(int r, int g, int b) {
 }
 
 namespace colors {
-inline constexpr Color Window = Rgb(255, 255, 255);      // entry fields, grid cells
+inline constexpr Color Window = Rgb(255, 255, 255);  // entry fields, grid cells
 inline constexpr Color WindowText = Rgb(0, 0, 0);
-inline constexpr Color Face = Rgb(240, 240, 240);        // forms, buttons, fixed cells
-inline constexpr Color Highlight = Rgb(0, 120, 215);     // selected grid cell
+inline constexpr Color Face = Rgb(240, 240, 240);     // forms, buttons, fixed cells
+inline constexpr Color Highlight = Rgb(0, 120, 215);  // selected grid cell
 inline constexpr Color HighlightText = Rgb(255, 255, 255);
 inline constexpr Color FocusedEntry = Rgb(255, 206, 255);  // every focused entry field
 inline constexpr Color Red = Rgb(255, 0, 0);

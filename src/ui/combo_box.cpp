@@ -9,7 +9,8 @@ namespace ui {
 ComboBox::ComboBox(std::string name) : TextEntry(ControlKind::ComboBox, std::move(name)) {}
 
 void ComboBox::SetStyle(ComboStyle v) {
-    if (v == style_) return;
+    if (v == style_)
+        return;
     style_ = v;
     Changed(Change::Behaviour);
 }
@@ -18,7 +19,8 @@ void ComboBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
     item_index_ = -1;
     Changed(Change::Items | Change::Selection);
-    if (style_ == ComboStyle::DropDownList) SetTextQuietly("");
+    if (style_ == ComboStyle::DropDownList)
+        SetTextQuietly("");
 }
 
 void ComboBox::AddItem(std::string item) {
@@ -27,7 +29,8 @@ void ComboBox::AddItem(std::string item) {
 }
 
 void ComboBox::SetItemIndex(int index) {
-    if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+    if (index < -1 || index >= static_cast<int>(items_.size()))
+        index = -1;
     if (index != item_index_) {
         item_index_ = index;
         Changed(Change::Selection);
@@ -36,13 +39,15 @@ void ComboBox::SetItemIndex(int index) {
 }
 
 void ComboBox::SetDropDownCount(int v) {
-    if (v == drop_down_count_) return;
+    if (v == drop_down_count_)
+        return;
     drop_down_count_ = v;
     Changed(Change::Behaviour);
 }
 
 void ComboBox::SetAutoComplete(bool v) {
-    if (v == auto_complete_) return;
+    if (v == auto_complete_)
+        return;
     auto_complete_ = v;
     Changed(Change::Behaviour);
 }
@@ -66,14 +71,19 @@ void ComboBox::SetText(std::string text) {
 }
 
 void ComboBox::SelectItem(int index) {
-    if (index < 0 || index >= static_cast<int>(items_.size()) || ReadOnly()) return;
-    if (index == item_index_ && Text() == items_[static_cast<std::size_t>(index)]) return;
+    if (index < 0 || index >= static_cast<int>(items_.size()) || ReadOnly())
+        return;
+    if (index == item_index_ && Text() == items_[static_cast<std::size_t>(index)])
+        return;
     SetItemIndex(index);
     SetModified(true);
-    if (OnChange) OnChange(*this);
+    if (OnChange)
+        OnChange(*this);
 }
 
-bool ComboBox::Editable() const { return style_ == ComboStyle::DropDown && TextEntry::Editable(); }
+bool ComboBox::Editable() const {
+    return style_ == ComboStyle::DropDown && TextEntry::Editable();
+}
 
 bool ComboBox::Highlighted() const {
     return style_ == ComboStyle::DropDown && TextEntry::Highlighted();
@@ -81,7 +91,8 @@ bool ComboBox::Highlighted() const {
 
 void ComboBox::AfterUserEdit() {
     const int index = Find(Text());
-    if (index == item_index_) return;
+    if (index == item_index_)
+        return;
     item_index_ = index;
     Changed(Change::Selection);
 }
@@ -102,7 +113,8 @@ void ComboBox::DefaultKeyPress(char32_t& ch) {
         return;
     }
     // A pick list jumps to the next item that starts with the typed character.
-    if (ch < 0x20 || items_.empty()) return;
+    if (ch < 0x20 || items_.empty())
+        return;
     const std::string typed = utf8::Encode(ch);
     const int n = static_cast<int>(items_.size());
     for (int k = 1; k <= n; ++k) {

@@ -12,7 +12,7 @@ namespace ui {
 enum class ComboStyle { DropDown, DropDownList };
 
 class ComboBox : public TextEntry {
-public:
+  public:
     explicit ComboBox(std::string name);
 
     ComboStyle Style() const { return style_; }
@@ -37,12 +37,12 @@ public:
     void DefaultKeyDown(Key& key, Modifiers mods) override;
     void DefaultKeyPress(char32_t& ch) override;
 
-protected:
+  protected:
     bool Editable() const override;
     bool Highlighted() const override;
     void AfterUserEdit() override;
 
-private:
+  private:
     int Find(const std::string& text) const;
 
     ComboStyle style_ = ComboStyle::DropDown;

@@ -8,7 +8,8 @@ namespace ui {
 
 void Container::Adopt(std::unique_ptr<Control> child) {
     Form* form = OwnerForm();
-    if (!form) throw std::logic_error("add " + child->Name() + ": " + Name() + " is on no form");
+    if (!form)
+        throw std::logic_error("add " + child->Name() + ": " + Name() + " is on no form");
     child->parent_ = this;
     child->form_ = form;
     child->tab_order_ = static_cast<int>(children_.size());

@@ -11,7 +11,7 @@
 namespace ui {
 
 class Container : public Control {
-public:
+  public:
     using Control::Control;
 
     // Creates a child; its name must be unique on the form.
@@ -23,11 +23,11 @@ public:
         return ref;
     }
 
-protected:
+  protected:
     // A form is its own owner form.
     void MakeFormRoot(Form* self) { form_ = self; }
 
-private:
+  private:
     void Adopt(std::unique_ptr<Control> child);
 };
 

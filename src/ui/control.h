@@ -20,13 +20,23 @@ class Application;
 class Form;
 
 enum class ControlKind {
-    Form, Label, Panel, GroupBox, Button, Edit, RadioButton, ComboBox, StringGrid, Memo, ProgressBar
+    Form,
+    Label,
+    Panel,
+    GroupBox,
+    Button,
+    Edit,
+    RadioButton,
+    ComboBox,
+    StringGrid,
+    Memo,
+    ProgressBar
 };
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 class Control {
-public:
+  public:
     Control(ControlKind kind, std::string name);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -110,12 +120,12 @@ public:
     // Tab is typed into the control instead of moving the focus.
     virtual bool WantsTab() const { return false; }
 
-protected:
+  protected:
     void Changed(Changes what);
     Application& App() const;  // throws std::logic_error before the control is on a form
     std::vector<std::unique_ptr<Control>> children_;
 
-private:
+  private:
     friend class Container;
     friend class Form;  // tells controls that their painted colour changed with the focus
     ControlKind kind_;
@@ -136,13 +146,13 @@ private:
 
 // Holds notifications of a control until the end of the scope.
 class UpdateBlock {
-public:
+  public:
     explicit UpdateBlock(Control& c) : c_(c) { c_.BeginUpdate(); }
     ~UpdateBlock() { c_.EndUpdate(); }
     UpdateBlock(const UpdateBlock&) = delete;
     UpdateBlock& operator=(const UpdateBlock&) = delete;
 
-private:
+  private:
     Control& c_;
 };
 

@@ -21,7 +21,7 @@ enum class Buttons { YesNo, YesNoCancel };
 enum class Answer { Yes, No, Cancel };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual void Info(const std::string& text) = 0;     // information, OK
     virtual void Warning(const std::string& text) = 0;  // warning, OK

@@ -10,7 +10,7 @@ namespace ui {
 enum class LabelPosition { Above, Left };
 
 class Edit : public TextEntry {
-public:
+  public:
     explicit Edit(std::string name);
 
     // The caption of a labelled edit; empty for a plain edit.
@@ -21,7 +21,7 @@ public:
     int LabelSpacing() const { return label_spacing_; }
     void SetLabelSpacing(int v);
 
-private:
+  private:
     std::string label_;
     ui::LabelPosition label_position_ = ui::LabelPosition::Above;
     int label_spacing_ = 3;

@@ -8,19 +8,22 @@ namespace ui {
 Edit::Edit(std::string name) : TextEntry(ControlKind::Edit, std::move(name)) {}
 
 void Edit::SetLabelCaption(std::string v) {
-    if (v == label_) return;
+    if (v == label_)
+        return;
     label_ = std::move(v);
     Changed(Change::Caption);
 }
 
 void Edit::SetLabelPosition(ui::LabelPosition v) {
-    if (v == label_position_) return;
+    if (v == label_position_)
+        return;
     label_position_ = v;
     Changed(Change::Geometry);
 }
 
 void Edit::SetLabelSpacing(int v) {
-    if (v == label_spacing_) return;
+    if (v == label_spacing_)
+        return;
     label_spacing_ = v;
     Changed(Change::Geometry);
 }
@@ -32,11 +35,13 @@ Memo::Memo(std::string name) : TextEntry(ControlKind::Memo, std::move(name)) {
 std::vector<std::string> Memo::Lines() const {
     std::vector<std::string> lines;
     const std::string& t = Text();
-    if (t.empty()) return lines;
+    if (t.empty())
+        return lines;
     std::size_t from = 0;
     for (std::size_t nl; (nl = t.find('\n', from)) != std::string::npos; from = nl + 1)
         lines.push_back(t.substr(from, nl - from));
-    if (from < t.size()) lines.push_back(t.substr(from));
+    if (from < t.size())
+        lines.push_back(t.substr(from));
     return lines;
 }
 
@@ -48,18 +53,21 @@ void Memo::SetLines(const std::vector<std::string>& lines) {
 
 void Memo::AddLine(const std::string& line) {
     std::string t = Text();
-    if (!t.empty() && t.back() != '\n') t += '\n';
+    if (!t.empty() && t.back() != '\n')
+        t += '\n';
     SetText(t + line + "\n");
 }
 
 void Memo::SetWordWrap(bool v) {
-    if (v == word_wrap_) return;
+    if (v == word_wrap_)
+        return;
     word_wrap_ = v;
     Changed(Change::Look);
 }
 
 void Memo::SetScrollBars(ui::ScrollBars v) {
-    if (v == scroll_bars_) return;
+    if (v == scroll_bars_)
+        return;
     scroll_bars_ = v;
     Changed(Change::Look);
 }

@@ -20,6 +20,16 @@ struct Font {
 };
 
 // Input-method mode an entry field opens with.
-enum class ImeMode { DontCare, Disable, Off, On, Hiragana, Katakana, HalfKatakana, Alpha, HalfAlpha };
+enum class ImeMode {
+    DontCare,
+    Disable,
+    Off,
+    On,
+    Hiragana,
+    Katakana,
+    HalfKatakana,
+    Alpha,
+    HalfAlpha
+};
 
 }  // namespace ui

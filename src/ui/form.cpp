@@ -6,7 +6,8 @@
 
 namespace ui {
 
-Form::Form(Application& app, std::string name) : Container(ControlKind::Form, std::move(name)), app_(app) {
+Form::Form(Application& app, std::string name)
+    : Container(ControlKind::Form, std::move(name)), app_(app) {
     MakeFormRoot(this);
     Control::SetVisible(false);
 }
@@ -26,72 +27,96 @@ void Form::Register(Control& c) {
 }
 
 void Form::SetPosition(FormPosition v) {
-    if (v == position_) return;
+    if (v == position_)
+        return;
     position_ = v;
     Changed(Change::Window);
 }
 
 void Form::SetBorderStyle(ui::BorderStyle v) {
-    if (v == border_) return;
+    if (v == border_)
+        return;
     border_ = v;
     Changed(Change::Window);
 }
 
 void Form::SetStayOnTop(bool v) {
-    if (v == stay_on_top_) return;
+    if (v == stay_on_top_)
+        return;
     stay_on_top_ = v;
     Changed(Change::Window);
 }
 
 void Form::SetCloseBoxEnabled(bool v) {
-    if (v == close_box_) return;
+    if (v == close_box_)
+        return;
     close_box_ = v;
     Changed(Change::Window);
 }
 
-void Form::Show() { app_.Show(*this); }
-void Form::Hide() { app_.Hide(*this); }
-ui::ModalResult Form::ShowModal() { return app_.ShowModal(*this); }
+void Form::Show() {
+    app_.Show(*this);
+}
+void Form::Hide() {
+    app_.Hide(*this);
+}
+ui::ModalResult Form::ShowModal() {
+    return app_.ShowModal(*this);
+}
 
 void Form::SetVisible(bool v) {
-    if (v == Visible()) return;
+    if (v == Visible())
+        return;
     Control::SetVisible(v);
     if (!v) {
-        if (OnHide) OnHide(*this);
+        if (OnHide)
+            OnHide(*this);
         return;
     }
-    if (OnShow) OnShow(*this);
+    if (OnShow)
+        OnShow(*this);
     if (!focused_) {
         Control* first = active_ && active_->CanFocus() ? active_ : NextInOrder(nullptr, true);
-        if (first) MoveFocus(first);
+        if (first)
+            MoveFocus(first);
     }
-    if (OnActivate) OnActivate(*this);
+    if (OnActivate)
+        OnActivate(*this);
 }
 
 void Form::SetModalResult(ui::ModalResult v) {
-    if (v == modal_result_) return;
+    if (v == modal_result_)
+        return;
     modal_result_ = v;
     Changed(Change::Window);
 }
 
 void Form::Close() {
     bool can_close = true;
-    if (OnCloseQuery) OnCloseQuery(*this, can_close);
-    if (!can_close) return;
+    if (OnCloseQuery)
+        OnCloseQuery(*this, can_close);
+    if (!can_close)
+        return;
     CloseAction action = CloseAction::Hide;
-    if (OnClose) OnClose(*this, action);
-    if (action == CloseAction::None) return;
+    if (OnClose)
+        OnClose(*this, action);
+    if (action == CloseAction::None)
+        return;
+    release_requested_ = action == CloseAction::Free;
     if (modal_) {
-        if (modal_result_ == ui::ModalResult::None) SetModalResult(ui::ModalResult::Cancel);
+        if (modal_result_ == ui::ModalResult::None)
+            SetModalResult(ui::ModalResult::Cancel);
     } else {
         Hide();
     }
 }
 
 void Form::SetFocusColor(ui::Color v) {
-    if (v == focus_color_) return;
+    if (v == focus_color_)
+        return;
     focus_color_ = v;
-    if (focused_) focused_->Changed(Change::Look);
+    if (focused_)
+        focused_->Changed(Change::Look);
     Changed(Change::Look);
 }
 

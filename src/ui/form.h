@@ -26,7 +26,7 @@ enum class BorderStyle { Sizeable, Single, Dialog, None };
 enum class CloseAction { None, Hide, Free };
 
 class Form : public Container {
-public:
+  public:
     Form(Application& app, std::string name);
     ~Form() override;
 
@@ -62,6 +62,8 @@ public:
     void SetModalResult(ui::ModalResult v);
     // OnCloseQuery, OnClose; a modal form ends with Cancel, another is hidden.
     void Close();
+    // OnClose answered Free: the owner destroys the form once the action is over.
+    bool ReleaseRequested() const { return release_requested_; }
 
     // Focus.
     Control* Focused() const { return focused_; }
@@ -70,6 +72,8 @@ public:
     Control* ActiveControl() const { return active_; }
     void SetActiveControl(Control* c) { active_ = c; }
     std::vector<Control*> FocusOrder() const;
+    // A focused control that is hidden or disabled loses the focus without events.
+    void DropFocusWithin(const Control& c);
     Control* NextInOrder(const Control* from, bool forward) const;
     // Entry fields are painted with this colour while they have the focus.
     ui::Color FocusColor() const { return focus_color_; }
@@ -91,7 +95,7 @@ public:
     void UserScroll(StringGrid& grid, int top_row);
     void UserClose();  // the title bar's close command
 
-private:
+  private:
     friend class Container;
     void Register(Control& c);
     void MoveFocus(Control* to);
@@ -103,13 +107,14 @@ private:
     std::vector<Control*> all_;
     std::unordered_map<std::string, Control*> by_name_;
     Control* focused_ = nullptr;
-    bool exiting_ = false;          // OnExit is running
-    bool redirected_ = false;       // OnExit asked for the focus itself
+    bool exiting_ = false;     // OnExit is running
+    bool redirected_ = false;  // OnExit asked for the focus itself
     Control* redirect_ = nullptr;
     Control* active_ = nullptr;
     FormPosition position_ = FormPosition::Designed;
     ui::BorderStyle border_ = ui::BorderStyle::Sizeable;
     bool stay_on_top_ = false, close_box_ = true, key_preview_ = false, modal_ = false;
+    bool release_requested_ = false;
     ui::ModalResult modal_result_ = ui::ModalResult::None;
     ui::Color focus_color_ = colors::FocusedEntry;
 };
@@ -117,7 +122,8 @@ private:
 template <class T>
 T& Form::Get(std::string_view name) const {
     Control* c = Find(name);
-    if (!c) throw std::out_of_range("no control " + std::string(name) + " on " + Name());
+    if (!c)
+        throw std::out_of_range("no control " + std::string(name) + " on " + Name());
     return dynamic_cast<T&>(*c);
 }
 

@@ -11,7 +11,8 @@ namespace ui {
 
 void Form::FocusControl(Control& c) {
     if (c.OwnerForm() != this || !c.CanFocus())
-        throw std::logic_error("cannot focus " + c.Name() + ": it is disabled, hidden or elsewhere");
+        throw std::logic_error("cannot focus " + c.Name() +
+                               ": it is disabled, hidden or elsewhere");
     MoveFocus(&c);
 }
 
@@ -21,7 +22,8 @@ void Form::MoveFocus(Control* to) {
         redirect_ = to;
         return;
     }
-    if (to == focused_) return;
+    if (to == focused_)
+        return;
     Control* from = focused_;
     if (from && from->OnExit) {
         struct Exiting {
@@ -34,8 +36,10 @@ void Form::MoveFocus(Control* to) {
             Exiting guard(exiting_);
             from->OnExit(*from);
         }
-        if (redirected_) to = redirect_;
-        if (to == from) return;
+        if (redirected_)
+            to = redirect_;
+        if (to == from)
+            return;
     }
     focused_ = to;
     if (from) {
@@ -47,17 +51,32 @@ void Form::MoveFocus(Control* to) {
         to->FocusGained();
     }
     Changed(Change::Focus);
-    if (to && to->OnEnter) to->OnEnter(*to);
+    if (to && to->OnEnter)
+        to->OnEnter(*to);
+}
+
+void Form::DropFocusWithin(const Control& c) {
+    const Control* p = focused_;
+    while (p && p != &c) p = p->Parent();
+    if (!p)
+        return;
+    Control* from = focused_;
+    focused_ = nullptr;
+    from->Changed(Change::Look);
+    Changed(Change::Focus);
 }
 
 void Form::AppendFocusable(const Control& parent, std::vector<Control*>& out) const {
     std::vector<Control*> kids;
     for (const auto& c : parent.Children()) kids.push_back(c.get());
-    std::stable_sort(kids.begin(), kids.end(),
-                     [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
+    std::stable_sort(kids.begin(), kids.end(), [](const Control* a, const Control* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
     for (Control* c : kids) {
-        if (!c->Visible() || !c->Enabled()) continue;
-        if (c->Focusable() && c->TabStop()) out.push_back(c);
+        if (!c->Visible() || !c->Enabled())
+            continue;
+        if (c->Focusable() && c->TabStop())
+            out.push_back(c);
         AppendFocusable(*c, out);
     }
 }
@@ -70,9 +89,11 @@ std::vector<Control*> Form::FocusOrder() const {
 
 Control* Form::NextInOrder(const Control* from, bool forward) const {
     const std::vector<Control*> order = FocusOrder();
-    if (order.empty()) return nullptr;
+    if (order.empty())
+        return nullptr;
     auto it = std::find(order.begin(), order.end(), from);
-    if (it == order.end()) return forward ? order.front() : order.back();
+    if (it == order.end())
+        return forward ? order.front() : order.back();
     const auto n = static_cast<std::ptrdiff_t>(order.size());
     const auto i = (it - order.begin() + (forward ? 1 : n - 1)) % n;
     return order[static_cast<std::size_t>(i)];

@@ -21,18 +21,23 @@ bool StringGrid::ValidCell(int col, int row) const {
 
 std::size_t StringGrid::Index(int col, int row) const {
     if (!ValidCell(col, row))
-        throw std::out_of_range(Name() + ": cell (" + std::to_string(col) + "," + std::to_string(row) +
-                                ") outside " + std::to_string(cols_) + "x" + std::to_string(rows_));
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+        throw std::out_of_range(Name() + ": cell (" + std::to_string(col) + "," +
+                                std::to_string(row) + ") outside " + std::to_string(cols_) + "x" +
+                                std::to_string(rows_));
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col);
 }
 
 void StringGrid::SetSize(int cols, int rows) {
-    if (cols < 1 || rows < 1) throw std::invalid_argument(Name() + ": a grid has at least one cell");
-    if (cols == cols_ && rows == rows_) return;
+    if (cols < 1 || rows < 1)
+        throw std::invalid_argument(Name() + ": a grid has at least one cell");
+    if (cols == cols_ && rows == rows_)
+        return;
     if (cols == cols_) {
         cells_.resize(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
     } else {
-        std::vector<std::string> cells(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+        std::vector<std::string> cells(static_cast<std::size_t>(cols) *
+                                       static_cast<std::size_t>(rows));
         const int keep_rows = std::min(rows, rows_), keep_cols = std::min(cols, cols_);
         for (int r = 0; r < keep_rows; ++r)
             for (int c = 0; c < keep_cols; ++c)
@@ -53,7 +58,8 @@ void StringGrid::SetSize(int cols, int rows) {
 }
 
 void StringGrid::SetFixedCols(int n) {
-    if (n < 0 || n >= cols_) throw std::invalid_argument(Name() + ": fixed columns must be below ColCount");
+    if (n < 0 || n >= cols_)
+        throw std::invalid_argument(Name() + ": fixed columns must be below ColCount");
     fixed_cols_ = n;
     left_col_ = std::max(left_col_, n);
     col_ = std::max(col_, n);
@@ -61,25 +67,30 @@ void StringGrid::SetFixedCols(int n) {
 }
 
 void StringGrid::SetFixedRows(int n) {
-    if (n < 0 || n >= rows_) throw std::invalid_argument(Name() + ": fixed rows must be below RowCount");
+    if (n < 0 || n >= rows_)
+        throw std::invalid_argument(Name() + ": fixed rows must be below RowCount");
     fixed_rows_ = n;
     top_row_ = std::max(top_row_, n);
     row_ = std::max(row_, n);
     Changed(Change::Layout | Change::Scroll | Change::Selection);
 }
 
-const std::string& StringGrid::Cell(int col, int row) const { return cells_[Index(col, row)]; }
+const std::string& StringGrid::Cell(int col, int row) const {
+    return cells_[Index(col, row)];
+}
 
 void StringGrid::SetCell(int col, int row, std::string text) {
     std::string& cell = cells_[Index(col, row)];
-    if (cell == text) return;
+    if (cell == text)
+        return;
     cell = std::move(text);
     Changed(Change::Cells);
 }
 
 void StringGrid::SetRowCells(int row, const std::vector<std::string>& texts, int first_col) {
     UpdateBlock block(*this);
-    for (std::size_t i = 0; i < texts.size(); ++i) SetCell(first_col + static_cast<int>(i), row, texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        SetCell(first_col + static_cast<int>(i), row, texts[i]);
 }
 
 void StringGrid::ClearRow(int row) {
@@ -100,7 +111,8 @@ int StringGrid::ColWidth(int col) const {
 void StringGrid::SetColWidth(int col, int w) {
     Index(col, 0);
     int& width = col_widths_[static_cast<std::size_t>(col)];
-    if (width == w) return;
+    if (width == w)
+        return;
     width = std::max(0, w);
     Changed(Change::Layout);
 }
@@ -124,7 +136,8 @@ int StringGrid::RowHeight(int row) const {
 void StringGrid::SetRowHeight(int row, int h) {
     Index(0, row);
     int& height = row_heights_[static_cast<std::size_t>(row)];
-    if (height == h) return;
+    if (height == h)
+        return;
     height = std::max(0, h);
     Changed(Change::Layout);
 }
@@ -136,25 +149,29 @@ void StringGrid::SetDefaultRowHeight(int h) {
 }
 
 void StringGrid::SetGridLineWidth(int w) {
-    if (w == grid_line_) return;
+    if (w == grid_line_)
+        return;
     grid_line_ = std::max(0, w);
     Changed(Change::Layout);
 }
 
 void StringGrid::SetRowSelect(bool v) {
-    if (v == row_select_) return;
+    if (v == row_select_)
+        return;
     row_select_ = v;
     Changed(Change::Look);
 }
 
 void StringGrid::SetFixedColor(ui::Color v) {
-    if (v == fixed_color_) return;
+    if (v == fixed_color_)
+        return;
     fixed_color_ = v;
     Changed(Change::Look);
 }
 
 void StringGrid::SetScrollBars(ui::ScrollBars v) {
-    if (v == scroll_bars_) return;
+    if (v == scroll_bars_)
+        return;
     scroll_bars_ = v;
     Changed(Change::Layout);
 }

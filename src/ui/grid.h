@@ -29,7 +29,7 @@ struct CellStyle {
 };
 
 class StringGrid : public Control {
-public:
+  public:
     explicit StringGrid(std::string name);
 
     // Counts. Resizing keeps the cells that stay inside; new cells are empty.
@@ -108,7 +108,7 @@ public:
     void DefaultWheel(int notches) override { ScrollBy(-notches); }
     void FocusLost() override;
 
-private:
+  private:
     std::size_t Index(int col, int row) const;
     int StepCol(int from, int step) const;
     void KeepRowInView();

@@ -13,7 +13,8 @@ constexpr int kFrame = 2;       // border on each side of the cells
 constexpr int kScrollBar = 17;  // thickness of a scroll bar
 
 bool HasBar(ScrollBars bars, bool horizontal) {
-    if (bars == ScrollBars::Both) return true;
+    if (bars == ScrollBars::Both)
+        return true;
     return bars == (horizontal ? ScrollBars::Horizontal : ScrollBars::Vertical);
 }
 
@@ -23,30 +24,36 @@ bool HasBar(ScrollBars bars, bool horizontal) {
 static int ScrollArea(const StringGrid& g) {
     int total_width = 0;
     for (int c = 0; c < g.ColCount(); ++c) total_width += g.ColWidth(c) + g.GridLineWidth();
-    const int client_width = g.Width() - 2 * kFrame - (HasBar(g.ScrollBars(), false) ? kScrollBar : 0);
+    const int client_width =
+        g.Width() - 2 * kFrame - (HasBar(g.ScrollBars(), false) ? kScrollBar : 0);
     int area = g.Height() - 2 * kFrame;
-    if (HasBar(g.ScrollBars(), true) && total_width > client_width) area -= kScrollBar;
+    if (HasBar(g.ScrollBars(), true) && total_width > client_width)
+        area -= kScrollBar;
     for (int r = 0; r < g.FixedRows(); ++r) area -= g.RowHeight(r) + g.GridLineWidth();
     return area;
 }
 
 int StringGrid::VisibleRowCount() const {
-    if (Height() <= 0) return 0;
+    if (Height() <= 0)
+        return 0;
     int area = ScrollArea(*this), count = 0;
     for (int r = top_row_; r < rows_; ++r) {
         area -= RowHeight(r) + grid_line_;
-        if (area < 0) break;
+        if (area < 0)
+            break;
         ++count;
     }
     return count;
 }
 
 int StringGrid::MaxTopRow() const {
-    if (Height() <= 0) return rows_ - 1;
+    if (Height() <= 0)
+        return rows_ - 1;
     int area = ScrollArea(*this), top = rows_ - 1;
     for (int r = rows_ - 1; r >= fixed_rows_; --r) {
         area -= RowHeight(r) + grid_line_;
-        if (area < 0) break;
+        if (area < 0)
+            break;
         top = r;
     }
     return std::max(top, fixed_rows_);
@@ -54,14 +61,16 @@ int StringGrid::MaxTopRow() const {
 
 void StringGrid::SetTopRow(int row) {
     row = std::clamp(row, fixed_rows_, rows_ - 1);
-    if (row == top_row_) return;
+    if (row == top_row_)
+        return;
     top_row_ = row;
     Changed(Change::Scroll);
 }
 
 void StringGrid::SetLeftCol(int col) {
     col = std::clamp(col, fixed_cols_, cols_ - 1);
-    if (col == left_col_) return;
+    if (col == left_col_)
+        return;
     left_col_ = col;
     Changed(Change::Scroll);
 }
@@ -77,8 +86,10 @@ void StringGrid::KeepRowInView() {
         return;
     }
     const int visible = VisibleRowCount();
-    if (visible > 0 && row_ >= top_row_ + visible) SetTopRow(row_ - visible + 1);
-    if (col_ < left_col_) SetLeftCol(col_);
+    if (visible > 0 && row_ >= top_row_ + visible)
+        SetTopRow(row_ - visible + 1);
+    if (col_ < left_col_)
+        SetLeftCol(col_);
 }
 
 void StringGrid::SetSelection(int col, int row) {
@@ -102,19 +113,22 @@ void StringGrid::ParkSelection() {
             break;
         }
     }
-    if (hidden == col_ && top_row_ == row_) return;
+    if (hidden == col_ && top_row_ == row_)
+        return;
     col_ = hidden;
     row_ = top_row_;
     Changed(Change::Selection);
 }
 
 void StringGrid::FocusLost() {
-    if (park_on_exit_) ParkSelection();
+    if (park_on_exit_)
+        ParkSelection();
 }
 
 int StringGrid::StepCol(int from, int step) const {
     int c = from + step;
-    while (skip_hidden_ && c >= fixed_cols_ && c < cols_ && col_widths_[static_cast<std::size_t>(c)] == 0)
+    while (skip_hidden_ && c >= fixed_cols_ && c < cols_ &&
+           col_widths_[static_cast<std::size_t>(c)] == 0)
         c += step;
     return (c >= fixed_cols_ && c < cols_) ? c : from;
 }
@@ -124,24 +138,42 @@ void StringGrid::DefaultKeyDown(Key& key, Modifiers mods) {
     const int last = rows_ - 1;
     int col = col_, row = row_;
     switch (key) {
-        case Key::Up: row = std::max(fixed_rows_, row - 1); break;
-        case Key::Down: row = std::min(last, row + 1); break;
-        case Key::PageUp: row = std::max(fixed_rows_, row - page); break;
-        case Key::PageDown: row = std::min(last, row + page); break;
-        case Key::Left: col = StepCol(col, -1); break;
-        case Key::Right: col = StepCol(col, 1); break;
+        case Key::Up:
+            row = std::max(fixed_rows_, row - 1);
+            break;
+        case Key::Down:
+            row = std::min(last, row + 1);
+            break;
+        case Key::PageUp:
+            row = std::max(fixed_rows_, row - page);
+            break;
+        case Key::PageDown:
+            row = std::min(last, row + page);
+            break;
+        case Key::Left:
+            col = StepCol(col, -1);
+            break;
+        case Key::Right:
+            col = StepCol(col, 1);
+            break;
         case Key::Home:
-            if (mods == Ctrl) row = fixed_rows_;
-            else col = StepCol(fixed_cols_ - 1, 1);
+            if (mods == Ctrl)
+                row = fixed_rows_;
+            else
+                col = StepCol(fixed_cols_ - 1, 1);
             break;
         case Key::End:
-            if (mods == Ctrl) row = last;
-            else col = StepCol(cols_, -1);
+            if (mods == Ctrl)
+                row = last;
+            else
+                col = StepCol(cols_, -1);
             break;
-        default: return;
+        default:
+            return;
     }
     key = Key::None;
-    if (col >= fixed_cols_ && col < cols_) SetSelection(col, row);
+    if (col >= fixed_cols_ && col < cols_)
+        SetSelection(col, row);
 }
 
 CellStyle StringGrid::StyleAt(int col, int row) {
@@ -152,10 +184,14 @@ CellStyle StringGrid::StyleAt(int col, int row) {
     state.focused = Focused();
     CellStyle style;
     style.bold = Font().bold;
-    if (OnDrawCell) style = OnDrawCell(*this, col, row, state);
+    if (OnDrawCell)
+        style = OnDrawCell(*this, col, row, state);
     if (!style.background)
-        style.background = state.fixed ? fixed_color_ : state.selected ? colors::Highlight : Color();
-    if (!style.text) style.text = state.selected && !state.fixed ? colors::HighlightText : Font().color;
+        style.background = state.fixed      ? fixed_color_
+                           : state.selected ? colors::Highlight
+                                            : Color();
+    if (!style.text)
+        style.text = state.selected && !state.fixed ? colors::HighlightText : Font().color;
     return style;
 }
 

@@ -14,18 +14,44 @@ enum class Key : int {
     Escape = 27,
     Space = 32,
     // '0'..'9' and 'A'..'Z' carry their character code; see DigitKey, LetterKey.
-    D0 = '0', D9 = '9',
-    A = 'A', Z = 'Z',
-    PageUp = 0x100, PageDown, Home, End, Left, Up, Right, Down, Insert, Delete,
-    F1 = 0x200, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    D0 = '0',
+    D9 = '9',
+    A = 'A',
+    Z = 'Z',
+    PageUp = 0x100,
+    PageDown,
+    Home,
+    End,
+    Left,
+    Up,
+    Right,
+    Down,
+    Insert,
+    Delete,
+    F1 = 0x200,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Other = 0x300,  // any key the model has no name for (punctuation, IME keys)
 };
 
-constexpr Key DigitKey(int d) { return static_cast<Key>('0' + d); }
-constexpr Key LetterKey(char upper) { return static_cast<Key>(upper); }
+constexpr Key DigitKey(int d) {
+    return static_cast<Key>('0' + d);
+}
+constexpr Key LetterKey(char upper) {
+    return static_cast<Key>(upper);
+}
 
 class Modifiers {
-public:
+  public:
     constexpr Modifiers() = default;
     constexpr explicit Modifiers(std::uint8_t bits) : bits_(bits) {}
     constexpr Modifiers operator|(Modifiers o) const { return Modifiers(bits_ | o.bits_); }
@@ -34,7 +60,7 @@ public:
     constexpr std::uint8_t Bits() const { return bits_; }
     friend constexpr bool operator==(Modifiers, Modifiers) = default;
 
-private:
+  private:
     std::uint8_t bits_ = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace ui {
 
 class Label : public Control {
-public:
+  public:
     explicit Label(std::string name);
 
     bool WordWrap() const { return word_wrap_; }
@@ -17,7 +17,7 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
-private:
+  private:
     bool word_wrap_ = false, transparent_ = true;
 };
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 class Memo : public TextEntry {
-public:
+  public:
     explicit Memo(std::string name);
 
     std::vector<std::string> Lines() const;
@@ -27,10 +27,10 @@ public:
     bool WantsTab() const override { return want_tabs_; }
     void DefaultKeyPress(char32_t& ch) override;
 
-protected:
+  protected:
     bool MultiLine() const override { return true; }
 
-private:
+  private:
     bool word_wrap_ = true, want_tabs_ = false;
     ui::ScrollBars scroll_bars_ = ui::ScrollBars::None;
 };

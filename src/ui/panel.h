@@ -11,17 +11,17 @@ namespace ui {
 enum class Bevel { None, Raised, Lowered };
 
 class Panel : public Container {
-public:
+  public:
     explicit Panel(std::string name);
     Bevel BevelOuter() const { return bevel_; }
     void SetBevelOuter(Bevel v);
 
-private:
+  private:
     Bevel bevel_ = Bevel::Raised;
 };
 
 class GroupBox : public Container {
-public:
+  public:
     explicit GroupBox(std::string name);
 };
 

@@ -9,9 +9,11 @@ ProgressBar::ProgressBar(std::string name) : Control(ControlKind::ProgressBar, s
 }
 
 void ProgressBar::SetRange(int min, int max) {
-    if (max < min) max = min;
+    if (max < min)
+        max = min;
     const int pos = std::clamp(position_, min, max);
-    if (min == min_ && max == max_ && pos == position_) return;
+    if (min == min_ && max == max_ && pos == position_)
+        return;
     min_ = min;
     max_ = max;
     position_ = pos;
@@ -20,7 +22,8 @@ void ProgressBar::SetRange(int min, int max) {
 
 void ProgressBar::SetPosition(int v) {
     v = std::clamp(v, min_, max_);
-    if (v == position_) return;
+    if (v == position_)
+        return;
     position_ = v;
     Changed(Change::Value);
 }

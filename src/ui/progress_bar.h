@@ -8,7 +8,7 @@
 namespace ui {
 
 class ProgressBar : public Control {
-public:
+  public:
     explicit ProgressBar(std::string name);
 
     int Min() const { return min_; }
@@ -20,7 +20,7 @@ public:
     void SetPosition(int v);  // kept within Min..Max
     void StepBy(int delta) { SetPosition(position_ + delta); }
 
-private:
+  private:
     int min_ = 0, max_ = 100, position_ = 0;
 };
 

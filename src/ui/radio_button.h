@@ -9,7 +9,7 @@
 namespace ui {
 
 class RadioButton : public Control {
-public:
+  public:
     explicit RadioButton(std::string name);
 
     bool Checked() const { return checked_; }
@@ -21,7 +21,7 @@ public:
     void DefaultClick() override { SetChecked(true); }
     void DefaultKeyPress(char32_t& ch) override;
 
-private:
+  private:
     bool checked_ = false;
     int group_index_ = 0;
 };

@@ -12,13 +12,15 @@ Label::Label(std::string name) : Control(ControlKind::Label, std::move(name)) {
 }
 
 void Label::SetWordWrap(bool v) {
-    if (v == word_wrap_) return;
+    if (v == word_wrap_)
+        return;
     word_wrap_ = v;
     Changed(Change::Look);
 }
 
 void Label::SetTransparent(bool v) {
-    if (v == transparent_) return;
+    if (v == transparent_)
+        return;
     transparent_ = v;
     Changed(Change::Look);
 }
@@ -29,7 +31,8 @@ Panel::Panel(std::string name) : Container(ControlKind::Panel, std::move(name)) 
 }
 
 void Panel::SetBevelOuter(Bevel v) {
-    if (v == bevel_) return;
+    if (v == bevel_)
+        return;
     bevel_ = v;
     Changed(Change::Look);
 }
@@ -44,36 +47,42 @@ Button::Button(std::string name)
 }
 
 void Button::SetStyle(ButtonStyle v) {
-    if (v == style_) return;
+    if (v == style_)
+        return;
     style_ = v;
     Changed(Change::Behaviour);
 }
 
 void Button::SetDefault(bool v) {
-    if (v == default_) return;
+    if (v == default_)
+        return;
     default_ = v;
     Changed(Change::Behaviour);
 }
 
 void Button::SetCancel(bool v) {
-    if (v == cancel_) return;
+    if (v == cancel_)
+        return;
     cancel_ = v;
     Changed(Change::Behaviour);
 }
 
 void Button::SetModalResult(ui::ModalResult v) {
-    if (v == modal_result_) return;
+    if (v == modal_result_)
+        return;
     modal_result_ = v;
     Changed(Change::Behaviour);
 }
 
 void Button::DefaultClick() {
-    if (modal_result_ != ui::ModalResult::None && OwnerForm()) OwnerForm()->SetModalResult(modal_result_);
+    if (modal_result_ != ui::ModalResult::None && OwnerForm())
+        OwnerForm()->SetModalResult(modal_result_);
     Control::DefaultClick();
 }
 
 void Button::DefaultKeyPress(char32_t& ch) {
-    if (ch != U'\r' && ch != U' ') return;
+    if (ch != U'\r' && ch != U' ')
+        return;
     ch = 0;
     DefaultClick();
 }

@@ -12,16 +12,21 @@ TextEntry::TextEntry(ControlKind kind, std::string name) : Control(kind, std::mo
     SetColor(colors::Window);
 }
 
-int TextEntry::Length() const { return static_cast<int>(utf8::Length(text_)); }
+int TextEntry::Length() const {
+    return static_cast<int>(utf8::Length(text_));
+}
 
 void TextEntry::SetText(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     SetTextQuietly(std::move(text));
-    if (OnChange) OnChange(*this);
+    if (OnChange)
+        OnChange(*this);
 }
 
 void TextEntry::SetTextQuietly(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     sel_start_ = Length();
     sel_length_ = 0;
@@ -29,19 +34,22 @@ void TextEntry::SetTextQuietly(std::string text) {
 }
 
 void TextEntry::SetMaxLength(int v) {
-    if (v == max_length_) return;
+    if (v == max_length_)
+        return;
     max_length_ = v;
     Changed(Change::Behaviour);
 }
 
 void TextEntry::SetReadOnly(bool v) {
-    if (v == read_only_) return;
+    if (v == read_only_)
+        return;
     read_only_ = v;
     Changed(Change::Behaviour);
 }
 
 void TextEntry::SetImeMode(ui::ImeMode v) {
-    if (v == ime_mode_) return;
+    if (v == ime_mode_)
+        return;
     ime_mode_ = v;
     Changed(Change::Behaviour);
 }
@@ -50,31 +58,38 @@ void TextEntry::SetSelection(int start, int length) {
     const int n = Length();
     start = std::clamp(start, 0, n);
     length = std::clamp(length, 0, n - start);
-    if (start == sel_start_ && length == sel_length_) return;
+    if (start == sel_start_ && length == sel_length_)
+        return;
     sel_start_ = start;
     sel_length_ = length;
     Changed(Change::Selection);
 }
 
-void TextEntry::SelectAll() { SetSelection(0, Length()); }
+void TextEntry::SelectAll() {
+    SetSelection(0, Length());
+}
 
 std::string TextEntry::SelText() const {
-    return utf8::Sub(text_, static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_));
+    return utf8::Sub(text_, static_cast<std::size_t>(sel_start_),
+                     static_cast<std::size_t>(sel_length_));
 }
 
 void TextEntry::SetFocusHighlight(bool v) {
-    if (v == focus_highlight_) return;
+    if (v == focus_highlight_)
+        return;
     focus_highlight_ = v;
     Changed(Change::Look);
 }
 
 Color TextEntry::DisplayColor() const {
-    if (Highlighted() && Focused()) return OwnerForm()->FocusColor();
+    if (Highlighted() && Focused())
+        return OwnerForm()->FocusColor();
     return Color();
 }
 
 void TextEntry::FocusGained() {
-    if (auto_select_) SelectAll();
+    if (auto_select_)
+        SelectAll();
 }
 
 void TextEntry::UserEdit(std::string text, int caret) {
@@ -84,34 +99,43 @@ void TextEntry::UserEdit(std::string text, int caret) {
     modified_ = true;
     Changed(Change::Text | Change::Selection);
     AfterUserEdit();
-    if (OnChange) OnChange(*this);
+    if (OnChange)
+        OnChange(*this);
 }
 
 bool TextEntry::InsertText(std::string_view text) {
-    if (!Editable()) return false;
+    if (!Editable())
+        return false;
     std::string piece(text);
-    if (!MultiLine()) piece = piece.substr(0, piece.find_first_of("\r\n"));
+    if (!MultiLine())
+        piece = piece.substr(0, piece.find_first_of("\r\n"));
     const auto start = static_cast<std::size_t>(sel_start_);
     const std::string before = utf8::Sub(text_, 0, start);
     const std::string after = utf8::Sub(text_, start + static_cast<std::size_t>(sel_length_));
     auto fits = [&](const std::string& p) {
-        return max_length_ <= 0 || App().WidthOf(before + p + after) <= static_cast<std::size_t>(max_length_);
+        return max_length_ <= 0 ||
+               App().WidthOf(before + p + after) <= static_cast<std::size_t>(max_length_);
     };
     std::size_t n = utf8::Length(piece);
     while (n > 0 && !fits(utf8::Sub(piece, 0, n))) --n;
-    if (n == 0) return false;
+    if (n == 0)
+        return false;
     piece = utf8::Sub(piece, 0, n);
     UserEdit(before + piece + after, sel_start_ + static_cast<int>(n));
     return true;
 }
 
 void TextEntry::DeleteAround(bool forward) {
-    if (!Editable()) return;
+    if (!Editable())
+        return;
     int from = sel_start_, count = sel_length_;
     if (count == 0) {
-        if (forward && from >= Length()) return;
-        if (!forward && from == 0) return;
-        if (!forward) --from;
+        if (forward && from >= Length())
+            return;
+        if (!forward && from == 0)
+            return;
+        if (!forward)
+            --from;
         count = 1;
     }
     const auto f = static_cast<std::size_t>(from);
@@ -121,18 +145,31 @@ void TextEntry::DeleteAround(bool forward) {
 void TextEntry::DefaultKeyDown(Key& key, Modifiers mods) {
     const bool ctrl = mods == Ctrl;
     switch (key) {
-        case Key::Left: SetSelection(std::max(0, sel_start_ - 1), 0); break;
-        case Key::Right: SetSelection(sel_start_ + sel_length_ + (sel_length_ ? 0 : 1), 0); break;
-        case Key::Home: SetSelection(0, 0); break;
-        case Key::End: SetSelection(Length(), 0); break;
-        case Key::Delete: DeleteAround(true); break;
+        case Key::Left:
+            SetSelection(std::max(0, sel_start_ - 1), 0);
+            break;
+        case Key::Right:
+            SetSelection(sel_start_ + sel_length_ + (sel_length_ ? 0 : 1), 0);
+            break;
+        case Key::Home:
+            SetSelection(0, 0);
+            break;
+        case Key::End:
+            SetSelection(Length(), 0);
+            break;
+        case Key::Delete:
+            DeleteAround(true);
+            break;
         default:
-            if (!ctrl) return;
+            if (!ctrl)
+                return;
             if (key == LetterKey('A')) {
                 SelectAll();
             } else if (key == LetterKey('C') || key == LetterKey('X')) {
-                if (sel_length_ > 0) App().SetClipboardText(SelText());
-                if (key == LetterKey('X') && sel_length_ > 0) DeleteAround(true);
+                if (sel_length_ > 0)
+                    App().SetClipboardText(SelText());
+                if (key == LetterKey('X') && sel_length_ > 0)
+                    DeleteAround(true);
             } else if (key == LetterKey('V')) {
                 InsertText(App().ClipboardText());
             } else {

@@ -11,7 +11,7 @@
 namespace ui {
 
 class TextEntry : public Control {
-public:
+  public:
     const std::string& Text() const { return text_; }
     // Fires OnChange when the text changes; the caret goes to the end.
     virtual void SetText(std::string text);
@@ -52,7 +52,7 @@ public:
     void DefaultKeyPress(char32_t& ch) override;
     void FocusGained() override;
 
-protected:
+  protected:
     TextEntry(ControlKind kind, std::string name);
     virtual bool Editable() const { return !read_only_; }
     virtual bool MultiLine() const { return false; }
@@ -61,7 +61,7 @@ protected:
     // New text without OnChange (a combo box's item choice).
     void SetTextQuietly(std::string text);
 
-private:
+  private:
     void UserEdit(std::string text, int caret);
     void DeleteAround(bool forward);
     int Length() const;

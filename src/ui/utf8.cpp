@@ -3,14 +3,20 @@
 namespace ui::utf8 {
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the sequence that starts with c; a stray byte counts as one.
 std::size_t SequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) return 2;
-    if ((c & 0xF0) == 0xE0) return 3;
-    if ((c & 0xF8) == 0xF0) return 4;
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0)
+        return 2;
+    if ((c & 0xF0) == 0xE0)
+        return 3;
+    if ((c & 0xF8) == 0xF0)
+        return 4;
     return 1;
 }
 
@@ -22,11 +28,16 @@ std::vector<char32_t> Decode(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n = SequenceLength(c);
-        if (i + n > s.size()) n = 1;
+        if (i + n > s.size())
+            n = 1;
         char32_t cp = n == 1 ? c : c & (0x7F >> n);
         for (std::size_t k = 1; k < n; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + k]);
-            if (!IsContinuation(cc)) { n = 1; cp = c; break; }
+            if (!IsContinuation(cc)) {
+                n = 1;
+                cp = c;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         out.push_back(cp);
@@ -72,7 +83,8 @@ std::size_t Length(std::string_view s) {
 
 std::string Sub(std::string_view s, std::size_t from, std::size_t n) {
     const std::size_t begin = Offset(s, from);
-    const std::size_t end = n == std::string_view::npos ? s.size() : begin + Offset(s.substr(begin), n);
+    const std::size_t end =
+        n == std::string_view::npos ? s.size() : begin + Offset(s.substr(begin), n);
     return std::string(s.substr(begin, end - begin));
 }
 

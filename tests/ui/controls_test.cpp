@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace ui;
 using namespace ui::testing;
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     ControlsTest() { form.Show(); }
     TestApplication app;
     Form form{app, "TFormTest"};
@@ -109,9 +109,10 @@ TEST_F(ControlsTest, TheCloseBoxCanBeDisabledAndOnCloseDecides) {
     form.OnClose = [](Form&, CloseAction& action) { action = CloseAction::None; };
     CloseBox(form);
     EXPECT_TRUE(form.Visible());
-    form.OnClose = nullptr;
+    form.OnClose = [](Form&, CloseAction& action) { action = CloseAction::Free; };
     CloseBox(form);
     EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(form.ReleaseRequested());
 }
 
 TEST_F(ControlsTest, ProgressBarStaysInItsRange) {
@@ -124,21 +125,22 @@ TEST_F(ControlsTest, ProgressBarStaysInItsRange) {
 }
 
 TEST_F(ControlsTest, ObserverGetsOneCallPerChangeOrOnePerBlock) {
+    auto& label = form.Add<Label>("Label1");
     std::vector<std::uint32_t> calls;
-    const auto version = edit.Version();
-    edit.OnPropertyChanged = [&](Control&, Changes what) { calls.push_back(what.Bits()); };
-    edit.SetCaption("x");
-    edit.SetCaption("x");  // no change, no call
-    edit.SetBounds(10, 20, 30, 40);
+    const auto version = label.Version();
+    label.OnPropertyChanged = [&](Control&, Changes what) { calls.push_back(what.Bits()); };
+    label.SetCaption("x");
+    label.SetCaption("x");  // no change, no call
+    label.SetBounds(10, 20, 30, 40);
     {
-        UpdateBlock block(edit);
-        edit.SetEnabled(false);
-        edit.SetBold(true);
+        UpdateBlock block(label);
+        label.SetEnabled(false);
+        label.SetBold(true);
     }
     const auto bits = [](Changes c) { return c.Bits(); };
     EXPECT_EQ(calls, (std::vector<std::uint32_t>{bits(Change::Caption), bits(Change::Geometry),
                                                  bits(Change::Enabled | Change::Look)}));
-    EXPECT_EQ(edit.Version() - version, 4u);
+    EXPECT_EQ(label.Version() - version, 4u);
 }
 
 TEST_F(ControlsTest, LookupByNameAndUniqueNames) {

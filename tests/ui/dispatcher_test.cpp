@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct FileError : std::runtime_error {
 };
 
 class DispatcherTest : public ::testing::Test {
-protected:
+  protected:
     DispatcherTest() { form.Show(); }
     TestApplication app;
     Form form{app, "TFormTest"};
@@ -44,7 +44,8 @@ TEST_F(DispatcherTest, EachKindOfUserActionShowsItsErrorAndTheFormStaysOpen) {
     };
     const Case cases[] = {
         {"click failed", [&] { Click(button); }},
-        {"Siwake.txt の 3 行目が読めません", [&] {
+        {"Siwake.txt の 3 行目が読めません",
+         [&] {
              Focus(edit);
              Type(edit, "1");
          }},
@@ -93,7 +94,8 @@ TEST_F(DispatcherTest, AModalFormCatchesItsOwnErrorsAndKeepsRunning) {
     Button& ok = dialog.Add<Button>("Button1");
     int tries = 0;
     ok.OnClick = [&](Control&) {
-        if (++tries == 1) throw std::runtime_error("対象年を選んでください");
+        if (++tries == 1)
+            throw std::runtime_error("対象年を選んでください");
         dialog.SetModalResult(ModalResult::Ok);
     };
     ModalResult result = ModalResult::None;

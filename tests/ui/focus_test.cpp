@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace ui;
 using namespace ui::testing;
 
 class FocusTest : public ::testing::Test {
-protected:
+  protected:
     FocusTest() {
         for (Control* c : std::vector<Control*>{&a, &group, &b, &c, &button}) {
             c->OnEnter = [this](Control& s) { log.push_back("enter " + s.Name()); };
@@ -41,9 +41,10 @@ TEST_F(FocusTest, ShowingFocusesTheFirstInOrderAndTabWalksDepthFirst) {
     PressKey(c, Key::Tab);
     PressKey(button, Key::Tab);  // wraps round
     PressKey(a, Key::Tab, Shift);
-    EXPECT_EQ(log, (std::vector<std::string>{"enter EditA", "exit EditA", "enter EditB", "exit EditB",
-                                             "enter EditC", "exit EditC", "enter Button1", "exit Button1",
-                                             "enter EditA", "exit EditA", "enter Button1"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"enter EditA", "exit EditA", "enter EditB", "exit EditB",
+                                       "enter EditC", "exit EditC", "enter Button1", "exit Button1",
+                                       "enter EditA", "exit EditA", "enter Button1"}));
 }
 
 TEST_F(FocusTest, TabOrderHiddenAndDisabledControlsShapeTheOrder) {
@@ -83,6 +84,17 @@ TEST_F(FocusTest, FocusingADisabledControlIsAnErrorOfTheAction) {
     EXPECT_EQ(form.Focused(), &button);
 }
 
+TEST_F(FocusTest, HidingTheFocusedControlDropsTheFocusSilently) {
+    form.Show();
+    Focus(b);
+    log.clear();
+    group.SetVisible(false);
+    EXPECT_EQ(form.Focused(), nullptr);
+    EXPECT_TRUE(log.empty());
+    form.UserKey(Key::Tab, NoMod, 0);
+    EXPECT_EQ(form.Focused(), &a);
+}
+
 TEST_F(FocusTest, FocusColourFollowsTheFocusAndRestoresEachOwnColour) {
     Memo& memo = form.Add<Memo>("Memo1");
     ComboBox& editable = form.Add<ComboBox>("Combo1");
@@ -115,7 +127,8 @@ TEST_F(FocusTest, FocusMovesNotifyBothControlsAndTheForm) {
     std::vector<std::string> seen;
     for (Control* ctl : std::vector<Control*>{&form, &a, &b}) {
         ctl->OnPropertyChanged = [&seen](Control& s, Changes what) {
-            if (what.Has(Change::Look) || what.Has(Change::Focus)) seen.push_back(s.Name());
+            if (what.Has(Change::Look) || what.Has(Change::Focus))
+                seen.push_back(s.Name());
         };
     }
     Focus(b);

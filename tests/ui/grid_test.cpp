@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/ui.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using namespace ui::testing;
 
 // The layout of a list with hidden separator columns 1, 6, 10 and 14.
 class GridTest : public ::testing::Test {
-protected:
+  protected:
     GridTest() {
         grid.SetSize(16, 30);
         grid.SetColWidths({15, 0, 15, 39, 39, 45, 0, 34, 135, 81, 0, 34, 135, 81, 0, 284});
@@ -78,8 +78,8 @@ TEST_F(GridTest, ArrowKeysPassOverHiddenColumns) {
         int to;
     };
     const Case cases[] = {
-        {2, Key::Left, 2},  {7, Key::Left, 5},  {5, Key::Right, 7},  {9, Key::Right, 11},
-        {15, Key::Right, 15}, {13, Key::Right, 15}, {9, Key::Home, 2}, {3, Key::End, 15},
+        {2, Key::Left, 2},    {7, Key::Left, 5},    {5, Key::Right, 7}, {9, Key::Right, 11},
+        {15, Key::Right, 15}, {13, Key::Right, 15}, {9, Key::Home, 2},  {3, Key::End, 15},
     };
     Focus(grid);
     for (const Case& c : cases) {
@@ -175,9 +175,12 @@ TEST_F(GridTest, DrawCellStyleFillsItsDefaults) {
     grid.SetFixedColor(Rgb(254, 235, 190));
     grid.OnDrawCell = [](StringGrid&, int col, int row, const CellState& state) {
         CellStyle s;
-        if (state.fixed) s.align = Alignment::Center;
-        if (col == 9) s.align = Alignment::Right;
-        if (col == 9 && row == 2) s.text = colors::Red;
+        if (state.fixed)
+            s.align = Alignment::Center;
+        if (col == 9)
+            s.align = Alignment::Right;
+        if (col == 9 && row == 2)
+            s.text = colors::Red;
         return s;
     };
     grid.SetSelection(3, 1);
@@ -211,8 +214,8 @@ TEST_F(GridTest, TenThousandRowsFillCheaplyWithOneNotification) {
         for (int r = 1; r <= 10000; ++r)
             for (int c = 0; c < 16; ++c) grid.SetCell(c, r, std::to_string(r * 16 + c));
     }
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
     EXPECT_EQ(notifications, 1);
     EXPECT_EQ(grid.Cell(15, 10000), std::to_string(10000 * 16 + 15));
     EXPECT_LT(ms.count(), 500);

@@ -4,9 +4,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "ui/ui.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -72,12 +72,13 @@ TEST(ScriptedDialogsTest, AnythingUnexpectedFailsTheTestWithItsText) {
 TEST(ScriptedDialogsTest, AnUnexpectedQuestionIsAnsweredNo) {
     ScriptedDialogs d;
     Answer a = Answer::Yes;
-    EXPECT_NONFATAL_FAILURE(a = d.Confirm("新しい年次です。処理を続けますか"), "unexpected question");
+    EXPECT_NONFATAL_FAILURE(a = d.Confirm("新しい年次です。処理を続けますか"),
+                            "unexpected question");
     EXPECT_EQ(a, Answer::No);
 }
 
 class ModalScriptTest : public ::testing::Test {
-protected:
+  protected:
     TestApplication app;
     Form dialog{app, "TForm8"};
     Edit& year = dialog.Add<Edit>("Edit1");

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using namespace ui;
 using namespace ui::testing;
 
 class TypingTest : public ::testing::Test {
-protected:
+  protected:
     TypingTest() { form.Show(); }
     TestApplication app;
     Form form{app, "TFormTest"};
@@ -27,9 +27,15 @@ protected:
 
 TEST_F(TypingTest, TypingInsertsKeyByKeyThroughTheEvents) {
     std::string events;
-    edit.OnKeyDown = [&](Control&, Key& k, Modifiers) { events += "d" + std::to_string(int(k)) + " "; };
-    edit.OnKeyPress = [&](Control&, char32_t& ch) { events += "p" + std::to_string(int(ch)) + " "; };
-    edit.OnKeyUp = [&](Control&, Key& k, Modifiers) { events += "u" + std::to_string(int(k)) + " "; };
+    edit.OnKeyDown = [&](Control&, Key& k, Modifiers) {
+        events += "d" + std::to_string(int(k)) + " ";
+    };
+    edit.OnKeyPress = [&](Control&, char32_t& ch) {
+        events += "p" + std::to_string(int(ch)) + " ";
+    };
+    edit.OnKeyUp = [&](Control&, Key& k, Modifiers) {
+        events += "u" + std::to_string(int(k)) + " ";
+    };
     int changes = 0;
     edit.OnChange = [&](Control&) { ++changes; };
     Type(edit, "4/5");
@@ -57,11 +63,13 @@ TEST_F(TypingTest, ConsumedKeysTypeNothing) {
         edit.SetText("ab");
         int presses = 0;
         edit.OnKeyDown = [&](Control&, Key& k, Modifiers) {
-            if (c.in_key_down && k == c.key) k = Key::None;
+            if (c.in_key_down && k == c.key)
+                k = Key::None;
         };
         edit.OnKeyPress = [&](Control&, char32_t& ch) {
             ++presses;
-            if (!c.in_key_down && ch == c.ch) ch = 0;
+            if (!c.in_key_down && ch == c.ch)
+                ch = 0;
         };
         form.UserKey(c.key, NoMod, c.ch);
         EXPECT_EQ(edit.Text(), "ab");
@@ -115,7 +123,8 @@ TEST_F(TypingTest, EditingKeysAndTheClipboard) {
     EXPECT_EQ(app.ClipboardText(), "bd");
     app.SetClipboardText("12345\nsecond line");
     edit.SetMaxLength(4);
-    PressKey(edit, LetterKey('V'), Ctrl);  // replaces the selection with what fits of the first line
+    PressKey(edit, LetterKey('V'),
+             Ctrl);  // replaces the selection with what fits of the first line
     EXPECT_EQ(edit.Text(), "1234");
 }
 
@@ -131,7 +140,8 @@ TEST_F(TypingTest, KeyPreviewLetsTheFormConsumeFirst) {
     form.SetKeyPreview(true);
     bool edit_saw_key = false;
     form.OnKeyDown = [](Control&, Key& k, Modifiers m) {
-        if (k == Key::F1 && m == NoMod) k = Key::None;
+        if (k == Key::F1 && m == NoMod)
+            k = Key::None;
     };
     edit.OnKeyDown = [&](Control&, Key&, Modifiers) { edit_saw_key = true; };
     PressKey(edit, Key::F1);

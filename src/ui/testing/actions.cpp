@@ -11,7 +11,8 @@ namespace {
 
 Form* FormOf(Control& control) {
     Form* form = control.OwnerForm();
-    if (!form) ADD_FAILURE() << control.Name() << " is on no form";
+    if (!form)
+        ADD_FAILURE() << control.Name() << " is on no form";
     return form;
 }
 
@@ -31,7 +32,8 @@ Form* FocusedForm(Control& control, const char* action) {
 
 bool Focus(Control& control) {
     Form* form = FormOf(control);
-    if (!form) return false;
+    if (!form)
+        return false;
     if (!control.CanFocus()) {
         ADD_FAILURE() << "Focus: " << control.Name() << " cannot take the focus";
         return false;
@@ -41,15 +43,18 @@ bool Focus(Control& control) {
 }
 
 void Type(Control& control, std::string_view text) {
-    if (Form* form = FocusedForm(control, "Type")) form->UserText(text);
+    if (Form* form = FocusedForm(control, "Type"))
+        form->UserText(text);
 }
 
 void PressEnter(Control& control) {
-    if (Form* form = FocusedForm(control, "PressEnter")) form->UserKey(Key::Enter, NoMod, U'\r');
+    if (Form* form = FocusedForm(control, "PressEnter"))
+        form->UserKey(Key::Enter, NoMod, U'\r');
 }
 
 void PressKey(Control& control, Key key, Modifiers mods) {
-    if (Form* form = FocusedForm(control, "PressKey")) form->UserKey(key, mods, CharForKey(key, mods));
+    if (Form* form = FocusedForm(control, "PressKey"))
+        form->UserKey(key, mods, CharForKey(key, mods));
 }
 
 bool Click(Control& control) {
@@ -59,7 +64,8 @@ bool Click(Control& control) {
 
 bool ClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers mods) {
     Form* form = FormOf(grid);
-    if (!form) return false;
+    if (!form)
+        return false;
     if (!grid.ValidCell(col, row) || !grid.ColVisible(col)) {
         ADD_FAILURE() << "ClickCell: cell (" << col << "," << row << ") of " << grid.Name()
                       << " is outside the grid or in a hidden column";
@@ -69,15 +75,17 @@ bool ClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers
     const bool in_view = row < grid.FixedRows() || visible == 0 ||
                          (row >= grid.TopRow() && row < grid.TopRow() + visible);
     if (!in_view) {
-        ADD_FAILURE() << "ClickCell: row " << row << " of " << grid.Name() << " is not in view (top row "
-                      << grid.TopRow() << ", " << visible << " rows in view)";
+        ADD_FAILURE() << "ClickCell: row " << row << " of " << grid.Name()
+                      << " is not in view (top row " << grid.TopRow() << ", " << visible
+                      << " rows in view)";
         return false;
     }
     return form->UserClickCell(grid, col, row, button, mods);
 }
 
 void Wheel(Control& control, int notches, Modifiers mods) {
-    if (Form* form = FormOf(control)) form->UserWheel(control, notches, mods);
+    if (Form* form = FormOf(control))
+        form->UserWheel(control, notches, mods);
 }
 
 void SelectItem(ComboBox& box, int index) {
@@ -85,9 +93,12 @@ void SelectItem(ComboBox& box, int index) {
         ADD_FAILURE() << "SelectItem: " << box.Name() << " has no item " << index;
         return;
     }
-    if (Form* form = FormOf(box)) form->UserSelectItem(box, index);
+    if (Form* form = FormOf(box))
+        form->UserSelectItem(box, index);
 }
 
-void CloseBox(Form& form) { form.UserClose(); }
+void CloseBox(Form& form) {
+    form.UserClose();
+}
 
 }  // namespace ui::testing

@@ -16,7 +16,8 @@ class StringGrid;
 
 namespace ui::testing {
 
-// Clicks into the control (OnExit of the old focus, then OnEnter); fails when it cannot take the focus.
+// Clicks into the control (OnExit of the old focus, then OnEnter); fails when it cannot take the
+// focus.
 bool Focus(Control& control);
 // Types the text key by key (key down, key press, key up per character).
 void Type(Control& control, std::string_view text);

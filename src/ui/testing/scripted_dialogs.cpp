@@ -6,15 +6,21 @@ namespace ui::testing {
 
 const char* KindName(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Info: return "information";
-        case MessageKind::Warning: return "warning";
-        case MessageKind::Error: return "error";
-        case MessageKind::Confirm: return "question";
+        case MessageKind::Info:
+            return "information";
+        case MessageKind::Warning:
+            return "warning";
+        case MessageKind::Error:
+            return "error";
+        case MessageKind::Confirm:
+            return "question";
     }
     return "?";
 }
 
-ScriptedDialogs::~ScriptedDialogs() { VerifyAllShown(); }
+ScriptedDialogs::~ScriptedDialogs() {
+    VerifyAllShown();
+}
 
 void ScriptedDialogs::ExpectInfo(std::string text) {
     expected_.push_back({MessageKind::Info, std::move(text), Answer::Yes});
@@ -34,13 +40,20 @@ void ScriptedDialogs::ExpectConfirm(std::string text, Answer answer) {
 
 void ScriptedDialogs::VerifyAllShown() {
     for (const Expected& e : expected_)
-        ADD_FAILURE() << "expected " << KindName(e.kind) << " message was not shown: \"" << e.text << "\"";
+        ADD_FAILURE() << "expected " << KindName(e.kind) << " message was not shown: \"" << e.text
+                      << "\"";
     expected_.clear();
 }
 
-void ScriptedDialogs::Info(const std::string& text) { Take({MessageKind::Info, text, {}, {}}); }
-void ScriptedDialogs::Warning(const std::string& text) { Take({MessageKind::Warning, text, {}, {}}); }
-void ScriptedDialogs::Error(const std::string& text) { Take({MessageKind::Error, text, {}, {}}); }
+void ScriptedDialogs::Info(const std::string& text) {
+    Take({MessageKind::Info, text, {}, {}});
+}
+void ScriptedDialogs::Warning(const std::string& text) {
+    Take({MessageKind::Warning, text, {}, {}});
+}
+void ScriptedDialogs::Error(const std::string& text) {
+    Take({MessageKind::Error, text, {}, {}});
+}
 
 Answer ScriptedDialogs::Confirm(const std::string& text, Buttons buttons, std::optional<Point> at) {
     return Take({MessageKind::Confirm, text, buttons, at});

@@ -24,7 +24,7 @@ struct Message {
 };
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     ~ScriptedDialogs() override;
 
     void ExpectInfo(std::string text);
@@ -44,7 +44,7 @@ public:
     Answer Confirm(const std::string& text, Buttons buttons = Buttons::YesNo,
                    std::optional<Point> at = std::nullopt) override;
 
-private:
+  private:
     struct Expected {
         MessageKind kind;
         std::string text;

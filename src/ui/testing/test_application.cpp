@@ -8,7 +8,9 @@ namespace ui::testing {
 
 TestApplication::TestApplication() = default;
 
-TestApplication::~TestApplication() { VerifyAllModalsShown(); }
+TestApplication::~TestApplication() {
+    VerifyAllModalsShown();
+}
 
 void TestApplication::ExpectModal(const std::string& form_name, ModalScript script) {
     scripts_[form_name].push_back(std::move(script));
@@ -16,7 +18,8 @@ void TestApplication::ExpectModal(const std::string& form_name, ModalScript scri
 
 void TestApplication::VerifyAllModalsShown() {
     for (auto& [name, queue] : scripts_) {
-        if (!queue.empty()) ADD_FAILURE() << "expected modal form " << name << " was not shown";
+        if (!queue.empty())
+            ADD_FAILURE() << "expected modal form " << name << " was not shown";
         queue.clear();
     }
 }
@@ -35,7 +38,8 @@ ModalResult TestApplication::ShowModal(Form& form) {
     form.SetModal(true);
     form.SetModalResult(ModalResult::None);
     Dispatch([&] { form.SetVisible(true); });
-    if (form.ModalResult() == ModalResult::None) script(form);
+    if (form.ModalResult() == ModalResult::None)
+        script(form);
     if (form.ModalResult() == ModalResult::None) {
         ADD_FAILURE() << "modal form " << form.Name() << " is still open after its script";
         form.SetModalResult(ModalResult::Cancel);

@@ -16,7 +16,7 @@ namespace ui::testing {
 using ModalScript = std::function<void(Form& form)>;
 
 class TestApplication : public Application {
-public:
+  public:
     TestApplication();
     ~TestApplication() override;
 
@@ -40,7 +40,7 @@ public:
     std::string Today() const override { return today_; }
     ui::Dialogs& dialogs() override { return dialogs_; }
 
-private:
+  private:
     ScriptedDialogs dialogs_;
     std::map<std::string, std::deque<ModalScript>> scripts_;
     std::vector<std::string> modals_shown_;

@@ -1,0 +1,26 @@
+#pragma once
+// The general ledger of one account: its journal lines in journal order with the
+// counter account and the running balance, a total line after each month and a
+// grand-total line.
+
+#include <string_view>
+#include <vector>
+
+#include "core/books/books.h"
+#include "core/books/messages.h"
+#include "core/reports/report_grid.h"
+
+namespace morvane {
+
+// Fills moto for the account with this code. An account missing from the chart
+// is told to the user and leaves moto unchanged (false).
+bool BuildMoto(const Books& books, Messages& messages, std::string_view code,
+               std::vector<TMotoArray>& moto);
+
+// The ledger grid: header row and one row per line, amounts "#,0".
+ReportGrid MotoGrid(const std::vector<TMotoArray>& moto);
+
+// The grid before anything is shown: 25 empty rows.
+ReportGrid EmptyMotoGrid();
+
+}  // namespace morvane

@@ -1,0 +1,79 @@
+#include "core/reports/ledger_file.h"
+
+#include "core/books/text_fields.h"
+#include "core/reports/csv_line.h"
+#include "core/reports/ledger.h"
+#include "core/reports/safe_file_name.h"
+
+namespace morvane {
+
+namespace {
+
+std::string MotoLine(const TMotoArray& m) {
+    return CsvLine()
+        .Bare(m.SerNo)
+        .Bare(m.DenNo)
+        .Bare(m.MonDay)
+        .Quoted(m.AiteName)
+        .Quoted(m.Comnt)
+        .Bare(m.KariMoney)
+        .Bare(m.KasiMoney)
+        .Bare(m.ZanMoney);
+}
+
+// Builds and writes one entry's ledger; false when the account has gone.
+bool WriteEntry(const Books& books, Messages& messages, const PrintTarget& target,
+                const TCnoNameArray& entry) {
+    std::vector<TMotoArray> moto;
+    if (!BuildMoto(books, messages, entry.cno, moto)) return false;
+    WritePrintFile(target.folder, MotoPrintFile(books, entry, moto), target.date);
+    return true;
+}
+
+const TCnoNameArray& ChosenEntry(const std::vector<TCnoNameArray>& entries, std::string_view code) {
+    for (const TCnoNameArray& e : entries)
+        if (e.cno == code) return e;
+    return entries.front();
+}
+
+}  // namespace
+
+std::string MotoFileName(const TCnoNameArray& entry) {
+    const std::string key = entry.cno + (entry.cno.size() == 3 ? " " : "") + entry.name;
+    return PrintFileName("009 @.txt", SafeFileName(key));
+}
+
+PrintFile MotoPrintFile(const Books& books, const TCnoNameArray& entry,
+                        const std::vector<TMotoArray>& moto) {
+    PrintFile file;
+    file.name = MotoFileName(entry);
+    file.title = TitleText("勘定元帳：" + MotoFullName(books, entry.cno), books.TargetYear);
+    file.after = AfterExport::KeepButton;
+    file.lines.push_back("連番,伝票,月日,相手科目,摘　要,借方金額,貸方金額,残高(累計),");
+    for (const TMotoArray& m : moto) file.lines.push_back(MotoLine(m));
+    return file;
+}
+
+ExportResult ExportMotoCsv(const Books& books, Messages& messages, const PrintTarget& target,
+                           const std::vector<TCnoNameArray>& entries, MotoCsvChoice choice,
+                           std::string_view codeText) {
+    if (!messages.Confirm(std::string(kCsvAsk))) return {};
+    if (choice == MotoCsvChoice::None) {
+        messages.Info("「個別」か「すべて」かを指定してください");
+        return {};
+    }
+    if (choice == MotoCsvChoice::Kobetsu) {
+        const std::string code = Trim(codeText);
+        if (code.empty() || entries.empty()) {
+            messages.Info("印刷する科目が選択されていません");
+            return {};
+        }
+        if (!WriteEntry(books, messages, target, ChosenEntry(entries, code))) return {};
+    } else {
+        for (const TCnoNameArray& e : entries)
+            if (!WriteEntry(books, messages, target, e)) return {};
+    }
+    return Exported(messages, AfterExport::KeepButton);
+}
+
+}  // namespace morvane

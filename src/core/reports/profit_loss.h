@@ -1,0 +1,23 @@
+#pragma once
+// The profit-and-loss statement: 26 grid rows under the headings 収入金額 and
+// 必要経費, and "001 損益計算書@.txt".
+
+#include "core/books/books.h"
+#include "core/reports/month_choice.h"
+#include "core/reports/print_file.h"
+#include "core/reports/report_grid.h"
+
+namespace morvane {
+
+// The grid of the lines in SonekiArray; amounts shown only when withAmounts.
+ReportGrid SonekiGrid(const Books& books, bool withAmounts);
+
+// The screen on showing: the lines' names, no amounts.
+ReportGrid SonekiNamesGrid(Books& books);
+
+// The figures of months 1 to the chosen month laid out in the grid.
+ReportGrid BuildSonekiReport(Books& books, const MonthChoice& month);
+
+PrintFile SonekiPrintFile(const Books& books, const ReportGrid& grid, const MonthChoice& month);
+
+}  // namespace morvane

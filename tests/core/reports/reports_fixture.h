@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of the report tests: a year with the standard chart, its journal
+// posted into the year totals, and expected file bytes stated line by line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/engine_fixture.h"
+#include "core/books/encoding.h"
+#include "core/engine/posting.h"
+#include "core/reports/csv_export.h"
+
+namespace morvane::testing {
+
+// Expected file: UTF-8 lines, each written as CP932 with CR LF.
+inline std::string FileOf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += Utf8ToCp932(line) + "\r\n";
+    return bytes;
+}
+
+inline constexpr const char* kToday = "2016/01/30";
+
+class ReportTest : public ::testing::Test {
+protected:
+    ReportTest() : books(MakeYearBooks(dir.path().string(), "2016")) {}
+
+    // Standard chart plus sub-accounts, then the journal posted into period 0.
+    void Open(const std::vector<std::string>& subAccounts, std::vector<TSwkArray> rows) {
+        SetStandardChart(books, subAccounts);
+        SetJournal(books, std::move(rows));
+        for (int i = 0; i < books.SwkCount; ++i)
+            PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i);
+    }
+
+    std::string Folder() const { return (dir.path() / "Y2016" / "ExcelInp").string(); }
+    std::string PrintPath(const std::string& name) const { return Folder() + "/" + name; }
+    PrintTarget Target() const { return MakePrintTarget(dir.path().string(), books, kToday); }
+
+    TempDir dir;
+    Books books;
+    RecordingMessages messages;
+};
+
+}  // namespace morvane::testing

@@ -1,0 +1,83 @@
+#pragma once
+// メニュー: the main window. Opens a year through the start-up dialog, leads to
+// every screen, and leaves the year (quit or switch) with the save question.
+
+#include <functional>
+
+#include "screens/shell/program_state.h"
+#include "ui/ui.h"
+
+namespace screens {
+
+class NotebookScreen;
+
+// What the menu reaches beyond the shell. A button whose action is empty stays
+// disabled.
+struct MenuLinks {
+    std::function<void()> settings, journal, ledger, profitLoss, balanceSheet, consumptionTax,
+        trialBalance, monthlyList, incomeBreakdown, carryOver;
+    // Fills the screens that live for the whole run after a year is read.
+    std::function<void()> yearOpened;
+    // The compound check marked journal rows: the journal list shows them again.
+    std::function<void()> journalMarksChanged;
+    // Frees the screens before the program ends.
+    std::function<void()> freeScreens;
+};
+
+class MenuScreen : public ui::Form {
+public:
+    MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen& notebook);
+
+    void SetLinks(MenuLinks links);
+    // Called when the program is to end (the start-up dialog's 終了, or 終　了).
+    std::function<void()> OnQuit;
+    // False after a year could not be read: nothing of it will be saved.
+    bool YearUsable() const { return year_usable_; }
+
+    ui::Label& Label1;
+    ui::Panel& Panel2;
+    ui::GroupBox& GroupBox2;
+    ui::Button& Button1;   // 初期設定
+    ui::Button& Button2;   // 仕訳日記帳
+    ui::Button& Button3;   // 勘定元帳
+    ui::Button& Button7;   // 損益計算書
+    ui::Button& Button6;   // 貸借対照表
+    ui::Button& Button14;  // 収入の内訳
+    ui::Button& Button12;  // 消費税
+    ui::Button& Button9;   // 月別残高一覧表
+    ui::Button& Button8;   // 合計残高試算表
+    ui::GroupBox& GroupBox1;
+    ui::Button& Button5;  // 前年初期設定の引継ぎ
+    ui::Panel& Panel1;
+    ui::Label& Label2;
+    ui::Label& Label4;
+    ui::Button& Button10;  // 雑記帳の読み書き
+    ui::Panel& Panel3;
+    ui::Button& Button13;  // 別の年次の処理
+    ui::Panel& Panel4;
+    ui::Label& Label3;
+    ui::Button& Button4;  // 終　了
+
+    // Enables 収入の内訳 and 消費税 from the tenants and the tax mode.
+    void RefreshTenantAndTaxButtons();
+
+private:
+    void Layout();
+    void FormCreate();
+    void FormShow();
+    bool OpenYear();
+    void LoadYear();
+    void LeaveYear(bool switching);
+    bool SaveBeforeLeaving();
+    bool AnythingChanged() const;
+    void Quit();
+    void Open(const std::function<void()>& action, bool hideMenu);
+    void ApplyLinks();
+
+    ProgramState& state_;
+    NotebookScreen& notebook_;
+    MenuLinks links_;
+    bool year_usable_ = false;
+};
+
+}  // namespace screens

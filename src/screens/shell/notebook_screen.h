@@ -1,0 +1,31 @@
+#pragma once
+// 雑記帳: one free-text notebook for all years, saved when a year is left.
+
+#include "screens/shell/program_state.h"
+#include "ui/ui.h"
+
+namespace screens {
+
+class NotebookScreen : public ui::Form {
+public:
+    NotebookScreen(ui::Application& app, ProgramState& state);
+
+    // The menu loads the notebook when a year is opened and saves it when one is left.
+    void LoadFromState();
+    // The memo's text into the shared notebook (the modified flag included).
+    void StoreToState();
+
+    ui::Label& Label1;
+    ui::Memo& Memo1;
+    ui::Button& Button1;  // 全文削除
+    ui::Button& Button2;  // コピー
+    ui::Button& Button4;  // 貼り付け
+    ui::Button& Button3;  // 閉じる
+
+private:
+    void Button1Click();
+
+    ProgramState& state_;
+};
+
+}  // namespace screens

@@ -1,0 +1,46 @@
+#include "screens/shell/program_shell.h"
+
+#include "screens/shell/splash_screen.h"
+
+namespace screens {
+
+ProgramShell::ProgramShell(ui::Application& app, std::string dataRoot) : app_(app) {
+    state_.app.DataRoot = std::move(dataRoot);
+}
+
+ProgramShell::~ProgramShell() = default;
+
+void ProgramShell::Start() {
+    {
+        SplashScreen splash(app_);
+        splash.Show();
+        app_.ProcessEvents();
+        CreateScreens([&](int step) {
+            splash.ProgressBar1.StepBy(step);
+            app_.ProcessEvents();
+        });
+        splash.Hide();
+    }
+    menu_->Show();
+}
+
+void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
+    // The notebook is created before the menu, which loads and saves it.
+    notebook_ = std::make_unique<NotebookScreen>(app_, state_);
+    menu_ = std::make_unique<MenuScreen>(app_, state_, *notebook_);
+    menu_->OnQuit = [this] {
+        if (OnQuit) OnQuit();
+    };
+    advance(12);
+    // Settings, journal, account help, ledger, notebook, model display, other-year journal.
+    for (int step : {12, 12, 12, 12, 12, 12, 16}) advance(step);
+    menu_->SetLinks(Links());
+}
+
+MenuLinks ProgramShell::Links() {
+    MenuLinks links;
+    links.freeScreens = [this] { notebook_->Hide(); };
+    return links;
+}
+
+}  // namespace screens

@@ -1,0 +1,40 @@
+#pragma once
+// The program: the splash, the screens that live for the whole run, and the menu.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "screens/shell/menu_screen.h"
+#include "screens/shell/notebook_screen.h"
+#include "screens/shell/program_state.h"
+
+namespace screens {
+
+class ProgramShell {
+public:
+    ProgramShell(ui::Application& app, std::string dataRoot);
+    ~ProgramShell();
+
+    // Shows the splash while the screens are created, then the menu, whose first
+    // showing opens a year.
+    void Start();
+
+    ProgramState& State() { return state_; }
+    MenuScreen& Menu() { return *menu_; }
+    NotebookScreen& Notebook() { return *notebook_; }
+
+    // The program is to end.
+    std::function<void()> OnQuit;
+
+private:
+    void CreateScreens(const std::function<void(int)>& advance);
+    MenuLinks Links();
+
+    ui::Application& app_;
+    ProgramState state_;
+    std::unique_ptr<NotebookScreen> notebook_;
+    std::unique_ptr<MenuScreen> menu_;
+};
+
+}  // namespace screens

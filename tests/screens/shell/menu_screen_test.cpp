@@ -1,0 +1,238 @@
+#include "screens/shell/menu_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/books/file_ops.h"
+#include "core/support/test_support.h"
+#include "screens/shell/program_shell.h"
+#include "screens/shell/start_dialog.h"
+#include "ui/testing/actions.h"
+#include "ui/testing/test_application.h"
+
+namespace screens {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ui::testing;
+using morvane::testing::ReadBytes;
+
+const std::string kSave = "変更ﾌｧｲﾙを保存しますか";
+const std::string kSaved = "変更ﾌｧｲﾙの保存がおわりました";
+const std::string kSwitch = "いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。";
+
+class MenuTest : public ::testing::Test {
+protected:
+    // The start-up dialog picks `year` (typed when it is not registered).
+    void ExpectYearChosen(const std::string& year, int choice = 0) {
+        app.ExpectModal("TForm8", [this, year, choice](ui::Form& form) {
+            auto& d = dynamic_cast<StartDialog&>(form);
+            if (choice == 1) {
+                app.Dialogs().ExpectConfirm(
+                    "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してください",
+                    ui::Answer::Yes);
+                Click(d.RadioButton2);
+                app.Dialogs().ExpectInfo(
+                    "制御ﾌｧｲﾙの再構築が終りました\n初期設定で期首残高を確認して\nください\nﾌﾟﾛｸﾞﾗﾑ終了時に変更ﾌｧｲﾙの保\n存をしてください");
+            } else {
+                Click(d.RadioButton1);
+            }
+            d.Edit1.SetText(year);
+            Click(d.Button1);
+        });
+    }
+    void Start(const std::string& year, int choice = 0) {
+        ExpectYearChosen(year, choice);
+        shell.OnQuit = [this] { quit = true; };
+        shell.Start();
+    }
+    void CopyFixtureYear() {
+        fs::create_directories(root.path() / "ZEMTARw");
+        fs::copy(std::string(MORVANE_FIXTURES) + "/current", root.path() / "ZEMTARw",
+                 fs::copy_options::recursive);
+    }
+    MenuScreen& menu() { return shell.Menu(); }
+    morvane::Books& books() { return shell.State().books; }
+    void TearDown() override {
+        app.Dialogs().VerifyAllShown();
+        app.VerifyAllModalsShown();
+    }
+
+    morvane::testing::TempDir root;
+    TestApplication app;
+    ProgramShell shell{app, (root.path() / "ZEMTARw").string()};
+    bool quit = false;
+};
+
+TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
+    app.ExpectModal("TForm8", [this](ui::Form& form) {
+        auto& d = dynamic_cast<StartDialog&>(form);
+        EXPECT_TRUE(fs::is_directory(root.path() / "ZEMTARw"));
+        EXPECT_EQ(d.StringGrid1.RowCount(), 1);
+        Focus(d.Edit1);
+        Type(d.Edit1, "2016");
+        app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
+        PressEnter(d.Edit1);
+        Click(d.RadioButton1);
+        Click(d.Button1);
+    });
+    shell.Start();
+    EXPECT_TRUE(menu().Visible());
+    EXPECT_EQ(menu().Caption(), "メニュー ： 青色申告（Morvane）");
+    EXPECT_EQ(menu().Panel2.Caption(), "対象年：2016年(平成28年)");
+    EXPECT_EQ(books().CtrlCount, 74);
+    EXPECT_EQ(books().SwkCount, 0);
+    EXPECT_FALSE(menu().Button14.Enabled());
+    EXPECT_FALSE(menu().Button14.Font().bold);
+    EXPECT_FALSE(menu().CloseBoxEnabled());
+    EXPECT_EQ(menu().Width(), 520);
+    EXPECT_EQ(menu().Height(), 560);
+    EXPECT_EQ(shell.State().app.YearOpen, 1);
+}
+
+TEST_F(MenuTest, QuitWithNothingChangedAsksNothing) {
+    Start("2016");
+    Click(menu().Button4);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "Y2016"));
+}
+
+TEST_F(MenuTest, CancelInTheStartDialogEndsTheProgram) {
+    app.ExpectModal("TForm8", [](ui::Form& form) { Click(dynamic_cast<StartDialog&>(form).Button2); });
+    shell.OnQuit = [this] { quit = true; };
+    shell.Start();
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(MenuTest, SwitchingAskedNoOrCancelledKeepsTheYear) {
+    Start("2016");
+    books().SwkChanged = 1;
+    app.Dialogs().ExpectConfirm(kSwitch, ui::Answer::No);
+    Click(menu().Button13);
+    app.Dialogs().ExpectConfirm(kSwitch, ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Cancel);
+    Click(menu().Button13);
+    EXPECT_EQ(books().TargetYear, "2016");
+    EXPECT_EQ(books().SwkChanged, 1);
+    EXPECT_FALSE(quit);
+    ASSERT_EQ(app.Dialogs().Shown().size(), 3u);
+    EXPECT_EQ(app.Dialogs().Shown()[2].buttons, ui::Buttons::YesNoCancel);
+}
+
+TEST_F(MenuTest, SwitchingWithSavingOpensTheNextYear) {
+    Start("2016");
+    books().CtrlChanged = 1;
+    app.Dialogs().ExpectConfirm(kSwitch, ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectInfo(kSaved);
+    ExpectYearChosen("2016");
+    Click(menu().Button13);
+    EXPECT_TRUE(fs::exists(root.path() / "ZEMTARw" / "Y2016" / "Control.txt"));
+    EXPECT_EQ(books().CtrlChanged, 0);  // read back from the saved file
+    EXPECT_EQ(shell.State().app.SwkScreenReset, 1);
+    EXPECT_EQ(shell.State().app.MotoReset, 1);
+    EXPECT_TRUE(menu().Visible());
+}
+
+TEST_F(MenuTest, DateOrderErrorKeepsTheYearAndWritesNothing) {
+    CopyFixtureYear();
+    Start("2016");
+    const std::string before = ReadBytes(books().SwkFile);
+    books().SwkArray[4].MonDay = "01/01";
+    books().SwkChanged = 1;
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectInfo("月/日の順序ｴﾗｰです\n\n 連番:5  月/日:01/01\n\n仕訳日記帳に戻り訂正\nをしてください");
+    Click(menu().Button4);
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(ReadBytes(books().SwkFile), before);
+    EXPECT_FALSE(morvane::FileExists(books().SwkBakFile));
+}
+
+TEST_F(MenuTest, CompoundErrorYesKeepsTheYearAndNoSavesEverything) {
+    CopyFixtureYear();
+    Start("2016");
+    books().SwkArray[3].KasiKin = "40,000";  // rows 3-4: debit 50,000, credit 40,000
+    books().SwkChanged = 1;
+    const std::string question =
+        "諸口に次のﾊﾞﾗﾝｽ ｴﾗｰがあります。\n\n    　3-4行：貸方が 10,000 少ない\n\n"
+        "仕訳日記帳に戻り訂正するなら「はい」\nあとで訂正するなら「いいえ」を押してく\nださい。\n\n"
+        "変更ﾌｧｲﾙはまだ保存されていません。";
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(question, ui::Answer::Yes);
+    Click(menu().Button4);
+    EXPECT_FALSE(quit);
+    EXPECT_FALSE(morvane::FileExists(books().SwkBakFile));
+
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(question, ui::Answer::No);
+    app.Dialogs().ExpectInfo(kSaved);
+    Click(menu().Button4);
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(morvane::FileExists(books().SwkBakFile));
+    EXPECT_EQ(books().SwkArray[2].Fusen, "x");
+}
+
+TEST_F(MenuTest, OnlyTheNotebookChangedWritesOnlyTheNotebook) {
+    Start("2016");
+    menu().Show();
+    Click(menu().Button10);
+    NotebookScreen& nb = shell.Notebook();
+    EXPECT_TRUE(nb.Visible());
+    EXPECT_EQ(nb.Focused(), &nb.Memo1);
+    Type(nb.Memo1, "メモ");
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectInfo(kSaved);
+    Click(menu().Button4);
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(ReadBytes((root.path() / "ZEMTARw" / "雑記帳.txt").string()), "\x83\x81\x83\x82\r\n");
+    EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "Y2016"));
+}
+
+TEST_F(MenuTest, UnreadableJournalIsShownAndNothingOfTheYearIsWritten) {
+    CopyFixtureYear();
+    const std::string swk = (root.path() / "ZEMTARw" / "Y2016" / "Siwake.txt").string();
+    morvane::testing::WriteBytes(swk, ",1,,2016,04/05,110,x,8O,700,y,8,\"\",\r\n");
+    const std::string ctrlBefore = ReadBytes(fs::path(swk).replace_filename("Control.txt").string());
+    app.Dialogs().ExpectError(swk + " の 1 行目、8 番目の項目: \"8O\" は数値ではありません");
+    Start("2016");
+    EXPECT_FALSE(menu().YearUsable());
+    EXPECT_FALSE(menu().Button1.Enabled());
+    Click(menu().Button4);
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(ReadBytes(swk), ",1,,2016,04/05,110,x,8O,700,y,8,\"\",\r\n");
+    EXPECT_EQ(ReadBytes(fs::path(swk).replace_filename("Control.txt").string()), ctrlBefore);
+    EXPECT_FALSE(fs::exists(fs::path(swk).replace_filename("Siwake.BAK")));
+}
+
+TEST_F(MenuTest, RebuildRecountsAndTellsTheUser) {
+    CopyFixtureYear();
+    Start("2016", 1);
+    EXPECT_EQ(books().CtrlChanged, 1);
+    EXPECT_EQ(shell.State().app.StartChoice, 1);
+}
+
+TEST_F(MenuTest, NotebookClearAllRemovesTheFileAtOnce) {
+    morvane::testing::WriteBytes((root.path() / "ZEMTARw" / "雑記帳.txt").string(), "old\r\n");
+    Start("2016");
+    NotebookScreen& nb = shell.Notebook();
+    EXPECT_EQ(nb.Memo1.Text(), "old");
+    nb.Show();
+    app.Dialogs().ExpectConfirm("雑記帳.txtﾌｧｲﾙも削除されますが、\n本当に削除していいのですか", ui::Answer::Yes);
+    Click(nb.Button1);
+    EXPECT_EQ(nb.Memo1.Text(), "");
+    EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "雑記帳.txt"));
+    EXPECT_EQ(nb.Focused(), &nb.Memo1);
+    app.SetClipboardText("貼る");
+    Click(nb.Button4);
+    EXPECT_EQ(nb.Memo1.Text(), "貼る");
+    nb.Memo1.SelectAll();
+    app.SetClipboardText("");
+    Click(nb.Button2);
+    EXPECT_EQ(app.ClipboardText(), "貼る");
+    Click(nb.Button3);
+    EXPECT_FALSE(nb.Visible());
+}
+
+}  // namespace
+}  // namespace screens

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/books/books.h"
 
@@ -22,9 +23,13 @@ class CodeIndex {
     int Find(std::string_view code) const;
 
   private:
+    void Enter(const std::string& storedCode, int i);
+
     // The forward scan finds account i by its code exactly when every account
-    // before i has a smaller code; only those accounts are entered.
-    std::unordered_map<std::string, int> index_;
+    // before i has a smaller code; only those accounts are entered. Codes of
+    // three or four digits go to a table by their number, anything else to a map.
+    std::vector<int> byNumber_;
+    std::unordered_map<std::string, int> others_;
 };
 
 }  // namespace morvane

@@ -251,23 +251,64 @@ TEST_F(EnginePostingProperty, JournalEditsKeepTotalsEqualToARecount) {
 }
 
 TEST_F(EnginePostingProperty, CodeIndexAnswersLikeTheForwardSearch) {
-    std::vector<std::string> probes{"", "1", "10", "0999", "9999", "99999", "100 "};
-    for (int c = 95; c <= 999; ++c) probes.push_back(std::to_string(c));
-    for (const auto& a : books.CtrlArray) probes.push_back(Trim(a.Code) + "9");
-    auto check = [&](const char* chart) {
+    // Odd codes that no entry screen lets through still get the same answer.
+    const std::vector<std::string> odd{"100", "10a ", "0100", "100\t", " 100", "12345"};
+    std::vector<std::string> probes{"", "1", "10", "0999", "9999", "99999", "100 ", "10a"};
+    probes.insert(probes.end(), odd.begin(), odd.end());
+    for (int c = 0; c <= 999; ++c) probes.push_back(std::to_string(c));
+    for (const auto& a : books.CtrlArray) {
+        probes.push_back(Trim(a.Code));
+        probes.push_back(Trim(a.Code) + "9");
+        probes.push_back("0" + Trim(a.Code));
+    }
+    // A shuffled chart hides most codes from the forward scan; some remain.
+    auto check = [&](const char* chart, int minFound) {
         SCOPED_TRACE(chart);
+        const CodeIndex index(books);
+        int found = 0;
+        for (const auto& p : probes) {
+            const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, p, -1);
+            EXPECT_EQ(index.Find(p), s.result == 0 ? s.index : -1) << "[" << p << "]";
+            found += s.result == 0;
+        }
+        EXPECT_GE(found, minFound);
+    };
+    check("sorted", 400);
+    for (const auto& code : odd) books.CtrlArray.push_back(TCtrlArray{.Code = code});
+    books.CtrlArray.push_back(books.CtrlArray[5]);  // a code twice
+    books.CtrlCount = static_cast<int>(books.CtrlArray.size());
+    std::shuffle(books.CtrlArray.begin(), books.CtrlArray.end(), std::mt19937(kSeed));
+    check("unsorted, odd codes, a code twice", 5);
+    books.CtrlCount -= 100;
+    check("count below the array size", 5);
+}
+
+struct OddChart {
+    const char* name;
+    std::vector<std::string> codes;  // stored as given
+};
+
+TEST(EngineCodeIndex, SmallChartsAnswerLikeTheForwardSearch) {
+    const OddChart charts[] = {
+        {"three digits without their blank", {"100", "110 "}},
+        {"a greater code first", {"200 ", "100 ", "300 "}},
+        {"a code twice", {"100 ", "100 ", "101 "}},
+        {"blank and letter codes", {" 100", "100 ", "10a ", "1000"}},
+        {"four digits with a leading zero", {"0100", "100 "}},
+    };
+    const std::vector<std::string> probes{"100",  "100 ", "110",  "200",  "300", "101",
+                                          " 100", "10a",  "1000", "0100", "",    "10"};
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        for (const auto& code : c.codes) books.CtrlArray.push_back(TCtrlArray{.Code = code});
+        books.CtrlCount = static_cast<int>(books.CtrlArray.size());
         const CodeIndex index(books);
         for (const auto& p : probes) {
             const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, p, -1);
-            EXPECT_EQ(index.Find(p), s.result == 0 ? s.index : -1) << p;
+            EXPECT_EQ(index.Find(p), s.result == 0 ? s.index : -1) << "[" << p << "]";
         }
-    };
-    for (const auto& a : books.CtrlArray) probes.push_back(Trim(a.Code));
-    check("sorted");
-    std::shuffle(books.CtrlArray.begin(), books.CtrlArray.end(), std::mt19937(kSeed));
-    check("unsorted");
-    books.CtrlCount -= 100;
-    check("count below the array size");
+    }
 }
 
 }  // namespace

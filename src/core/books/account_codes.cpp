@@ -8,17 +8,23 @@ namespace morvane {
 
 std::string AccountClassName(std::string_view code) {
     const int p = CodePrefix(code);
-    if (p >= 10 && p <= 33) return "資産";
-    if (p >= 40 && p <= 61) return "負債";
-    if (p == 62) return "資本";
-    if (p >= 70 && p <= 72) return "収益";
-    if ((p >= 74 && p <= 86) || p == 89) return "費用";
+    if (p >= 10 && p <= 33)
+        return "資産";
+    if (p >= 40 && p <= 61)
+        return "負債";
+    if (p == 62)
+        return "資本";
+    if (p >= 70 && p <= 72)
+        return "収益";
+    if ((p >= 74 && p <= 86) || p == 89)
+        return "費用";
     return "";
 }
 
 std::string StoredCode(std::string_view code) {
     std::string c(code);
-    if (c.size() == 3) c += ' ';
+    if (c.size() == 3)
+        c += ' ';
     return c;
 }
 
@@ -29,12 +35,14 @@ CodeSearch FindCtrlCode(const Books& books, SearchDir dir, std::string_view code
     if (dir == SearchDir::Fwd) {
         for (int i = start < 0 ? 0 : start; i < n; ++i) {
             int c = arr[i].Code.compare(key);
-            if (c >= 0) return {c == 0 ? 0 : 1, i};
+            if (c >= 0)
+                return {c == 0 ? 0 : 1, i};
         }
     } else {
         for (int i = start < 0 ? n - 1 : start; i >= 0; --i) {
             int c = arr[i].Code.compare(key);
-            if (c <= 0) return {c == 0 ? 0 : 2, i};
+            if (c <= 0)
+                return {c == 0 ? 0 : 2, i};
         }
     }
     return {3, -1};
@@ -45,20 +53,25 @@ int GetLevelAttr(const Books& books, int i) {
     const std::string n = i + 1 < books.CtrlCount ? Trim(books.CtrlArray[i + 1].Code) : "";
     if (c.size() == 3 && c[2] == '0')
         return n.empty() || (n.size() == 3 && n[2] == '0') ? 11 : 12;
-    if (c.size() == 3) return n.size() == 4 && n.compare(0, 3, c) == 0 ? 22 : 21;
+    if (c.size() == 3)
+        return n.size() == 4 && n.compare(0, 3, c) == 0 ? 22 : 21;
     const std::string parent = c.substr(0, 3);
-    if (c[2] == '0' || FindCtrlCode(books, SearchDir::Rev, parent, i).result != 0) return 31;
+    if (c[2] == '0' || FindCtrlCode(books, SearchDir::Rev, parent, i).result != 0)
+        return 31;
     return 32;
 }
 
 namespace {
 
-int LastIndex(const Books& books, int last) { return last < 0 ? books.CtrlCount - 1 : last; }
+int LastIndex(const Books& books, int last) {
+    return last < 0 ? books.CtrlCount - 1 : last;
+}
 
 }  // namespace
 
 void SetLevelAttrs(Books& books, int first, int last) {
-    for (int i = first; i <= LastIndex(books, last); ++i) books.CtrlArray[i].Attr = GetLevelAttr(books, i);
+    for (int i = first; i <= LastIndex(books, last); ++i)
+        books.CtrlArray[i].Attr = GetLevelAttr(books, i);
 }
 
 void SetParentLinks(Books& books, int first, int last) {
@@ -66,11 +79,22 @@ void SetParentLinks(Books& books, int first, int last) {
     for (int i = first; i <= LastIndex(books, last); ++i) {
         TCtrlArray& a = books.CtrlArray[i];
         switch (a.Attr) {
-            case 12: p1 = i; [[fallthrough]];
-            case 11: a.TotLvl = -1; break;
-            case 22: a.TotLvl = p1; p2 = i; break;
-            case 32: a.TotLvl = p2; break;
-            default: a.TotLvl = p1; break;  // 21 and 31
+            case 12:
+                p1 = i;
+                [[fallthrough]];
+            case 11:
+                a.TotLvl = -1;
+                break;
+            case 22:
+                a.TotLvl = p1;
+                p2 = i;
+                break;
+            case 32:
+                a.TotLvl = p2;
+                break;
+            default:
+                a.TotLvl = p1;
+                break;  // 21 and 31
         }
     }
 }
@@ -81,13 +105,17 @@ void RecomputeLevels(Books& books) {
 }
 
 std::string LookupCodeName(const Books& books, std::string_view code) {
-    if (code.empty()) return "3";
+    if (code.empty())
+        return "3";
     const std::string stored = StoredCode(code);
-    if (code.size() < 3) return "4" + stored;
+    if (code.size() < 3)
+        return "4" + stored;
     CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, code, -1);
-    if (s.result != 0) return "4" + stored;
+    if (s.result != 0)
+        return "4" + stored;
     const TCtrlArray& a = books.CtrlArray[s.index];
-    if (a.Name.empty()) return "5" + a.Code;
+    if (a.Name.empty())
+        return "5" + a.Code;
     const char kind = a.Attr == 12 || a.Attr == 22 ? '2' : '1';
     return std::string(1, kind) + a.Code + "/" + Trim(a.Name);
 }
@@ -108,16 +136,20 @@ void BuildPickMarks(Books& books, PickMode mode) {
     books.PickMarks.clear();
     for (int i = 0; i < books.CtrlCount; ++i) {
         const TCtrlArray& a = books.CtrlArray[i];
-        if (CodeInSet(a.Code, TotalLineCodes)) continue;
-        if (mode == PickMode::Help && a.Name.empty()) continue;
+        if (CodeInSet(a.Code, TotalLineCodes))
+            continue;
+        if (mode == PickMode::Help && a.Name.empty())
+            continue;
         books.PickMarks.push_back(a.CnoUseSu != 0 ? "*" : "");
     }
     books.PickCount = static_cast<int>(books.PickMarks.size());
 }
 
 std::string LevelIndent(int attr) {
-    if (attr == 21 || attr == 22 || attr == 31) return " ";
-    if (attr == 32) return "  ";
+    if (attr == 21 || attr == 22 || attr == 31)
+        return " ";
+    if (attr == 32)
+        return "  ";
     return "";
 }
 

@@ -10,9 +10,9 @@ void ResetYearState(Books& books, AppState& app) {
     books.SwkChanged = 0;
     app.MotoRefresh = 0;
     books.CtrlChanged = 0;
-    for (auto* field : {&books.CompanyName, &books.Address1, &books.Address2, &books.Address3,
-                        &books.Phone, &books.Fax, &books.Owner, &books.TargetYear,
-                        &books.FebLastDay})
+    for (auto* field :
+         {&books.CompanyName, &books.Address1, &books.Address2, &books.Address3, &books.Phone,
+          &books.Fax, &books.Owner, &books.TargetYear, &books.FebLastDay})
         field->clear();
     books.DeductionAmount = 0;
     books.SwkArray.clear();
@@ -31,6 +31,8 @@ void ResetYearState(Books& books, AppState& app) {
 
 // There is no Windows version to ask here; "L" matches none of the Windows codes,
 // so the grids draw without the per-version nudges.
-char GetOsKind() { return 'L'; }
+char GetOsKind() {
+    return 'L';
+}
 
 }  // namespace morvane

@@ -11,6 +11,8 @@ int CodePrefix(std::string_view code) {
     return (code[0] - '0') * 10 + (code[1] - '0');
 }
 
-bool CodeInSet(std::string_view code, const PrefixSet& set) { return set.Has(CodePrefix(code)); }
+bool CodeInSet(std::string_view code, const PrefixSet& set) {
+    return set.Has(CodePrefix(code));
+}
 
 }  // namespace morvane

@@ -8,7 +8,7 @@
 namespace morvane {
 
 class PrefixSet {
-public:
+  public:
     // Inclusive ranges of prefixes.
     constexpr PrefixSet(std::initializer_list<std::pair<int, int>> ranges) {
         for (auto [lo, hi] : ranges)
@@ -16,7 +16,7 @@ public:
     }
     constexpr bool Has(int prefix) const { return prefix >= 8 && prefix <= 95 && members_[prefix]; }
 
-private:
+  private:
     bool members_[96]{};
 };
 

@@ -16,7 +16,8 @@ namespace {
 // Model amounts: "--" placeholders stay as they are, others get separators.
 std::string ModelAmount(const FieldReader& f, int n) {
     const std::string& text = f.Text(n);
-    if (text.empty() || text.rfind("--", 0) == 0) return text;
+    if (text.empty() || text.rfind("--", 0) == 0)
+        return text;
     return f.Comma(n);
 }
 
@@ -76,18 +77,21 @@ void ReadTenant(Books& books, const FieldReader& f) {
 }
 
 void ReadCompany(Books& books, const FieldReader& f) {
-    std::string* items[] = {&books.CompanyName, &books.Address1, &books.Address2,
-                            &books.Address3,    &books.Phone,    &books.Fax,
-                            &books.Owner};
+    std::string* items[] = {&books.CompanyName, &books.Address1, &books.Address2, &books.Address3,
+                            &books.Phone,       &books.Fax,      &books.Owner};
     int item = f.Integer(2);
-    if (item >= 1 && item <= 7) *items[item - 1] = f.Text(4);
+    if (item >= 1 && item <= 7)
+        *items[item - 1] = f.Text(4);
 }
 
 // only = 0 for every kind.
 void ResetArrays(Books& books, char only) {
-    if (only == 0 || only == 'D') books.SwkMdlArray.clear(), books.SwkMdlCount = 0;
-    if (only == 0 || only == 'E') books.CtrlArray.clear(), books.CtrlCount = 0;
-    if (only == 0 || only == 'G') books.TenantSyuArray.clear(), books.TenantCount = 0;
+    if (only == 0 || only == 'D')
+        books.SwkMdlArray.clear(), books.SwkMdlCount = 0;
+    if (only == 0 || only == 'E')
+        books.CtrlArray.clear(), books.CtrlCount = 0;
+    if (only == 0 || only == 'G')
+        books.TenantSyuArray.clear(), books.TenantCount = 0;
 }
 
 void ReadRecord(Books& books, const FieldReader& f, char kind) {
@@ -97,23 +101,35 @@ void ReadRecord(Books& books, const FieldReader& f, char kind) {
             books.MdlRecVer = f.Text(3);
             books.CtrlMemoFlag = f.Text(4);
             break;
-        case 'A': ReadCompany(books, f); break;
+        case 'A':
+            ReadCompany(books, f);
+            break;
         case 'B':
             books.BlueDeduction = f.Text(3);
             books.DeductionAmount = DeductionFromText(books.BlueDeduction);
             break;
-        case 'C': books.TaxSimplified = f.Text(3) == "免税" ? 0 : 1; break;
-        case 'D': ReadModel(books, f); break;
-        case 'E': ReadAccount(books, f); break;
-        case 'G': ReadTenant(books, f); break;
-        default: break;
+        case 'C':
+            books.TaxSimplified = f.Text(3) == "免税" ? 0 : 1;
+            break;
+        case 'D':
+            ReadModel(books, f);
+            break;
+        case 'E':
+            ReadAccount(books, f);
+            break;
+        case 'G':
+            ReadTenant(books, f);
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
 Extended DeductionFromText(const std::string& text) {
-    if (text == "なし") return 0;
+    if (text == "なし")
+        return 0;
     std::string man;
     ExtractBetween(text, "", "", "万", man);
     return ParseAmount(man + "0000");
@@ -123,9 +139,11 @@ void ReadCtrlFile(Books& books, const std::string& path, std::string_view mode) 
     const char only = mode == "All" ? 0 : (mode.empty() ? '?' : mode[0]);
     ResetArrays(books, only);
     ForEachTextLine(path, [&](const std::string& line, int lineNo) {
-        if (line.empty()) return;
+        if (line.empty())
+            return;
         const char kind = line[0];
-        if (kind != 'Z' && only != 0 && kind != only) return;
+        if (kind != 'Z' && only != 0 && kind != only)
+            return;
         FieldReader f(path, lineNo, line);
         ReadRecord(books, f, kind);
     });
@@ -159,8 +177,8 @@ std::string BuildCtrlFileBytes(const Books& books) {
     }
     for (int i = 0; i < books.TenantCount; ++i) {
         const TTenantSyuArray& t = books.TenantSyuArray[i];
-        std::string line = "G," + std::to_string(i + 1) + ",\"" + t.TSName + "\",\"" +
-                           t.TSKikan + "\"," + t.TSYachin + "," + t.TSSikikin + ",";
+        std::string line = "G," + std::to_string(i + 1) + ",\"" + t.TSName + "\",\"" + t.TSKikan +
+                           "\"," + t.TSYachin + "," + t.TSSikikin + ",";
         for (const std::string& mark : t.TSKeika) {
             std::string m = Trim(mark);
             line += (m.empty() ? "" : "\"" + m + "\"") + ",";
@@ -170,7 +188,9 @@ std::string BuildCtrlFileBytes(const Books& books) {
     return w.Bytes();
 }
 
-void WriteCtrlFile(const Books& books) { WriteFileAtomic(books.CtrlFile, BuildCtrlFileBytes(books)); }
+void WriteCtrlFile(const Books& books) {
+    WriteFileAtomic(books.CtrlFile, BuildCtrlFileBytes(books));
+}
 
 void BuildDefaultChart(Books& books) {
     books.CtrlArray.clear();

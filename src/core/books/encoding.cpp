@@ -11,7 +11,7 @@ namespace {
 
 // One conversion handle per direction and thread; iconv_open is not free.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -33,18 +33,20 @@ public:
             std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
             out.append(buf, dst - buf);
             in.remove_prefix(in.size() - srcLeft);
-            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG)
+                return false;
         }
         return true;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
 bool IsAscii(std::string_view s) {
     for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
     return true;
 }
 
@@ -55,7 +57,8 @@ std::size_t Utf8SeqLength(unsigned char lead) {
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-    if (IsAscii(utf8)) return std::string(utf8);
+    if (IsAscii(utf8))
+        return std::string(utf8);
     thread_local Converter conv("CP932", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
@@ -78,6 +81,8 @@ bool Cp932ToUtf8(std::string_view bytes, std::string& out) {
     return conv.Run(bytes, out);
 }
 
-std::size_t Cp932Length(std::string_view utf8) { return Utf8ToCp932(utf8).size(); }
+std::size_t Cp932Length(std::string_view utf8) {
+    return Utf8ToCp932(utf8).size();
+}
 
 }  // namespace morvane

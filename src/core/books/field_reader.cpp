@@ -8,7 +8,9 @@ namespace morvane {
 FieldReader::FieldReader(const std::string& path, int lineNo, std::string_view line)
     : path_(path), lineNo_(lineNo), fields_(SplitCsvFields(line)) {}
 
-const std::string& FieldReader::Text(int n) const { return FieldAt(fields_, n); }
+const std::string& FieldReader::Text(int n) const {
+    return FieldAt(fields_, n);
+}
 
 void FieldReader::Fail(int n, const std::string& why) const {
     throw ConversionError(path_ + " の " + std::to_string(lineNo_) + " 行目、" + std::to_string(n) +
@@ -23,7 +25,9 @@ Extended FieldReader::Number(int n) const {
     }
 }
 
-int FieldReader::Integer(int n) const { return IntegerOf(Text(n), n); }
+int FieldReader::Integer(int n) const {
+    return IntegerOf(Text(n), n);
+}
 
 int FieldReader::IntegerOf(std::string_view text, int n) const {
     try {

@@ -11,7 +11,7 @@
 namespace morvane {
 
 class FieldReader {
-public:
+  public:
     FieldReader(const std::string& path, int lineNo, std::string_view line);
 
     // Field n (1-based) as written; empty when the line has fewer fields.
@@ -23,7 +23,7 @@ public:
     // A piece of field n as an integer.
     int IntegerOf(std::string_view text, int n) const;
 
-private:
+  private:
     [[noreturn]] void Fail(int n, const std::string& why) const;
 
     const std::string& path_;

@@ -12,18 +12,22 @@ void ForceFileDir(const std::string& path) {
     fs::path p(path);
     // Only the last name decides: a folder above may well have a dot in its name.
     fs::path dir = p.filename().string().find('.') != std::string::npos ? p.parent_path() : p;
-    if (dir.empty()) return;
+    if (dir.empty())
+        return;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) throw IoError(dir.string() + " を作れません: " + ec.message());
+    if (ec)
+        throw IoError(dir.string() + " を作れません: " + ec.message());
 }
 
 int RenameToBak(const std::string& dataPath, const std::string& bakPath) {
     std::error_code ec;
-    if (!fs::exists(dataPath, ec)) return 0;
+    if (!fs::exists(dataPath, ec))
+        return 0;
     if (fs::exists(bakPath, ec)) {
         fs::remove(bakPath, ec);
-        if (ec || fs::exists(bakPath)) return 1;
+        if (ec || fs::exists(bakPath))
+            return 1;
     }
     fs::rename(dataPath, bakPath, ec);
     return ec ? 2 : 0;

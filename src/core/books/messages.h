@@ -7,7 +7,7 @@
 namespace morvane {
 
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     // Information box with an OK button.
     virtual void Info(const std::string& text) = 0;

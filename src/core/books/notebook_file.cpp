@@ -42,12 +42,14 @@ std::string NormalizeLines(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
             out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
         } else {
             out += text[i];
         }
     }
-    if (!out.empty() && out.back() == '\n') out.pop_back();
+    if (!out.empty() && out.back() == '\n')
+        out.pop_back();
     return out;
 }
 
@@ -59,13 +61,16 @@ std::string WithCrLf(const std::string& text) {
 
 std::string ReadBytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw IoError(path + " を開けません");
+    if (!in)
+        throw IoError(path + " を開けません");
     std::ostringstream buf;
     buf << in.rdbuf();
     return buf.str();
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 }  // namespace
 
@@ -92,10 +97,14 @@ void ReadNotebookFile(Notebook& notebook, const std::string& path) {
 std::string BuildNotebookBytes(const Notebook& notebook) {
     const std::string text = notebook.Text.empty() ? std::string() : WithCrLf(notebook.Text);
     switch (notebook.Encoding) {
-        case NotebookEncoding::Utf8Bom: return kUtf8Bom + text;
-        case NotebookEncoding::Utf16LeBom: return kUtf16LeBom + ToUtf16Bytes(Utf8ToUtf16(text), false);
-        case NotebookEncoding::Utf16BeBom: return kUtf16BeBom + ToUtf16Bytes(Utf8ToUtf16(text), true);
-        case NotebookEncoding::Cp932: break;
+        case NotebookEncoding::Utf8Bom:
+            return kUtf8Bom + text;
+        case NotebookEncoding::Utf16LeBom:
+            return kUtf16LeBom + ToUtf16Bytes(Utf8ToUtf16(text), false);
+        case NotebookEncoding::Utf16BeBom:
+            return kUtf16BeBom + ToUtf16Bytes(Utf8ToUtf16(text), true);
+        case NotebookEncoding::Cp932:
+            break;
     }
     return Utf8ToCp932(text);
 }

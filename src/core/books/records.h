@@ -20,8 +20,8 @@ struct TSwkArray {
     std::string KariKin;   // "#,0"
     std::string KasiCode;  // 貸方
     std::string KasiName;
-    std::string KasiKin;   // "#,0"
-    std::string Comnt;     // 摘要
+    std::string KasiKin;  // "#,0"
+    std::string Comnt;    // 摘要
 
     bool operator==(const TSwkArray&) const = default;
 };
@@ -49,10 +49,10 @@ struct TCtrlArray {
     std::string Code;  // four characters; a three-digit code carries a trailing blank
     std::string Name;
     std::string Memo;
-    std::int32_t Attr = 0;       // level code 11, 12, 21, 22, 31, 32
-    std::int32_t TotLvl = -1;    // index of the parent account, -1 at the top
-    std::int32_t CnoUseSu = 0;   // use count
-    Extended KisyuZanF = 0;      // opening balance, -1 where the account has none
+    std::int32_t Attr = 0;      // level code 11, 12, 21, 22, 31, 32
+    std::int32_t TotLvl = -1;   // index of the parent account, -1 at the top
+    std::int32_t CnoUseSu = 0;  // use count
+    Extended KisyuZanF = 0;     // opening balance, -1 where the account has none
     TotKinTable TotKin{};
 
     bool operator==(const TCtrlArray&) const = default;

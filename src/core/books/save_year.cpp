@@ -19,9 +19,15 @@ void SaveWithBackup(const std::string& path, const std::string& bakPath, const s
     ForceFileDir(path);
     const std::string temp = WriteTempFile(path, bytes);
     switch (RenameToBak(path, bakPath)) {
-        case 0: MoveIntoPlace(temp, path); return;
-        case 1: messages.Info(name + ".BAKが削除できません"); break;
-        default: messages.Info(name + ".txtをBAKに変更できません"); break;
+        case 0:
+            MoveIntoPlace(temp, path);
+            return;
+        case 1:
+            messages.Info(name + ".BAKが削除できません");
+            break;
+        default:
+            messages.Info(name + ".txtをBAKに変更できません");
+            break;
     }
     std::remove(temp.c_str());
 }
@@ -31,7 +37,8 @@ void SaveWithBackup(const std::string& path, const std::string& bakPath, const s
 void SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages) {
     if (books.SwkChanged)
-        SaveWithBackup(books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books), "Siwake", messages);
+        SaveWithBackup(books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books), "Siwake",
+                       messages);
     if (books.CtrlChanged || books.TenantChanged)
         SaveWithBackup(books.CtrlFile, books.CtrlBakFile, BuildCtrlFileBytes(books), "Control",
                        messages);

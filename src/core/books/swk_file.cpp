@@ -75,7 +75,9 @@ std::string BuildSwkFileBytes(const Books& books) {
     return w.Bytes();
 }
 
-void WriteSwkFile(const Books& books) { WriteFileAtomic(books.SwkFile, BuildSwkFileBytes(books)); }
+void WriteSwkFile(const Books& books) {
+    WriteFileAtomic(books.SwkFile, BuildSwkFileBytes(books));
+}
 
 void CopyArrayRow(Books& books, std::string_view selector, int from, int to) {
     if (selector == "SwkArray") {
@@ -98,7 +100,8 @@ void CopyArrayRow(Books& books, std::string_view selector, int from, int to) {
 void GetSwkExtent(Books& books) {
     for (int i = books.SwkCount - 1; i >= 0; --i) {
         const std::string& md = books.SwkArray[i].MonDay;
-        if (md.empty()) continue;
+        if (md.empty())
+            continue;
         books.SwkLastMonth = std::atoi(md.substr(0, 2).c_str());
         books.SwkFilledLabel = "仕訳日記帳の記入は " + md + " までです";
         return;

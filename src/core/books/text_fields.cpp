@@ -16,29 +16,41 @@ namespace {
 template <typename Str, typename Cont>
 int FindOutsideIn(const Str& d, const Str& s, int from, const Str& q, int last, Cont cont) {
     const int n = static_cast<int>(s.size());
-    if (last == 0 || last > n) last = n;
-    if (from < 1) from = 1;
+    if (last == 0 || last > n)
+        last = n;
+    if (from < 1)
+        from = 1;
     const int dl = static_cast<int>(d.size());
-    if (dl == 0) return 0;
+    if (dl == 0)
+        return 0;
     const int hi = last - dl + 1;
     auto matchesAt = [&](int i) { return s.compare(i - 1, dl, d) == 0; };
     for (int i = from; i <= hi; ++i) {
-        if (cont(s[i - 1])) continue;
+        if (cont(s[i - 1]))
+            continue;
         if (!q.empty() && s[i - 1] == q[0]) {
             int j = i + 1;
             while (j <= last && s[j - 1] != q[0]) ++j;
-            if (j > last) return -1;
+            if (j > last)
+                return -1;
             i = j;  // continue after the closing quote
             continue;
         }
-        if (matchesAt(i)) return i;
+        if (matchesAt(i))
+            return i;
     }
     return 0;
 }
 
-bool Utf8Cont(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-bool LowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool HighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool Utf8Cont(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+bool LowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool HighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 int FindOutside8(std::string_view d, std::string_view s, int from, std::string_view q, int last) {
     return FindOutsideIn(d, s, from, q, last, Utf8Cont);
@@ -46,7 +58,9 @@ int FindOutside8(std::string_view d, std::string_view s, int from, std::string_v
 
 }  // namespace
 
-int Utf16Length(std::string_view s) { return static_cast<int>(Utf8ToUtf16(s).size()); }
+int Utf16Length(std::string_view s) {
+    return static_cast<int>(Utf8ToUtf16(s).size());
+}
 
 int FindOutside(std::string_view d, std::string_view s, int from, std::string_view q, int last) {
     std::u16string d16 = Utf8ToUtf16(d), s16 = Utf8ToUtf16(s), q16 = Utf8ToUtf16(q);
@@ -55,20 +69,25 @@ int FindOutside(std::string_view d, std::string_view s, int from, std::string_vi
 }
 
 std::string CsvField(int n, std::string_view s, int start, int last) {
-    if (start == 0 && last == 0) return FieldAt(SplitCsvFields(s), n);
+    if (start == 0 && last == 0)
+        return FieldAt(SplitCsvFields(s), n);
     std::u16string s16 = Utf8ToUtf16(s);
     const std::u16string_view sv(s16), comma(u","), quote(u"\"");
-    if (start == 0) start = 1;
-    if (last == 0) last = static_cast<int>(s16.size());
+    if (start == 0)
+        start = 1;
+    if (last == 0)
+        last = static_cast<int>(s16.size());
     int begin = start;
     for (int k = 1; k < n; ++k) {
         int p = FindOutsideIn(comma, sv, begin, quote, last, LowSurrogate);
-        if (p <= 0) return "";
+        if (p <= 0)
+            return "";
         begin = p + 1;
     }
     int p = FindOutsideIn(comma, sv, begin, quote, last, LowSurrogate);
     int end = p > 0 ? p - 1 : last;
-    if (end < begin) return "";
+    if (end < begin)
+        return "";
     return Utf16ToUtf8(sv.substr(begin - 1, end - begin + 1));
 }
 
@@ -79,8 +98,10 @@ std::vector<std::string> SplitCsvFields(std::string_view s) {
     for (;;) {
         int p = FindOutside8(",", s, begin, "\"", last);
         int end = p > 0 ? p - 1 : last;
-        fields.emplace_back(end >= begin ? s.substr(begin - 1, end - begin + 1) : std::string_view());
-        if (p <= 0) break;
+        fields.emplace_back(end >= begin ? s.substr(begin - 1, end - begin + 1)
+                                         : std::string_view());
+        if (p <= 0)
+            break;
         begin = p + 1;
     }
     return fields;
@@ -96,7 +117,8 @@ int ExtractBetween(std::string_view s, std::string_view start, std::string_view 
     int begin = 1;
     if (!start.empty()) {
         int p = FindOutside8(start, s, 1, q, 0);
-        if (p == -1) return -1;
+        if (p == -1)
+            return -1;
         if (p == 0) {
             out.clear();
             return 2;
@@ -107,24 +129,42 @@ int ExtractBetween(std::string_view s, std::string_view start, std::string_view 
     int stop = static_cast<int>(s.size()) + 1;  // one past the piece
     if (!end.empty()) {
         int p = FindOutside8(end, s, begin, q, 0);
-        if (p == -1) return -1;
+        if (p == -1)
+            return -1;
         if (p == 0)
             code = 3;
         else
             stop = p;
     }
     out = stop > begin ? std::string(s.substr(begin - 1, stop - begin)) : std::string();
-    if (out.empty()) code = 1;
+    if (out.empty())
+        code = 1;
     return code;
 }
 
 int RemoveText(std::string_view d, std::string& s, std::string_view q) {
-    if (d.empty()) return 0;
+    if (d.empty())
+        return 0;
+    if (q.empty()) {
+        // The common case (thousands separators): one pass, no per-character compare.
+        std::size_t hit = s.find(d);
+        if (hit == std::string::npos)
+            return 0;
+        std::string out;
+        out.reserve(s.size());
+        std::size_t i = 0;
+        for (; hit != std::string::npos; i = hit + d.size(), hit = s.find(d, i))
+            out.append(s, i, hit - i);
+        out.append(s, i);
+        s = std::move(out);
+        return 0;
+    }
     std::size_t i = 0;
     while (i < s.size()) {
         if (!q.empty() && s.compare(i, q.size(), q) == 0) {
             std::size_t j = s.find(q, i + q.size());
-            if (j == std::string::npos) return -1;
+            if (j == std::string::npos)
+                return -1;
             i = j + q.size();
         } else if (s.compare(i, d.size(), d) == 0) {
             s.erase(i, d.size());
@@ -149,17 +189,21 @@ std::string TrimRight(std::string_view s) {
 }
 
 std::string StripQuotes(std::string_view field) {
-    if (field.empty() || field.front() != '"') return std::string(field);
-    if (field.size() < 2) return "";
+    if (field.empty() || field.front() != '"')
+        return std::string(field);
+    if (field.size() < 2)
+        return "";
     return std::string(field.substr(1, field.size() - 2));
 }
 
 namespace {
 
 std::string AlignRight(std::string text, int width) {
-    if (width == 0) return text;
+    if (width == 0)
+        return text;
     const int len = Utf16Length(text);
-    if (width < len) return std::string(width, '#');
+    if (width < len)
+        return std::string(width, '#');
     return std::string(width - len, ' ') + text;
 }
 
@@ -172,19 +216,22 @@ std::string WithoutCommas(std::string_view text) {
 }  // namespace
 
 std::string RightAlignPlain(std::string_view text, int width) {
-    if (text.empty()) return "";
+    if (text.empty())
+        return "";
     return AlignRight(WithoutCommas(text), width);
 }
 
 std::string RightAlignComma(std::string_view text, int width) {
-    if (text.empty()) return "";
+    if (text.empty())
+        return "";
     return AlignRight(FormatComma(ParseAmount(Trim(text))), width);
 }
 
 long double ParseAmount(std::string_view text) {
     std::string t = Trim(text);
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        ++i;
     std::size_t digits = 0;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
     if (i < t.size() && t[i] == '.') {
@@ -209,7 +256,8 @@ int ParseInt(std::string_view text) {
 
 std::string FormatPlain(long double value) {
     long double r = std::round(value);
-    if (r == 0) return "0";
+    if (r == 0)
+        return "0";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0Lf", r);
     return buf;
@@ -222,49 +270,64 @@ std::string FormatComma(long double value) {
     std::string out;
     const int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
         out += digits[i];
     }
     return neg ? "-" + out : out;
 }
 
 int CheckDigitText(std::string_view text) {
-    if (text.empty()) return 0;
+    if (text.empty())
+        return 0;
     bool nonZero = false;
     for (char c : text) {
-        if (c < '0' || c > '9') return 3;
-        if (c != '0') nonZero = true;
+        if (c < '0' || c > '9')
+            return 3;
+        if (c != '0')
+            nonZero = true;
     }
     return nonZero ? 1 : 2;
 }
 
 int CheckMonthDay(std::string_view text, std::string_view febLastDay) {
-    if (text.empty()) return 0;
-    if (MatchPattern(text, "N/NZ") != 0) return 5;
-    if (text.size() < 3 || text.size() > 5) return 5;
+    if (text.empty())
+        return 0;
+    if (MatchPattern(text, "N/NZ") != 0)
+        return 5;
+    if (text.size() < 3 || text.size() > 5)
+        return 5;
     std::string mon, day;
     ExtractBetween(text, "", "", "/", mon);
     ExtractBetween(text, "/", "", "", day);
-    if (mon.size() > 2 || day.size() > 2) return 5;
+    if (mon.size() > 2 || day.size() > 2)
+        return 5;
     const int m = std::atoi(mon.c_str()), d = std::atoi(day.c_str());
-    if (m < 1 || m > 13) return 5;
+    if (m < 1 || m > 13)
+        return 5;
     int maxDay = 31;
     if (m == 2)
         maxDay = std::atoi(std::string(febLastDay).c_str());
     else if (m == 4 || m == 6 || m == 9 || m == 11)
         maxDay = 30;
-    if (d < 1 || d > maxDay) return 5;
-    if (mon.size() == 2) return day.size() == 2 ? 1 : 2;
+    if (d < 1 || d > maxDay)
+        return 5;
+    if (mon.size() == 2)
+        return day.size() == 2 ? 1 : 2;
     return day.size() == 2 ? 3 : 4;
 }
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsAlpha(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool IsAlpha(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 bool IsSymbol(char16_t c) {
-    return c < 0x80 && std::u16string_view(u"#$%()*+,-./:;<=>?@[]_{|}").find(c) !=
-                           std::u16string_view::npos;
+    return c < 0x80 &&
+           std::u16string_view(u"#$%()*+,-./:;<=>?@[]_{|}").find(c) != std::u16string_view::npos;
 }
 
 // Units of one surrogate pair at t, or 0.
@@ -279,15 +342,26 @@ long ConsumeClass(char16_t cls, const std::u16string& s, std::size_t t) {
         while (i < s.size() && pred(s[i])) ++i;
     };
     switch (cls) {
-        case u'N': run(IsDigit); break;
-        case u'A': run(IsAlpha); break;
-        case u'X': run([](char16_t c) { return IsAlpha(c) || IsDigit(c); }); break;
-        case u'B': run([](char16_t c) { return c == u' '; }); break;
-        case u'K': run(IsSymbol); break;
+        case u'N':
+            run(IsDigit);
+            break;
+        case u'A':
+            run(IsAlpha);
+            break;
+        case u'X':
+            run([](char16_t c) { return IsAlpha(c) || IsDigit(c); });
+            break;
+        case u'B':
+            run([](char16_t c) { return c == u' '; });
+            break;
+        case u'K':
+            run(IsSymbol);
+            break;
         case u'L':
             while (i < s.size() && s[i] == u'"') {
                 std::size_t j = s.find(u'"', i + 1);
-                if (j == std::u16string::npos) return -1;
+                if (j == std::u16string::npos)
+                    return -1;
                 i = j + 1;
             }
             break;
@@ -305,7 +379,8 @@ long ConsumeClass(char16_t cls, const std::u16string& s, std::size_t t) {
             }
             break;
         default:
-            if (i < s.size() && s[i] == cls) ++i;
+            if (i < s.size() && s[i] == cls)
+                ++i;
     }
     return static_cast<long>(i - t);
 }
@@ -314,15 +389,20 @@ long ConsumeClass(char16_t cls, const std::u16string& s, std::size_t t) {
 
 int MatchPattern(std::string_view text, std::string_view pattern) {
     const std::u16string s = Utf8ToUtf16(text), pat = Utf8ToUtf16(pattern);
-    if (s.empty()) return pat.empty() ? 0 : 1;
+    if (s.empty())
+        return pat.empty() ? 0 : 1;
     std::size_t t = 0;
     for (std::size_t p = 0; p < pat.size(); ++p) {
         const int pos = static_cast<int>(p) + 1;
-        if (t == s.size()) return pat[p] == u'Z' ? 0 : pos;
-        if (pat[p] == u'Z') return pos;
+        if (t == s.size())
+            return pat[p] == u'Z' ? 0 : pos;
+        if (pat[p] == u'Z')
+            return pos;
         long used = ConsumeClass(pat[p], s, t);
-        if (used < 0) return -1;
-        if (used == 0) return pos;
+        if (used < 0)
+            return -1;
+        if (used == 0)
+            return pos;
         t += static_cast<std::size_t>(used);
     }
     return 0;

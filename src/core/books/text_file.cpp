@@ -21,14 +21,18 @@ namespace {
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw IoError(path + " を開けません");
+    if (!in)
+        throw IoError(path + " を開けません");
     std::ostringstream buf;
     buf << in.rdbuf();
-    if (in.bad()) throw IoError(path + " を読めません");
+    if (in.bad())
+        throw IoError(path + " を読めません");
     return buf.str();
 }
 
-std::string SystemError(int err) { return std::strerror(err); }
+std::string SystemError(int err) {
+    return std::strerror(err);
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ void ForEachTextLine(const std::string& path,
         std::size_t nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);
         rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         if (!Cp932ToUtf8(line, text))
             throw IoError(path + " の " + std::to_string(lineNo) +
                           " 行目に Shift-JIS として読めないバイトがあります");
@@ -63,7 +68,8 @@ void TextFileWriter::Line(std::string_view utf8) {
 std::string WriteTempFile(const std::string& target, const std::string& bytes) {
     std::string temp = target + ".tmpXXXXXX";
     int fd = mkstemp(temp.data());
-    if (fd < 0) throw IoError(target + " の一時ファイルを作れません: " + SystemError(errno));
+    if (fd < 0)
+        throw IoError(target + " の一時ファイルを作れません: " + SystemError(errno));
     auto fail = [&](int err) {
         close(fd);
         unlink(temp.c_str());
@@ -73,12 +79,15 @@ std::string WriteTempFile(const std::string& target, const std::string& bytes) {
     std::size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : EIO);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(n < 0 ? errno : EIO);
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0) fail(errno);
+    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0)
+        fail(errno);
     if (close(fd) != 0) {
         int err = errno;
         unlink(temp.c_str());

@@ -17,11 +17,11 @@ void ForEachTextLine(const std::string& path,
 
 // Collects lines and writes them as CP932 with CR LF.
 class TextFileWriter {
-public:
+  public:
     void Line(std::string_view utf8);
     const std::string& Bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 

@@ -7,12 +7,15 @@ namespace {
 // Decodes one code point at i, advancing i; U+FFFD for a bad sequence.
 char32_t DecodeOne(std::string_view s, std::size_t& i) {
     const unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
+    if (c < 0x80)
+        return c;
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (extra < 0 || c > 0xF4) return 0xFFFD;
+    if (extra < 0 || c > 0xF4)
+        return 0xFFFD;
     char32_t cp = c & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return 0xFFFD;
         cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     }
     return cp;

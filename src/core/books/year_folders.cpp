@@ -11,9 +11,11 @@ namespace morvane {
 namespace fs = std::filesystem;
 
 bool IsYearFolderName(std::string_view name) {
-    if (name.size() != 5 || name[0] != 'Y') return false;
+    if (name.size() != 5 || name[0] != 'Y')
+        return false;
     for (char c : name.substr(1))
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
     return MatchPattern(name, "ANZ") == 0;
 }
 
@@ -22,7 +24,8 @@ std::vector<TYearArray> ScanYearFolders(const std::string& dataRoot) {
     std::error_code ec;
     for (fs::directory_iterator it(dataRoot, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!it->is_directory(ec) || !IsYearFolderName(name)) continue;
+        if (!it->is_directory(ec) || !IsYearFolderName(name))
+            continue;
         years.push_back({name, std::atoi(name.c_str() + 1) - 1988});
     }
     std::sort(years.begin(), years.end(),
@@ -32,7 +35,8 @@ std::vector<TYearArray> ScanYearFolders(const std::string& dataRoot) {
 
 bool DeleteFolderTree(const std::string& path) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    if (!fs::exists(fs::symlink_status(path, ec)))
+        return true;
     bool ok = true;
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code e;
@@ -43,9 +47,11 @@ bool DeleteFolderTree(const std::string& path) {
             ok = false;
         }
     }
-    if (ec) ok = false;
+    if (ec)
+        ok = false;
     std::error_code e;
-    if (!fs::remove(path, e) || e) ok = false;
+    if (!fs::remove(path, e) || e)
+        ok = false;
     return ok;
 }
 

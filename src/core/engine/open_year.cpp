@@ -18,8 +18,10 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
         BuildDefaultChart(books);
     LoadCandidateLines(books);
     RecomputeLevels(books);
-    if (FileExists(books.SwkFile)) ReadSwkFile(books, books.SwkFile);
-    if (rebuild) RecountTotals(books, messages, RecountMode::Sai);
+    if (FileExists(books.SwkFile))
+        ReadSwkFile(books, books.SwkFile);
+    if (rebuild)
+        RecountTotals(books, messages, RecountMode::Sai);
 }
 
 void LoadNotebook(Notebook& notebook, const std::string& memoFile) {

@@ -7,14 +7,14 @@
 namespace screens {
 
 class DialogMessages : public morvane::Messages {
-public:
+  public:
     explicit DialogMessages(ui::Dialogs& dialogs) : dialogs_(dialogs) {}
     void Info(const std::string& text) override { dialogs_.Info(text); }
     bool Confirm(const std::string& text) override {
         return dialogs_.Confirm(text, ui::Buttons::YesNo) == ui::Answer::Yes;
     }
 
-private:
+  private:
     ui::Dialogs& dialogs_;
 };
 

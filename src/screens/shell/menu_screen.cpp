@@ -19,8 +19,9 @@ constexpr ui::Color kNoteColor = ui::Rgb(255, 230, 255);
 
 std::string CompoundQuestion(const std::string& list) {
     return "諸口に次のﾊﾞﾗﾝｽ ｴﾗｰがあります。\n\n    " + list + "\n" +
-           "仕訳日記帳に戻り訂正するなら「はい」" + "\n" + "あとで訂正するなら「いいえ」を押してく" +
-           "\n" + "ださい。" + "\n\n" + "変更ﾌｧｲﾙはまだ保存されていません。";
+           "仕訳日記帳に戻り訂正するなら「はい」" + "\n" +
+           "あとで訂正するなら「いいえ」を押してく" + "\n" + "ださい。" + "\n\n" +
+           "変更ﾌｧｲﾙはまだ保存されていません。";
 }
 
 }  // namespace
@@ -94,9 +95,9 @@ void MenuScreen::Layout() {
     struct Item {
         ui::Button& button;
         const char* caption;
-    } items[] = {{Button1, "初期設定"},    {Button2, "仕訳日記帳"},     {Button3, "勘定元帳"},
-                 {Button7, "損益計算書"},  {Button6, "貸借対照表"},     {Button14, "収入の内訳"},
-                 {Button12, "消費税"},     {Button9, "月別残高一覧表"}, {Button8, "合計残高試算表"}};
+    } items[] = {{Button1, "初期設定"},   {Button2, "仕訳日記帳"},     {Button3, "勘定元帳"},
+                 {Button7, "損益計算書"}, {Button6, "貸借対照表"},     {Button14, "収入の内訳"},
+                 {Button12, "消費税"},    {Button9, "月別残高一覧表"}, {Button8, "合計残高試算表"}};
     int top = 26;
     for (Item& item : items) {
         item.button.SetBounds(20, top, 208, 30);
@@ -112,7 +113,9 @@ void MenuScreen::Layout() {
     Panel1.SetBounds(12, 66, 200, 118);
     Panel1.SetColor(kNoteColor);
     Label2.SetBounds(8, 6, 184, 106);
-    Label2.SetCaption("前年の記帳から勘定\n科目、期末残高を翌\n年に引き継ぎます。\n前年の記帳がなけれ\nば「初期設定」から\n始めます。");
+    Label2.SetCaption(
+        "前年の記帳から勘定\n科目、期末残高を翌\n年に引き継ぎます。\n前年の記帳がなけれ\nば「初期設"
+        "定」から\n始めます。");
     Label4.SetBounds(280, 286, 224, 60);
     Label4.SetWordWrap(true);
     Button10.SetBounds(280, 360, 224, 36);
@@ -167,22 +170,27 @@ void MenuScreen::RefreshTenantAndTaxButtons() {
 }
 
 void MenuScreen::Open(const std::function<void()>& action, bool hideMenu) {
-    if (!action) return;
-    if (hideMenu) Hide();
+    if (!action)
+        return;
+    if (hideMenu)
+        Hide();
     action();
 }
 
 void MenuScreen::FormShow() {
     SetLeft(192);
     SetTop(115);
-    Label4.SetCaption("仕訳モデルの設定は仕訳日記帳で行います。\nそのほかの設定は初期設定で行います。");
-    if (state_.app.YearOpen) return;
+    Label4.SetCaption(
+        "仕訳モデルの設定は仕訳日記帳で行います。\nそのほかの設定は初期設定で行います。");
+    if (state_.app.YearOpen)
+        return;
     state_.app.YearOpen = 1;
     SetCloseBoxEnabled(false);
     state_.app.LargeScreen = App().ScreenSize().height > 768 ? 1 : 0;
     SetWidth(GroupBox1.Left() + GroupBox1.Width() + GroupBox2.Left());
     SetHeight(Panel3.Top() + Panel3.Height() + 2 * Panel2.Top());
-    if (!OpenYear()) Quit();
+    if (!OpenYear())
+        Quit();
 }
 
 bool MenuScreen::OpenYear() {
@@ -190,7 +198,8 @@ bool MenuScreen::OpenYear() {
     morvane::ForceFileDir(state_.app.DataRoot);
     {
         StartDialog dialog(App(), state_);
-        if (dialog.ShowModal() != ui::ModalResult::Ok) return false;
+        if (dialog.ShowModal() != ui::ModalResult::Ok)
+            return false;
     }
     LoadYear();
     return true;
@@ -220,10 +229,12 @@ void MenuScreen::LoadYear() {
             error += (error.empty() ? "" : "\n") + std::string(e.what());
         }
         notebook_.LoadFromState();
-        if (year_usable_ && links_.yearOpened) links_.yearOpened();
+        if (year_usable_ && links_.yearOpened)
+            links_.yearOpened();
         ApplyLinks();
     }
-    if (!error.empty()) App().dialogs().Error(error);
+    if (!error.empty())
+        App().dialogs().Error(error);
 }
 
 bool MenuScreen::AnythingChanged() const {
@@ -233,15 +244,18 @@ bool MenuScreen::AnythingChanged() const {
 
 void MenuScreen::LeaveYear(bool switching) {
     if (switching &&
-        App().dialogs().Confirm("いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。") !=
+        App().dialogs().Confirm(
+            "いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。") !=
             ui::Answer::Yes)
         return;
     notebook_.StoreToState();
     if (AnythingChanged()) {
-        const ui::Answer answer =
-            App().dialogs().Confirm("変更ﾌｧｲﾙを保存しますか", ui::Buttons::YesNoCancel, ui::Point{250, 400});
-        if (answer == ui::Answer::Cancel) return;
-        if (answer == ui::Answer::Yes && !SaveBeforeLeaving()) return;
+        const ui::Answer answer = App().dialogs().Confirm(
+            "変更ﾌｧｲﾙを保存しますか", ui::Buttons::YesNoCancel, ui::Point{250, 400});
+        if (answer == ui::Answer::Cancel)
+            return;
+        if (answer == ui::Answer::Yes && !SaveBeforeLeaving())
+            return;
     }
     if (!switching) {
         Quit();
@@ -258,14 +272,16 @@ bool MenuScreen::SaveBeforeLeaving() {
     morvane::Books& books = state_.books;
     DialogMessages messages(App().dialogs());
     if (year_usable_) {
-        if (morvane::CheckMonDayOrder(books, messages)) return false;
+        if (morvane::CheckMonDayOrder(books, messages))
+            return false;
         bool faulty = false;
         {
             WaitBoxScope wait(App(), false);
             faulty = morvane::CheckSyokutiBalance(books);
         }
         if (faulty) {
-            if (links_.journalMarksChanged) links_.journalMarksChanged();
+            if (links_.journalMarksChanged)
+                links_.journalMarksChanged();
             if (App().dialogs().Confirm(CompoundQuestion(books.WorkLines[0])) == ui::Answer::Yes) {
                 Open(links_.journal, true);
                 return false;
@@ -277,9 +293,11 @@ bool MenuScreen::SaveBeforeLeaving() {
 }
 
 void MenuScreen::Quit() {
-    if (links_.freeScreens) links_.freeScreens();
+    if (links_.freeScreens)
+        links_.freeScreens();
     Hide();
-    if (OnQuit) OnQuit();
+    if (OnQuit)
+        OnQuit();
 }
 
 }  // namespace screens

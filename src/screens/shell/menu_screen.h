@@ -25,7 +25,7 @@ struct MenuLinks {
 };
 
 class MenuScreen : public ui::Form {
-public:
+  public:
     MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen& notebook);
 
     void SetLinks(MenuLinks links);
@@ -61,7 +61,7 @@ public:
     // Enables 収入の内訳 and 消費税 from the tenants and the tax mode.
     void RefreshTenantAndTaxButtons();
 
-private:
+  private:
     void Layout();
     void FormCreate();
     void FormShow();

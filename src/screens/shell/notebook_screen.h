@@ -7,7 +7,7 @@
 namespace screens {
 
 class NotebookScreen : public ui::Form {
-public:
+  public:
     NotebookScreen(ui::Application& app, ProgramState& state);
 
     // The menu loads the notebook when a year is opened and saves it when one is left.
@@ -22,7 +22,7 @@ public:
     ui::Button& Button4;  // 貼り付け
     ui::Button& Button3;  // 閉じる
 
-private:
+  private:
     void Button1Click();
 
     ProgramState& state_;

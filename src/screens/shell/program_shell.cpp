@@ -29,7 +29,8 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     notebook_ = std::make_unique<NotebookScreen>(app_, state_);
     menu_ = std::make_unique<MenuScreen>(app_, state_, *notebook_);
     menu_->OnQuit = [this] {
-        if (OnQuit) OnQuit();
+        if (OnQuit)
+            OnQuit();
     };
     advance(12);
     // Settings, journal, account help, ledger, notebook, model display, other-year journal.

@@ -12,7 +12,7 @@
 namespace screens {
 
 class ProgramShell {
-public:
+  public:
     ProgramShell(ui::Application& app, std::string dataRoot);
     ~ProgramShell();
 
@@ -27,7 +27,7 @@ public:
     // The program is to end.
     std::function<void()> OnQuit;
 
-private:
+  private:
     void CreateScreens(const std::function<void(int)>& advance);
     MenuLinks Links();
 

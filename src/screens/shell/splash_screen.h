@@ -8,7 +8,7 @@
 namespace screens {
 
 class SplashScreen : public ui::Form {
-public:
+  public:
     explicit SplashScreen(ui::Application& app);
     ui::Panel& Panel1;
     ui::ProgressBar& ProgressBar1;

@@ -55,7 +55,9 @@ StartDialog::StartDialog(ui::Application& app, ProgramState& state)
     Edit1.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers) { Edit1KeyDown(key); };
     StringGrid1.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) { StringGrid1MouseUp(m); };
     StringGrid1.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) {
-        return ui::CellStyle{ui::Alignment::Center};
+        ui::CellStyle style;
+        style.align = ui::Alignment::Center;
+        return style;
     };
     Button1.OnClick = [this](ui::Control&) { Button1Click(); };
     Button2.OnClick = [this](ui::Control&) { SetModalResult(ui::ModalResult::Cancel); };
@@ -88,7 +90,9 @@ void StartDialog::Layout() {
         top += 28;
     }
     Label1.SetBounds(32, top, 220, 76);
-    Label1.SetCaption("制御ﾌｧｲﾙは仕訳日記帳ﾌｧｲﾙと\n整合がとれていなければなり\nません。不整合のときは再構\n築をします。");
+    Label1.SetCaption(
+        "制御ﾌｧｲﾙは仕訳日記帳ﾌｧｲﾙと\n整合がとれていなければなり\nません。不整合のときは再構\n築をし"
+        "ます。");
 
     GroupBox2.SetBounds(278, 52, 274, 146);
     GroupBox2.SetCaption(" 対象年の指定 ");
@@ -131,20 +135,24 @@ void StartDialog::ScanYears() {
     ui::UpdateBlock block(StringGrid1);
     StringGrid1.SetRowCount(1);
     StringGrid1.ClearRow(0);
-    if (app.YearCount == 0) return;
+    if (app.YearCount == 0)
+        return;
     StringGrid1.SetRowCount(app.YearCount);
     for (int i = 0; i < app.YearCount; ++i) {
         const auto& y = app.YearArray[i];
-        StringGrid1.SetRowCells(i, {"", "", y.Seireki.substr(1) + "年", "平成" + std::to_string(y.Wareki)});
+        StringGrid1.SetRowCells(
+            i, {"", "", y.Seireki.substr(1) + "年", "平成" + std::to_string(y.Wareki)});
     }
-    if (app.YearCount > 6) StringGrid1.SetTopRow(app.YearCount - 6);
+    if (app.YearCount > 6)
+        StringGrid1.SetTopRow(app.YearCount - 6);
 }
 
 void StartDialog::FormShow() {
     ScanYears();
     Label6.SetVisible(false);
     StringGrid1.ParkSelection();
-    if (state_.app.YearCount == 0) return;
+    if (state_.app.YearCount == 0)
+        return;
     const int last = state_.app.YearCount - 1;
     StringGrid1.SetCell(1, last, "*");
     Edit1.SetText(morvane::FirstChars(StringGrid1.Cell(2, last), 4));
@@ -155,10 +163,14 @@ void StartDialog::FormShow() {
 }
 
 int StartDialog::Choice() const {
-    if (RadioButton1.Checked()) return 0;
-    if (RadioButton2.Checked()) return 1;
-    if (RadioButton3.Checked()) return 2;
-    if (RadioButton4.Checked()) return 3;
+    if (RadioButton1.Checked())
+        return 0;
+    if (RadioButton2.Checked())
+        return 1;
+    if (RadioButton3.Checked())
+        return 2;
+    if (RadioButton4.Checked())
+        return 3;
     return -1;
 }
 
@@ -166,12 +178,15 @@ void StartDialog::RadioClick(ui::Control& sender) {
     ui::Answer answer = ui::Answer::Yes;
     if (sender.Tag() == 2) {
         answer = App().dialogs().Confirm(
-            "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してください");
+            "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してくだ"
+            "さい");
     } else if (sender.Tag() == 3 || sender.Tag() == 4) {
         answer = App().dialogs().Confirm(
-            "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」を指定してください");
+            "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年"
+            "次」を指定してください");
     }
-    if (answer == ui::Answer::Yes) FocusControl(Edit1);
+    if (answer == ui::Answer::Yes)
+        FocusControl(Edit1);
 }
 
 void StartDialog::ClearMarks() {
@@ -179,7 +194,8 @@ void StartDialog::ClearMarks() {
 }
 
 void StartDialog::Edit1KeyDown(ui::Key& key) {
-    if (key != ui::Key::Enter) return;
+    if (key != ui::Key::Enter)
+        return;
     key = ui::Key::None;
     const std::string text = morvane::Trim(Edit1.Text());
     if (!ValidYearText(text)) {
@@ -198,7 +214,8 @@ void StartDialog::Edit1KeyDown(ui::Key& key) {
             return;
         }
     }
-    if (App().dialogs().Confirm("新しい年次です。処理を続けますか") == ui::Answer::Yes) Button1Click();
+    if (App().dialogs().Confirm("新しい年次です。処理を続けますか") == ui::Answer::Yes)
+        Button1Click();
 }
 
 void StartDialog::ChooseRow(int row) {
@@ -211,8 +228,10 @@ void StartDialog::ChooseRow(int row) {
 }
 
 void StartDialog::StringGrid1MouseUp(const ui::MouseInfo& mouse) {
-    if (!StringGrid1.ValidCell(2, mouse.row)) return;
-    if (morvane::Trim(StringGrid1.Cell(2, mouse.row)).empty()) return;
+    if (!StringGrid1.ValidCell(2, mouse.row))
+        return;
+    if (morvane::Trim(StringGrid1.Cell(2, mouse.row)).empty())
+        return;
     ChooseRow(mouse.row);
 }
 
@@ -243,11 +262,13 @@ bool StartDialog::DeleteYearFolders(int choice, const std::string& name) {
     for (const char* sub : {"ExcelInp", "ExcelOut"}) {
         const fs::path dir = yearDir / sub;
         std::error_code ec;
-        if (!fs::exists(dir, ec)) continue;
+        if (!fs::exists(dir, ec))
+            continue;
         if (choice == 3 &&
             App().dialogs().Confirm(std::string(sub) + " ﾃﾞｨﾚｸﾄﾘを削除しますか") != ui::Answer::Yes)
             continue;
-        if (!morvane::DeleteFolderTree(dir.string())) return false;
+        if (!morvane::DeleteFolderTree(dir.string()))
+            return false;
     }
     return choice != 2 || morvane::DeleteFolderTree(yearDir.string());
 }
@@ -256,7 +277,8 @@ void StartDialog::DeleteChosen(int choice, const std::string& text) {
     const std::string name = "Y" + text;
     const auto& years = state_.app.YearArray;
     bool registered = false;
-    for (int i = 0; i < state_.app.YearCount; ++i) registered = registered || years[i].Seireki == name;
+    for (int i = 0; i < state_.app.YearCount; ++i)
+        registered = registered || years[i].Seireki == name;
     if (!registered) {
         App().dialogs().Info("対象の年次がありません");
         return;

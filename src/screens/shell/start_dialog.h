@@ -10,7 +10,7 @@
 namespace screens {
 
 class StartDialog : public ui::Form {
-public:
+  public:
     StartDialog(ui::Application& app, ProgramState& state);
 
     // Refills the year list and the grid from the data root.
@@ -35,7 +35,7 @@ public:
     ui::Button& Button1;  // OK
     ui::Button& Button2;  // 終了
 
-private:
+  private:
     void Layout();
     void FormShow();
     void RadioClick(ui::Control& sender);

@@ -21,6 +21,8 @@ WaitBoxScope::WaitBoxScope(ui::Application& app, bool rebuilding)
     app.ProcessEvents();
 }
 
-WaitBoxScope::~WaitBoxScope() { box_->Hide(); }
+WaitBoxScope::~WaitBoxScope() {
+    box_->Hide();
+}
 
 }  // namespace screens

@@ -9,20 +9,20 @@
 namespace screens {
 
 class WaitBox : public ui::Form {
-public:
+  public:
     WaitBox(ui::Application& app, bool rebuilding);
     ui::Panel& Panel1;
 };
 
 // Shows the wait box and paints it at once; closes it when it goes out of scope.
 class WaitBoxScope {
-public:
+  public:
     WaitBoxScope(ui::Application& app, bool rebuilding);
     ~WaitBoxScope();
     WaitBoxScope(const WaitBoxScope&) = delete;
     WaitBoxScope& operator=(const WaitBoxScope&) = delete;
 
-private:
+  private:
     std::unique_ptr<WaitBox> box_;
 };
 

@@ -22,9 +22,10 @@ TEST(AccountCodesTest, ClassNames) {
     struct Case {
         const char* code;
         const char* cls;
-    } cases[] = {{"100", "資産"}, {"330", "資産"}, {"340", ""},     {"400", "負債"}, {"610", "負債"},
-                 {"620", "資本"}, {"630", ""},     {"700", "収益"}, {"730", ""},     {"740", "費用"},
-                 {"860", "費用"}, {"870", ""},     {"890", "費用"}, {"900", ""},     {"1011", "資産"}};
+    } cases[] = {{"100", "資産"}, {"330", "資産"}, {"340", ""},     {"400", "負債"},
+                 {"610", "負債"}, {"620", "資本"}, {"630", ""},     {"700", "収益"},
+                 {"730", ""},     {"740", "費用"}, {"860", "費用"}, {"870", ""},
+                 {"890", "費用"}, {"900", ""},     {"1011", "資産"}};
     for (const Case& c : cases) EXPECT_EQ(AccountClassName(c.code), c.cls) << c.code;
 }
 
@@ -51,8 +52,8 @@ TEST(AccountCodesTest, LevelsAndParents) {
 
 TEST(AccountCodesTest, FourDigitCodeWithoutThreeDigitParentHangsUnderTheLine) {
     Books b;
-    testing::SetChart(b, {Account("100"), Account("101"), Account("1051"), Account("1101"),
-                          Account("110")});
+    testing::SetChart(
+        b, {Account("100"), Account("101"), Account("1051"), Account("1101"), Account("110")});
     EXPECT_EQ(b.CtrlArray[2].Attr, 31);
     EXPECT_EQ(b.CtrlArray[2].TotLvl, 0);
     EXPECT_EQ(b.CtrlArray[3].Attr, 31);  // third digit 0

@@ -51,10 +51,13 @@ TEST(BooksTest, YearWithoutFilesOpensWithTheDefaultChart) {
     Books b = testing::MakeYearBooks(dir.path().string());
     AppState app;
     ResetYearState(b, app);
-    if (FileExists(b.CtrlFile)) ReadCtrlFile(b, b.CtrlFile, "All");
-    else BuildDefaultChart(b);
+    if (FileExists(b.CtrlFile))
+        ReadCtrlFile(b, b.CtrlFile, "All");
+    else
+        BuildDefaultChart(b);
     RecomputeLevels(b);
-    if (FileExists(b.SwkFile)) ReadSwkFile(b, b.SwkFile);
+    if (FileExists(b.SwkFile))
+        ReadSwkFile(b, b.SwkFile);
     EXPECT_EQ(b.CtrlCount, 74);
     EXPECT_EQ(b.SwkCount, 0);
     EXPECT_EQ(b.SwkFileVer + b.MdlRecVer + b.CtrlMemoFlag, "11N");

@@ -15,7 +15,7 @@ using testing::TempDir;
 using testing::WriteCp932Lines;
 
 class CtrlFileTest : public ::testing::Test {
-protected:
+  protected:
     Books ReadLines(const std::vector<std::string>& lines, std::string_view mode = "All") {
         WriteCp932Lines(books.CtrlFile, lines);
         ReadCtrlFile(books, books.CtrlFile, mode);
@@ -69,7 +69,8 @@ TEST_F(CtrlFileTest, OldLayoutsReadAndMarkTheFileChanged) {
         books.CtrlChanged = 0;
         std::vector<std::string> lines = {"D,1,111,銀行,700,賃貸料,80000,\"家賃\",",
                                           "E,100,現　金,120000,3,500000,200000,300000,"};
-        if (withZ) lines.insert(lines.begin(), "Z,1,1,N,");
+        if (withZ)
+            lines.insert(lines.begin(), "Z,1,1,N,");
         ReadLines(lines);
         EXPECT_EQ(books.SwkMdlArray[0].KasiCode, "700");
         EXPECT_EQ(books.SwkMdlArray[0].KariKin, "80,000");
@@ -85,7 +86,7 @@ TEST_F(CtrlFileTest, OneKindModeReplacesOnlyThatKind) {
     ReadLines({"Z,2,2,Y,", "D,1,1,a,1,2,b,1,\"\",", "E,100,現　金,,0,0,0,0,0,",
                "G,1,\"A\",\"\",1,1,,,,,,,,,,,,,,"});
     WriteCp932Lines(books.CtrlFile, {"Z,2,2,Y,", "E,110,x,,0,0,0,0,0,", "G,1,\"B\",\"\",1,1,",
-                                      "G,2,\"C\",\"\",1,1,"});
+                                     "G,2,\"C\",\"\",1,1,"});
     ReadCtrlFile(books, books.CtrlFile, "G");
     EXPECT_EQ(books.SwkMdlCount, 1);
     ASSERT_EQ(books.CtrlCount, 1);
@@ -166,12 +167,21 @@ TEST_F(CtrlFileTest, WritesTheCurrentLayout) {
     books.TenantCount = 1;
     ForceFileDir(books.CtrlFile);
     WriteCtrlFile(books);
-    std::vector<std::string> want = {
-        "Z,2,2,Y,", "A,1,企業名,港北,", "A,2,住所1,,", "A,3,住所2,,", "A,4,住所3,,", "A,5,電話,,",
-        "A,6,FAX,,", "A,7,ｵｰﾅｰ,,", "A,8,対象年,201629,", "B,青色申告控除額,10万円,",
-        "C,消費税,簡易課税,", "D,1,111,銀行,80000,700,賃貸料,----,\"家賃\",",
-        "E,100,現　金,\"手元\",-5,0,0,0,0,", "E,700,賃貸料,,,0,0,0,0,",
-        "G,1,\"佐藤\",\"04月\",80000,,,\"済\",,,,,,,,,,,,"};
+    std::vector<std::string> want = {"Z,2,2,Y,",
+                                     "A,1,企業名,港北,",
+                                     "A,2,住所1,,",
+                                     "A,3,住所2,,",
+                                     "A,4,住所3,,",
+                                     "A,5,電話,,",
+                                     "A,6,FAX,,",
+                                     "A,7,ｵｰﾅｰ,,",
+                                     "A,8,対象年,201629,",
+                                     "B,青色申告控除額,10万円,",
+                                     "C,消費税,簡易課税,",
+                                     "D,1,111,銀行,80000,700,賃貸料,----,\"家賃\",",
+                                     "E,100,現　金,\"手元\",-5,0,0,0,0,",
+                                     "E,700,賃貸料,,,0,0,0,0,",
+                                     "G,1,\"佐藤\",\"04月\",80000,,,\"済\",,,,,,,,,,,,"};
     EXPECT_EQ(ReadTextLines(books.CtrlFile), want);
     EXPECT_EQ(DeductionFromText("10万円"), 100000.0L);
 }

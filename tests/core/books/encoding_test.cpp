@@ -14,8 +14,14 @@ TEST(EncodingTest, WindowsMappingBothWays) {
         const char* utf8;
         const char* cp932;
     } cases[] = {
-        {"～", "\x81\x60"}, {"－", "\x81\x7C"}, {"\\", "\x5C"},     {"＼", "\x81\x5F"},
-        {"①", "\x87\x40"},  {"纊", "\xFA\x5C"}, {"ⅰ", "\xFA\x40"}, {"ｵｰﾅｰ", "\xB5\xB0\xC5\xB0"},
+        {"～", "\x81\x60"},
+        {"－", "\x81\x7C"},
+        {"\\", "\x5C"},
+        {"＼", "\x81\x5F"},
+        {"①", "\x87\x40"},
+        {"纊", "\xFA\x5C"},
+        {"ⅰ", "\xFA\x40"},
+        {"ｵｰﾅｰ", "\xB5\xB0\xC5\xB0"},
         {"現　金", "\x8C\xBB\x81\x40\x8B\xE0"},
     };
     for (const Case& c : cases) {

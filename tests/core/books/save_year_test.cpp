@@ -21,7 +21,7 @@ const std::string kDone = "変更ﾌｧｲﾙの保存がおわりました";
 
 // Files may grow to at most `bytes` while it lives, so a longer write fails half-way.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
@@ -31,21 +31,23 @@ public:
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
 
-private:
+  private:
     rlimit old_{};
 };
 
 class SaveYearTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         books.TargetYear = "2016";
-        testing::SetJournal(books, {testing::Row("04/05", "110", "80,000", "700", "80,000", "家賃")});
+        testing::SetJournal(books,
+                            {testing::Row("04/05", "110", "80,000", "700", "80,000", "家賃")});
         books.CtrlArray = {testing::Account("100", "現　金")};
         books.CtrlCount = 1;
     }
     std::size_t FilesInYear() const {
         std::size_t n = 0;
-        for (auto& e : fs::directory_iterator(fs::path(books.SwkFile).parent_path())) n += e.is_regular_file();
+        for (auto& e : fs::directory_iterator(fs::path(books.SwkFile).parent_path()))
+            n += e.is_regular_file();
         return n;
     }
     testing::TempDir dir;
@@ -112,7 +114,8 @@ TEST_F(SaveYearTest, BackupProblemsAreReportedAndKeepTheFile) {
         EXPECT_EQ(m.infos, (std::vector<std::string>{c.message, kDone}));
         EXPECT_EQ(ReadBytes(b.SwkFile), "previous");
         std::size_t n = 0;
-        for (auto& e : fs::directory_iterator(fs::path(b.SwkFile).parent_path())) n += e.is_regular_file();
+        for (auto& e : fs::directory_iterator(fs::path(b.SwkFile).parent_path()))
+            n += e.is_regular_file();
         EXPECT_EQ(n, 1u) << "temporary file left behind";
     }
 }
@@ -120,7 +123,8 @@ TEST_F(SaveYearTest, BackupProblemsAreReportedAndKeepTheFile) {
 TEST_F(SaveYearTest, FailedWriteLeavesDataAndBackupAsTheyWere) {
     WriteBytes(books.SwkFile, "good journal");
     WriteBytes(books.SwkBakFile, "good backup");
-    testing::SetJournal(books, std::vector<TSwkArray>(200, testing::Row("04/05", "110", "1", "700", "1")));
+    testing::SetJournal(books,
+                        std::vector<TSwkArray>(200, testing::Row("04/05", "110", "1", "700", "1")));
     books.SwkChanged = 1;
     {
         FileSizeLimit limit(1000);

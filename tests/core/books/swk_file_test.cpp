@@ -10,7 +10,7 @@ namespace morvane {
 namespace {
 
 class SwkFileTest : public ::testing::Test {
-protected:
+  protected:
     void Read(const std::vector<std::string>& lines) {
         testing::WriteCp932Lines(books.SwkFile, lines);
         ReadSwkFile(books, books.SwkFile);
@@ -53,8 +53,9 @@ TEST_F(SwkFileTest, OldLayoutReadsOneAmountForBothSidesAndWritesTwelveFields) {
     EXPECT_EQ(books.SwkChanged, 1);
     EXPECT_EQ(books.CtrlChanged, 1);
     WriteSwkFile(books);
-    EXPECT_EQ(ReadTextLines(books.SwkFile),
-              std::vector<std::string>{",1,,2015,01/10,100,現　金,50000,700,賃貸料,50000,\"家賃\","});
+    EXPECT_EQ(
+        ReadTextLines(books.SwkFile),
+        std::vector<std::string>{",1,,2015,01/10,100,現　金,50000,700,賃貸料,50000,\"家賃\","});
 }
 
 TEST_F(SwkFileTest, BadAmountStopsReadingWithFileLineAndField) {
@@ -72,7 +73,8 @@ TEST_F(SwkFileTest, BadAmountStopsReadingWithFileLineAndField) {
 }
 
 TEST_F(SwkFileTest, CopyArrayRowRenumbersJournalRows) {
-    testing::SetJournal(books, std::vector<TSwkArray>(8, testing::Row("04/01", "100", "1", "700", "1")));
+    testing::SetJournal(books,
+                        std::vector<TSwkArray>(8, testing::Row("04/01", "100", "1", "700", "1")));
     books.SwkArray[7].Comnt = "seven";
     CopyArrayRow(books, "SwkArray", 7, 4);
     EXPECT_EQ(books.SwkArray[4].SerNo, "5");

@@ -17,8 +17,9 @@ TEST(CsvFieldTest, QuotedCommaIsNotASeparator) {
 }
 
 TEST(CsvFieldTest, SplitAgreesWithFieldByField) {
-    const char* lines[] = {"A,\"x,y\",z,", "", ",,,", "現　金,\"a\"\"b\",末尾", "a,\"unclosed,b,c",
-                           "\"q\"x,y", "𠀋,\"𠀋,x\",y,"};
+    const char* lines[] = {
+        "A,\"x,y\",z,",     "",         ",,,",           "現　金,\"a\"\"b\",末尾",
+        "a,\"unclosed,b,c", "\"q\"x,y", "𠀋,\"𠀋,x\",y,"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         auto fields = SplitCsvFields(line);
@@ -46,11 +47,11 @@ TEST(FindOutsideTest, Cases) {
         int last;
         int want;
     } cases[] = {
-        {",", "ab,cd", 1, "", 0, 3},       {",", "\"a,b\",c", 1, "\"", 0, 6},
-        {",", "\"a,b\",c", 1, "", 0, 3},   {",", "\"a,b", 1, "\"", 0, -1},
-        {",", "abc", 1, "\"", 0, 0},        {"万", "65万円", 1, "", 0, 3},
-        {",", "a,b,c", 3, "", 0, 4},        {",", "a,b,c", 1, "", 1, 0},
-        {"x", "𠀋x", 1, "", 0, 3},          {",", "𠀋,", 2, "", 0, 3},
+        {",", "ab,cd", 1, "", 0, 3},     {",", "\"a,b\",c", 1, "\"", 0, 6},
+        {",", "\"a,b\",c", 1, "", 0, 3}, {",", "\"a,b", 1, "\"", 0, -1},
+        {",", "abc", 1, "\"", 0, 0},     {"万", "65万円", 1, "", 0, 3},
+        {",", "a,b,c", 3, "", 0, 4},     {",", "a,b,c", 1, "", 1, 0},
+        {"x", "𠀋x", 1, "", 0, 3},       {",", "𠀋,", 2, "", 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.d) + " in " + c.s);
@@ -68,7 +69,7 @@ TEST(ExtractBetweenTest, Cases) {
         const char* out;
     } cases[] = {
         {"65万円", "", "", "万", 0, "65"}, {"なし", "", "", "万", 3, "なし"},
-        {"04/05", "", "", "/", 0, "04"},  {"04/05", "/", "", "", 0, "05"},
+        {"04/05", "", "", "/", 0, "04"},   {"04/05", "/", "", "", 0, "05"},
         {"4月", "", "", "月", 0, "4"},     {"abc", "/", "", "", 2, ""},
         {"/05", "", "", "/", 1, ""},       {"\"a/b", "", "\"", "/", -1, "unchanged"},
     };
@@ -145,11 +146,11 @@ TEST(MatchPatternTest, Cases) {
         const char* pattern;
         int want;
     } cases[] = {
-        {"Y2016", "ANZ", 0},     {"Y20a6", "ANZ", 3},      {"2016", "ANZ", 1},
-        {"", "ANZ", 1},          {"04/05", "N/NZ", 0},     {"04/", "N/NZ", 3},
-        {"04", "N/NZ", 2},       {"Y2016x", "AN", 0},      {"ab\"c,d\"\"e\"f", "AL", 0},
-        {"ab\"c", "AL", -1},     {"𠀋𠀋a", "WAZ", 0},      {"a𠀋1", "MZ", 0},
-        {"#$", "KZ", 0},         {"  x", "BAZ", 0},        {"a1", "XZ", 0},
+        {"Y2016", "ANZ", 0}, {"Y20a6", "ANZ", 3},  {"2016", "ANZ", 1},
+        {"", "ANZ", 1},      {"04/05", "N/NZ", 0}, {"04/", "N/NZ", 3},
+        {"04", "N/NZ", 2},   {"Y2016x", "AN", 0},  {"ab\"c,d\"\"e\"f", "AL", 0},
+        {"ab\"c", "AL", -1}, {"𠀋𠀋a", "WAZ", 0},  {"a𠀋1", "MZ", 0},
+        {"#$", "KZ", 0},     {"  x", "BAZ", 0},    {"a1", "XZ", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);

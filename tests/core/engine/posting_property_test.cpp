@@ -274,7 +274,7 @@ TEST_F(EnginePostingProperty, CodeIndexAnswersLikeTheForwardSearch) {
         EXPECT_GE(found, minFound);
     };
     check("sorted", 400);
-    for (const auto& code : odd) books.CtrlArray.push_back(TCtrlArray{.Code = code});
+    for (const auto& code : odd) books.CtrlArray.emplace_back().Code = code;
     books.CtrlArray.push_back(books.CtrlArray[5]);  // a code twice
     books.CtrlCount = static_cast<int>(books.CtrlArray.size());
     std::shuffle(books.CtrlArray.begin(), books.CtrlArray.end(), std::mt19937(kSeed));
@@ -301,7 +301,7 @@ TEST(EngineCodeIndex, SmallChartsAnswerLikeTheForwardSearch) {
     for (const auto& c : charts) {
         SCOPED_TRACE(c.name);
         Books books;
-        for (const auto& code : c.codes) books.CtrlArray.push_back(TCtrlArray{.Code = code});
+        for (const auto& code : c.codes) books.CtrlArray.emplace_back().Code = code;
         books.CtrlCount = static_cast<int>(books.CtrlArray.size());
         const CodeIndex index(books);
         for (const auto& p : probes) {

@@ -15,7 +15,7 @@ namespace morvane::testing {
 
 // A fresh folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -23,14 +23,14 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Records every message. Confirm answers from a queue and fails the test
 // when no answer was queued.
 class RecordingMessages : public Messages {
-public:
+  public:
     void Info(const std::string& text) override { infos.push_back(text); }
     bool Confirm(const std::string& text) override;
 

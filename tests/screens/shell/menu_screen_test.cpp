@@ -20,21 +20,24 @@ using morvane::testing::ReadBytes;
 
 const std::string kSave = "変更ﾌｧｲﾙを保存しますか";
 const std::string kSaved = "変更ﾌｧｲﾙの保存がおわりました";
-const std::string kSwitch = "いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。";
+const std::string kSwitch =
+    "いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。";
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     // The start-up dialog picks `year` (typed when it is not registered).
     void ExpectYearChosen(const std::string& year, int choice = 0) {
         app.ExpectModal("TForm8", [this, year, choice](ui::Form& form) {
             auto& d = dynamic_cast<StartDialog&>(form);
             if (choice == 1) {
                 app.Dialogs().ExpectConfirm(
-                    "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してください",
+                    "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定"
+                    "してください",
                     ui::Answer::Yes);
                 Click(d.RadioButton2);
                 app.Dialogs().ExpectInfo(
-                    "制御ﾌｧｲﾙの再構築が終りました\n初期設定で期首残高を確認して\nください\nﾌﾟﾛｸﾞﾗﾑ終了時に変更ﾌｧｲﾙの保\n存をしてください");
+                    "制御ﾌｧｲﾙの再構築が終りました\n初期設定で期首残高を確認して\nください\nﾌﾟﾛｸﾞﾗﾑ"
+                    "終了時に変更ﾌｧｲﾙの保\n存をしてください");
             } else {
                 Click(d.RadioButton1);
             }
@@ -99,7 +102,8 @@ TEST_F(MenuTest, QuitWithNothingChangedAsksNothing) {
 }
 
 TEST_F(MenuTest, CancelInTheStartDialogEndsTheProgram) {
-    app.ExpectModal("TForm8", [](ui::Form& form) { Click(dynamic_cast<StartDialog&>(form).Button2); });
+    app.ExpectModal("TForm8",
+                    [](ui::Form& form) { Click(dynamic_cast<StartDialog&>(form).Button2); });
     shell.OnQuit = [this] { quit = true; };
     shell.Start();
     EXPECT_TRUE(quit);
@@ -142,7 +146,8 @@ TEST_F(MenuTest, DateOrderErrorKeepsTheYearAndWritesNothing) {
     books().SwkArray[4].MonDay = "01/01";
     books().SwkChanged = 1;
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
-    app.Dialogs().ExpectInfo("月/日の順序ｴﾗｰです\n\n 連番:5  月/日:01/01\n\n仕訳日記帳に戻り訂正\nをしてください");
+    app.Dialogs().ExpectInfo(
+        "月/日の順序ｴﾗｰです\n\n 連番:5  月/日:01/01\n\n仕訳日記帳に戻り訂正\nをしてください");
     Click(menu().Button4);
     EXPECT_FALSE(quit);
     EXPECT_EQ(ReadBytes(books().SwkFile), before);
@@ -193,7 +198,8 @@ TEST_F(MenuTest, UnreadableJournalIsShownAndNothingOfTheYearIsWritten) {
     CopyFixtureYear();
     const std::string swk = (root.path() / "ZEMTARw" / "Y2016" / "Siwake.txt").string();
     morvane::testing::WriteBytes(swk, ",1,,2016,04/05,110,x,8O,700,y,8,\"\",\r\n");
-    const std::string ctrlBefore = ReadBytes(fs::path(swk).replace_filename("Control.txt").string());
+    const std::string ctrlBefore =
+        ReadBytes(fs::path(swk).replace_filename("Control.txt").string());
     app.Dialogs().ExpectError(swk + " の 1 行目、8 番目の項目: \"8O\" は数値ではありません");
     Start("2016");
     EXPECT_FALSE(menu().YearUsable());
@@ -218,7 +224,8 @@ TEST_F(MenuTest, NotebookClearAllRemovesTheFileAtOnce) {
     NotebookScreen& nb = shell.Notebook();
     EXPECT_EQ(nb.Memo1.Text(), "old");
     nb.Show();
-    app.Dialogs().ExpectConfirm("雑記帳.txtﾌｧｲﾙも削除されますが、\n本当に削除していいのですか", ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm("雑記帳.txtﾌｧｲﾙも削除されますが、\n本当に削除していいのですか",
+                                ui::Answer::Yes);
     Click(nb.Button1);
     EXPECT_EQ(nb.Memo1.Text(), "");
     EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "雑記帳.txt"));

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using namespace ui::testing;
 
 class StartDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { state.app.DataRoot = root.path().string(); }
     void AddYears(std::initializer_list<int> years) {
         for (int y : years) fs::create_directories(root.path() / ("Y" + std::to_string(y)));
@@ -38,8 +38,8 @@ TEST_F(StartDialogTest, NoYearsShowsAnEmptyChoice) {
     EXPECT_EQ(d.StringGrid1.RowCount(), 1);
     EXPECT_EQ(d.StringGrid1.Cell(2, 0), "");
     EXPECT_FALSE(d.Label6.Visible());
-    EXPECT_FALSE(d.RadioButton1.Checked() || d.RadioButton2.Checked() ||
-                 d.RadioButton3.Checked() || d.RadioButton4.Checked());
+    EXPECT_FALSE(d.RadioButton1.Checked() || d.RadioButton2.Checked() || d.RadioButton3.Checked() ||
+                 d.RadioButton4.Checked());
     EXPECT_EQ(d.Edit1.Text(), "");
     EXPECT_EQ(state.app.YearCount, 0);
 }
@@ -133,7 +133,8 @@ TEST_F(StartDialogTest, OkRefusesWithoutChoiceOrYear) {
     app.Dialogs().ExpectInfo("「何をしたいですか」が無指定です");
     Click(d.Button1);
     app.Dialogs().ExpectConfirm(
-        "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してください",
+        "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してくださ"
+        "い",
         ui::Answer::Yes);
     Click(d.RadioButton2);
     EXPECT_EQ(d.Focused(), &d.Edit1);
@@ -161,7 +162,8 @@ TEST_F(StartDialogTest, DeletingThePrintFoldersAsksPerFolder) {
     fs::create_directories(root.path() / "Y2016" / "ExcelOut");
     StartDialog& d = Open();
     const std::string sure =
-        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」を指定してください";
+        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」"
+        "を指定してください";
     app.Dialogs().ExpectConfirm(sure, ui::Answer::Yes);
     Click(d.RadioButton4);
     d.Edit1.SetText("2016");
@@ -181,7 +183,8 @@ TEST_F(StartDialogTest, DeletingTheOnlyYearEmptiesTheList) {
     morvane::testing::WriteBytes((root.path() / "Y2016" / "Siwake.txt").string(), "x");
     StartDialog& d = Open();
     const std::string sure =
-        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」を指定してください";
+        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」"
+        "を指定してください";
     app.Dialogs().ExpectConfirm(sure, ui::Answer::Yes);
     Click(d.RadioButton3);
     d.Edit1.SetText("2015");
@@ -201,7 +204,8 @@ TEST_F(StartDialogTest, RadioAnsweredNoKeepsTheFocusAndTheChoice) {
     StartDialog& d = Open();
     Focus(d.Button2);
     app.Dialogs().ExpectConfirm(
-        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」を指定してください",
+        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」"
+        "を指定してください",
         ui::Answer::No);
     Click(d.RadioButton3);
     EXPECT_TRUE(d.RadioButton3.Checked());

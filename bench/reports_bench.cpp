@@ -27,7 +27,7 @@ namespace morvane {
 namespace {
 
 class QuietMessages : public Messages {
-public:
+  public:
     void Info(const std::string&) override {}
     bool Confirm(const std::string&) override { return true; }
 };
@@ -49,8 +49,10 @@ void LargeChart(Books& books, int size) {
     std::vector<TCtrlArray> lines = books.CtrlArray;
     for (int tail = 1; tail <= 99 && books.CtrlArray.size() < static_cast<size_t>(size); ++tail) {
         for (const TCtrlArray& line : lines) {
-            if (books.CtrlArray.size() == static_cast<size_t>(size)) break;
-            if (CodeInSet(line.Code, TotalLineCodes)) continue;
+            if (books.CtrlArray.size() == static_cast<size_t>(size))
+                break;
+            if (CodeInSet(line.Code, TotalLineCodes))
+                continue;
             const std::string code = line.Code.substr(0, 2) + std::to_string(tail);
             books.CtrlArray.push_back(NamedAccount(code));
         }
@@ -65,9 +67,12 @@ void LargeChart(Books& books, int size) {
 void LargeJournal(Books& books, int rows) {
     std::vector<std::string> codes;
     for (const TCtrlArray& a : books.CtrlArray)
-        if (!CodeInSet(a.Code, TotalLineCodes)) codes.push_back(Trim(a.Code));
+        if (!CodeInSet(a.Code, TotalLineCodes))
+            codes.push_back(Trim(a.Code));
     std::mt19937 rng(2016);
-    auto any = [&] { return codes[std::uniform_int_distribution<size_t>(0, codes.size() - 1)(rng)]; };
+    auto any = [&] {
+        return codes[std::uniform_int_distribution<size_t>(0, codes.size() - 1)(rng)];
+    };
     for (int i = 0; i < rows; ++i) {
         TSwkArray r;
         r.SerNo = std::to_string(i + 1);
@@ -156,8 +161,7 @@ void BM_TrialBalance(benchmark::State& state) {
     for (auto _ : state) {
         const ReportGrid grid = BuildTrialBalance(y.books, y.messages, year);
         rows = grid.RowCount() - 1;
-        benchmark::DoNotOptimize(
-            PrintFileBytes(TrialBalancePrintFile(y.books, grid, year), kDate));
+        benchmark::DoNotOptimize(PrintFileBytes(TrialBalancePrintFile(y.books, grid, year), kDate));
     }
     state.counters["rows"] = rows;
 }
@@ -168,8 +172,7 @@ void BM_MonthlyList(benchmark::State& state) {
     const MonthChoice year = WholeYearChoice();
     for (auto _ : state) {
         const auto grid = BuildMonthlyList(y.books, y.messages, year);
-        benchmark::DoNotOptimize(
-            PrintFileBytes(MonthlyListPrintFile(y.books, *grid, year), kDate));
+        benchmark::DoNotOptimize(PrintFileBytes(MonthlyListPrintFile(y.books, *grid, year), kDate));
     }
 }
 BENCHMARK(BM_MonthlyList)->Unit(benchmark::kMillisecond);

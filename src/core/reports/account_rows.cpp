@@ -19,6 +19,15 @@ bool IsListedAccount(const TCtrlArray& account) {
            (account.CnoUseSu != 0 || account.KisyuZanF > 0);
 }
 
+void ListAccounts(const Books& books, ReportGrid& grid,
+                  const std::function<std::vector<std::string>(const TCtrlArray&)>& row) {
+    grid.rows.clear();
+    for (int i = 0; i < books.CtrlCount; ++i)
+        if (IsListedAccount(books.CtrlArray[i]))
+            grid.rows.push_back(row(books.CtrlArray[i]));
+    grid.PadRows(kAccountListRows);
+}
+
 Extended OpeningOrZero(const TCtrlArray& account) {
     return account.KisyuZanF == -1 ? 0 : account.KisyuZanF;
 }

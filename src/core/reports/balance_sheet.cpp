@@ -22,7 +22,9 @@ ReportGrid Layout(const Books& books, const std::string& opening, const std::str
     return g;
 }
 
-std::string Balance(Extended value) { return value == 0 ? "" : FormatComma(value); }
+std::string Balance(Extended value) {
+    return value == 0 ? "" : FormatComma(value);
+}
 
 // A line without a name, or without use and balances, stays blank.
 bool Shown(const TTaisyakuArray& line) {
@@ -32,11 +34,18 @@ bool Shown(const TTaisyakuArray& line) {
 }  // namespace
 
 std::string ClosingHeader(const Books& books, const MonthChoice& month) {
-    if (month.WholeYear()) return "12月31日(期末)";
+    if (month.WholeYear())
+        return "12月31日(期末)";
     switch (month.periodEnd) {
-        case 2: return month.label + books.FebLastDay + "日(期末)";
-        case 4: case 6: case 9: case 11: return month.label + "30日(期末)";
-        default: return month.label + "31日(期末)";
+        case 2:
+            return month.label + books.FebLastDay + "日(期末)";
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return month.label + "30日(期末)";
+        default:
+            return month.label + "31日(期末)";
     }
 }
 
@@ -52,7 +61,8 @@ ReportGrid BuildTaisyakuReport(Books& books, const MonthChoice& month) {
     ReportGrid g = Layout(books, "1月1日(期首)", ClosingHeader(books, month));
     for (int i = 0; i < kTaisyakuLines; ++i) {
         const TTaisyakuArray& line = books.TaisyakuArray[i];
-        if (!Shown(line)) continue;
+        if (!Shown(line))
+            continue;
         std::vector<std::string>& cells = g.rows[i % kRows];
         const int col = 2 + (i / kRows) * kRightSide;
         cells[col] = Balance(line.KinBgnF);
@@ -62,9 +72,7 @@ ReportGrid BuildTaisyakuReport(Books& books, const MonthChoice& month) {
 }
 
 PrintFile TaisyakuPrintFile(const Books& books, const ReportGrid& grid, const MonthChoice& month) {
-    PrintFile file;
-    file.name = PrintFileName("002 貸借対照表@.txt", month.FileKey());
-    file.title = TitleText("貸借対照表：" + month.label, books.TargetYear);
+    PrintFile file = MonthPrintFile(books, "002 貸借対照表@.txt", "貸借対照表：", month);
     file.lines.push_back("資産の部,,,負債･資本の部,,,");
     file.lines.push_back(CsvLine()
                              .Bare("科　目")

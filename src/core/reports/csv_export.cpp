@@ -8,7 +8,8 @@ ExportResult Exported(Messages& messages, AfterExport after) {
 }
 
 ExportResult ExportPrintFile(Messages& messages, const PrintTarget& target, const PrintFile& file) {
-    if (!messages.Confirm(std::string(kCsvAsk))) return {};
+    if (!messages.Confirm(std::string(kCsvAsk)))
+        return {};
     WritePrintFile(target.folder, file, target.date);
     return Exported(messages, file.after);
 }

@@ -17,7 +17,9 @@ CsvLine& CsvLine::Quoted(std::string_view text) {
     return *this;
 }
 
-CsvLine& CsvLine::Amount(std::string_view shown) { return Bare(RightAlignPlain(shown, 0)); }
+CsvLine& CsvLine::Amount(std::string_view shown) {
+    return Bare(RightAlignPlain(shown, 0));
+}
 
 CsvLine& CsvLine::Empty(int count) {
     text_.append(count, ',');

@@ -9,7 +9,7 @@
 namespace morvane {
 
 class CsvLine {
-public:
+  public:
     CsvLine& Bare(std::string_view text);
     CsvLine& Quoted(std::string_view text);
     // An amount copied from a grid cell: "#,0" separators and blanks removed.
@@ -19,7 +19,7 @@ public:
     const std::string& Text() const { return text_; }
     operator std::string() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -37,7 +37,8 @@ PrintFile JournalPrintFile(const Books& books) {
     for (int i = 0; i < books.SwkCount; ++i) {
         const TSwkArray& r = books.SwkArray[i];
         if (!r.MonDay.empty() && r.MonDay.substr(0, 2) != month) {
-            if (!month.empty()) file.lines.push_back(std::string(8, ','));
+            if (!month.empty())
+                file.lines.push_back(std::string(8, ','));
             month = r.MonDay.substr(0, 2);
             file.lines.push_back(MonthHeading(month));
         }
@@ -51,8 +52,10 @@ ExportResult ExportJournalCsv(const Books& books, Messages& messages, const Prin
         messages.Info(std::string(kJournalEmpty));
         return {};
     }
-    if (!messages.Confirm(std::string(kCsvAsk))) return {};
-    if (CheckMonDayOrder(books, messages)) return {};
+    if (!messages.Confirm(std::string(kCsvAsk)))
+        return {};
+    if (CheckMonDayOrder(books, messages))
+        return {};
     WritePrintFile(target.folder, JournalPrintFile(books), target.date);
     return Exported(messages, AfterExport::KeepButton);
 }

@@ -15,41 +15,56 @@ namespace {
 // Whether a journal code posts to the ledger's account (or, for a summary
 // account, to its family).
 class CodeMatch {
-public:
+  public:
     explicit CodeMatch(const TCtrlArray& a) : code_(Trim(a.Code)), attr_(a.Attr) {}
     bool operator()(std::string_view journalCode) const {
         const std::string j = Trim(journalCode);
-        if (j.empty()) return false;
-        if (attr_ == 12) return j.compare(0, 2, code_, 0, 2) == 0 && j.size() >= 2;
-        if (attr_ == 22) return j.compare(0, 3, code_) == 0 && j.size() >= 3;
+        if (j.empty())
+            return false;
+        if (attr_ == 12)
+            return j.compare(0, 2, code_, 0, 2) == 0 && j.size() >= 2;
+        if (attr_ == 22)
+            return j.compare(0, 3, code_) == 0 && j.size() >= 3;
         return j == code_;
     }
 
-private:
+  private:
     std::string code_;
     int attr_;
 };
 
 std::string MonthTotalLabel(const std::string& month) {
-    const std::string label = month == "13" ? "決算" : std::to_string(std::atoi(month.c_str())) + "月分";
+    const std::string label =
+        month == "13" ? "決算" : std::to_string(std::atoi(month.c_str())) + "月分";
     return " * * " + label + "の合計 * *";
 }
 
 std::string CounterAccount(const TSwkArray& r, bool creditMatched) {
     const std::string& code = creditMatched ? r.KariCode : r.KasiCode;
     const std::string& name = creditMatched ? r.KariName : r.KasiName;
-    if (Trim(code).empty() || r.KariKin != r.KasiKin) return "999 諸口";
+    if (Trim(code).empty() || r.KariKin != r.KasiKin)
+        return "999 諸口";
     return Trim(code) + " " + name;
 }
 
+// A line of the ledger that is no journal line: opening, totals, no transactions.
+TMotoArray SummaryLine(std::string comnt, std::string kari, std::string kasi, std::string zan) {
+    TMotoArray m;
+    m.Comnt = std::move(comnt);
+    m.KariMoney = std::move(kari);
+    m.KasiMoney = std::move(kasi);
+    m.ZanMoney = std::move(zan);
+    return m;
+}
+
 class MotoBuilder {
-public:
+  public:
     MotoBuilder(const TCtrlArray& a, std::vector<TMotoArray>& out)
         : debitNatured_(CodeInSet(a.Code, KariZanCodes)), out_(out) {}
 
     void Opening(Extended balance) {
         balance_ = balance;
-        out_.push_back({"", "", "", "", " * * 期首残高 * *", "", "", FormatPlain(balance)});
+        out_.push_back(SummaryLine(" * * 期首残高 * *", "", "", FormatPlain(balance)));
     }
 
     // One matched side of row r.
@@ -75,14 +90,14 @@ public:
 
     void Finish() {
         CloseMonth();
-        out_.push_back({"", "", "", "", " * * ここまでの総合計 * *", FormatPlain(yearKari_),
-                        FormatPlain(yearKasi_), FormatPlain(balance_)});
+        out_.push_back(SummaryLine(" * * ここまでの総合計 * *", FormatPlain(yearKari_),
+                                   FormatPlain(yearKasi_), FormatPlain(balance_)));
     }
 
-private:
+  private:
     void CloseMonth() {
-        out_.push_back({"", "", "", "", MonthTotalLabel(month_), FormatPlain(monthKari_),
-                        FormatPlain(monthKasi_), FormatPlain(balance_)});
+        out_.push_back(SummaryLine(MonthTotalLabel(month_), FormatPlain(monthKari_),
+                                   FormatPlain(monthKasi_), FormatPlain(balance_)));
         yearKari_ += monthKari_;
         yearKasi_ += monthKasi_;
         monthKari_ = monthKasi_ = 0;
@@ -97,8 +112,8 @@ private:
 };
 
 TMotoArray NoTransactions(const TCtrlArray& a) {
-    return {"", "", "", "", " * * 取引なし。現在日までの合計 * *", "", "",
-            FormatPlain(OpeningOrZero(a))};
+    return SummaryLine(" * * 取引なし。現在日までの合計 * *", "", "",
+                       FormatPlain(OpeningOrZero(a)));
 }
 
 }  // namespace
@@ -114,13 +129,16 @@ bool BuildMoto(const Books& books, Messages& messages, std::string_view code,
     const TCtrlArray& a = books.CtrlArray[found.index];
     std::vector<TMotoArray> out;
     MotoBuilder b(a, out);
-    if (a.KisyuZanF >= 0) b.Opening(a.KisyuZanF);
+    if (a.KisyuZanF >= 0)
+        b.Opening(a.KisyuZanF);
     const CodeMatch matches(a);
     if (a.CnoUseSu > 0) {
         for (int i = 0; i < books.SwkCount; ++i) {
             const TSwkArray& r = books.SwkArray[i];
-            if (matches(r.KasiCode)) b.Side(r, true);
-            if (matches(r.KariCode)) b.Side(r, false);
+            if (matches(r.KasiCode))
+                b.Side(r, true);
+            if (matches(r.KariCode))
+                b.Side(r, false);
         }
     }
     // A use count without any journal line (counts out of step) reads as no use.
@@ -134,8 +152,8 @@ bool BuildMoto(const Books& books, Messages& messages, std::string_view code,
 
 ReportGrid EmptyMotoGrid() {
     ReportGrid g;
-    g.headers = {"", "連番", "伝票", "月/日", "相手科目", "摘   　要", "借方金額", "貸方金額",
-                 "残高(累計)"};
+    g.headers = {"",          "連番",     "伝票",     "月/日",     "相手科目",
+                 "摘   　要", "借方金額", "貸方金額", "残高(累計)"};
     g.amountColumns = {false, false, false, false, false, false, true, true, true};
     g.PadRows(25);
     return g;

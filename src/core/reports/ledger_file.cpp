@@ -25,14 +25,16 @@ std::string MotoLine(const TMotoArray& m) {
 bool WriteEntry(const Books& books, Messages& messages, const PrintTarget& target,
                 const TCnoNameArray& entry) {
     std::vector<TMotoArray> moto;
-    if (!BuildMoto(books, messages, entry.cno, moto)) return false;
+    if (!BuildMoto(books, messages, entry.cno, moto))
+        return false;
     WritePrintFile(target.folder, MotoPrintFile(books, entry, moto), target.date);
     return true;
 }
 
 const TCnoNameArray& ChosenEntry(const std::vector<TCnoNameArray>& entries, std::string_view code) {
     for (const TCnoNameArray& e : entries)
-        if (e.cno == code) return e;
+        if (e.cno == code)
+            return e;
     return entries.front();
 }
 
@@ -57,7 +59,8 @@ PrintFile MotoPrintFile(const Books& books, const TCnoNameArray& entry,
 ExportResult ExportMotoCsv(const Books& books, Messages& messages, const PrintTarget& target,
                            const std::vector<TCnoNameArray>& entries, MotoCsvChoice choice,
                            std::string_view codeText) {
-    if (!messages.Confirm(std::string(kCsvAsk))) return {};
+    if (!messages.Confirm(std::string(kCsvAsk)))
+        return {};
     if (choice == MotoCsvChoice::None) {
         messages.Info("「個別」か「すべて」かを指定してください");
         return {};
@@ -68,10 +71,12 @@ ExportResult ExportMotoCsv(const Books& books, Messages& messages, const PrintTa
             messages.Info("印刷する科目が選択されていません");
             return {};
         }
-        if (!WriteEntry(books, messages, target, ChosenEntry(entries, code))) return {};
+        if (!WriteEntry(books, messages, target, ChosenEntry(entries, code)))
+            return {};
     } else {
         for (const TCnoNameArray& e : entries)
-            if (!WriteEntry(books, messages, target, e)) return {};
+            if (!WriteEntry(books, messages, target, e))
+                return {};
     }
     return Exported(messages, AfterExport::KeepButton);
 }

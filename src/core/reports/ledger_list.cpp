@@ -8,11 +8,14 @@ namespace morvane {
 
 namespace {
 
-bool IsLevelOneAttr(int attr) { return attr == 11 || attr == 12; }
+bool IsLevelOneAttr(int attr) {
+    return attr == 11 || attr == 12;
+}
 
 // Exact backward search from `before` - 1; none when there is nothing before.
 int FindBefore(const Books& books, std::string_view code, int before) {
-    if (before <= 0) return -1;
+    if (before <= 0)
+        return -1;
     const CodeSearch s = FindCtrlCode(books, SearchDir::Rev, code, before - 1);
     return s.result == 0 ? s.index : -1;
 }
@@ -24,7 +27,8 @@ LedgerList BuildCnoNameArray(const Books& books) {
     std::string family;
     for (int i = 0; i < books.CtrlCount; ++i) {
         const TCtrlArray& a = books.CtrlArray[i];
-        if (!HasUseOrOpening(a)) continue;
+        if (!HasUseOrOpening(a))
+            continue;
         list.items.push_back(AccountLabel(a));
         TCnoNameArray e{family, Trim(a.Code), a.Name, 0};
         if (IsLevelOneAttr(a.Attr)) {
@@ -36,26 +40,31 @@ LedgerList BuildCnoNameArray(const Books& books) {
         }
         list.entries.push_back(e);
     }
-    if (!list.entries.empty()) list.items.insert(list.items.begin(), std::string(kMotoAllItem));
+    if (!list.entries.empty())
+        list.items.insert(list.items.begin(), std::string(kMotoAllItem));
     return list;
 }
 
 std::string MotoFullName(const Books& books, std::string_view code) {
     const CodeSearch found = FindCtrlCode(books, SearchDir::Fwd, Trim(code), -1);
-    if (found.result != 0) return "";
+    if (found.result != 0)
+        return "";
     const TCtrlArray& a = books.CtrlArray[found.index];
     std::string result = a.Name;
-    if (IsLevelOneAttr(a.Attr)) return result;
+    if (IsLevelOneAttr(a.Attr))
+        return result;
     const std::string c = Trim(a.Code);
     int pos = found.index;
     if (a.Attr == 32) {
         const int parent = FindBefore(books, c.substr(0, 3), pos);
-        if (parent < 0) return result;
+        if (parent < 0)
+            return result;
         result = books.CtrlArray[parent].Name + ">" + result;
         pos = parent;
     }
     const int top = FindBefore(books, c.substr(0, 2) + "0", pos);
-    if (top < 0) return "";
+    if (top < 0)
+        return "";
     return books.CtrlArray[top].Name + "＞" + result;
 }
 

@@ -3,7 +3,8 @@
 namespace morvane {
 
 std::string MonthChoice::FileKey() const {
-    if (WholeYear()) return "00";
+    if (WholeYear())
+        return "00";
     return std::string(1, static_cast<char>('0' + periodEnd / 10)) +
            static_cast<char>('0' + periodEnd % 10);
 }
@@ -17,8 +18,17 @@ std::vector<std::string> MonthItems() {
 std::optional<MonthChoice> ParseMonthChoice(std::string_view item) {
     const std::vector<std::string> items = MonthItems();
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (items[i] == item) return MonthChoice{items[i], i == 0 ? 13 : i};
+        if (items[i] == item)
+            return MonthChoice{items[i], i == 0 ? 13 : i};
     return std::nullopt;
+}
+
+PrintFile MonthPrintFile(const Books& books, std::string_view pattern, std::string_view head,
+                         const MonthChoice& month) {
+    PrintFile file;
+    file.name = PrintFileName(pattern, month.FileKey());
+    file.title = TitleText(std::string(head) + month.label, books.TargetYear);
+    return file;
 }
 
 }  // namespace morvane

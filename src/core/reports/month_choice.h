@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/books/books.h"
+#include "core/reports/print_file.h"
+
 namespace morvane {
 
 struct MonthChoice {
@@ -24,6 +27,13 @@ std::vector<std::string> MonthItems();
 // The choice of a box item; empty for a text that is no item.
 std::optional<MonthChoice> ParseMonthChoice(std::string_view item);
 
-inline MonthChoice WholeYearChoice() { return MonthChoice{"年次", 13}; }
+// A print file of figures up to the month: "@" replaced by the month key, the
+// title head followed by the month label.
+PrintFile MonthPrintFile(const Books& books, std::string_view pattern, std::string_view head,
+                         const MonthChoice& month);
+
+inline MonthChoice WholeYearChoice() {
+    return MonthChoice{"年次", 13};
+}
 
 }  // namespace morvane

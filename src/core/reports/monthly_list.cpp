@@ -10,7 +10,6 @@ namespace morvane {
 
 namespace {
 
-constexpr int kGridRows = 21;
 constexpr int kFirstMonthCol = 3;  // column of month m is m + 2
 
 std::vector<std::string> MonthlyRow(const TCtrlArray& a, int reportMonth, int lastMonth) {
@@ -30,36 +29,31 @@ std::vector<std::string> MonthlyRow(const TCtrlArray& a, int reportMonth, int la
 
 ReportGrid EmptyMonthlyGrid() {
     ReportGrid g;
-    g.headers = {"科　　目", "", "期首残高", "１月", "２月", "３月", "４月", "５月", "６月",
-                 "７月", "８月", "９月", "10月", "11月", "12月", "決 算"};
+    g.headers = {"科　　目", "",     "期首残高", "１月", "２月", "３月", "４月", "５月",
+                 "６月",     "７月", "８月",     "９月", "10月", "11月", "12月", "決 算"};
     g.amountColumns.assign(16, true);
     g.amountColumns[0] = g.amountColumns[1] = false;
-    g.PadRows(kGridRows);
+    g.PadRows(kAccountListRows);
     return g;
 }
 
 std::optional<ReportGrid> BuildMonthlyList(Books& books, Messages& messages,
                                            const MonthChoice& month) {
     GetSwkExtent(books);
-    if (books.SwkLastMonth == 0) return std::nullopt;
+    if (books.SwkLastMonth == 0)
+        return std::nullopt;
     ClearWorkPeriods(books, 1, 13);
     PostRowsUpTo(books, messages, month.periodEnd, Area::Tuki());
     ReportGrid g = EmptyMonthlyGrid();
-    g.rows.clear();
-    for (int i = 0; i < books.CtrlCount; ++i) {
-        const TCtrlArray& a = books.CtrlArray[i];
-        if (IsListedAccount(a))
-            g.rows.push_back(MonthlyRow(a, month.periodEnd, books.SwkLastMonth));
-    }
-    g.PadRows(kGridRows);
+    const int lastMonth = books.SwkLastMonth;
+    ListAccounts(books, g,
+                 [&](const TCtrlArray& a) { return MonthlyRow(a, month.periodEnd, lastMonth); });
     return g;
 }
 
 PrintFile MonthlyListPrintFile(const Books& books, const ReportGrid& grid,
                                const MonthChoice& month) {
-    PrintFile file;
-    file.name = PrintFileName("003 月別残高一覧表@.txt", month.FileKey());
-    file.title = TitleText("月別残高一覧表：" + month.label, books.TargetYear);
+    PrintFile file = MonthPrintFile(books, "003 月別残高一覧表@.txt", "月別残高一覧表：", month);
     const int lastCol = month.periodEnd + 2;
     CsvLine header;
     header.Quoted(Trim(grid.Cell(0, 0))).Quoted(Trim(grid.Cell(2, 0)));

@@ -37,7 +37,6 @@ std::string PrintFileBytes(const PrintFile& file, std::string_view date);
 // Creates the folder when missing and replaces the file through a temporary one,
 // so a failed write never leaves a cut-off file. Returns the path written.
 // Throws IoError.
-std::string WritePrintFile(const std::string& folder, const PrintFile& file,
-                           std::string_view date);
+std::string WritePrintFile(const std::string& folder, const PrintFile& file, std::string_view date);
 
 }  // namespace morvane

@@ -15,7 +15,9 @@ constexpr int kExpenseHeadingRow = 6;
 constexpr int kLastIndentedRow = 20;
 
 // Grid row of line i (0-based): lines 0..3 in rows 2..5, lines 4..23 in rows 7..26.
-int RowOfLine(int i) { return i < 4 ? i + 2 : i + 3; }
+int RowOfLine(int i) {
+    return i < 4 ? i + 2 : i + 3;
+}
 
 }  // namespace
 
@@ -28,11 +30,13 @@ ReportGrid SonekiGrid(const Books& books, bool withAmounts) {
     g.rows[kExpenseHeadingRow - 1][1] = "必要経費";
     for (int i = 0; i < static_cast<int>(books.SonekiArray.size()) && i < kSonekiLines; ++i) {
         const TSonekiArray& line = books.SonekiArray[i];
-        if (line.Name.empty()) continue;
+        if (line.Name.empty())
+            continue;
         const int row = RowOfLine(i);
         std::vector<std::string>& cells = g.rows[row - 1];
         cells[1] = (row <= kLastIndentedRow ? "  " : "") + line.Name;
-        if (withAmounts) cells[2] = FormatComma(line.KingakF);
+        if (withAmounts)
+            cells[2] = FormatComma(line.KingakF);
     }
     return g;
 }
@@ -52,9 +56,7 @@ ReportGrid BuildSonekiReport(Books& books, const MonthChoice& month) {
 }
 
 PrintFile SonekiPrintFile(const Books& books, const ReportGrid& grid, const MonthChoice& month) {
-    PrintFile file;
-    file.name = PrintFileName("001 損益計算書@.txt", month.FileKey());
-    file.title = TitleText("損益計算書：" + month.label, books.TargetYear);
+    PrintFile file = MonthPrintFile(books, "001 損益計算書@.txt", "損益計算書：", month);
     file.lines.push_back("科　目,決算額,");
     for (int row = 1; row < grid.RowCount(); ++row)
         file.lines.push_back(CsvLine().Bare(grid.Cell(1, row)).Amount(grid.Cell(2, row)));

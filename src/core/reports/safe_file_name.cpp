@@ -5,9 +5,18 @@ namespace morvane {
 namespace {
 
 bool Refused(unsigned char c) {
-    if (c < 0x20 || c == 0x7F) return true;
+    if (c < 0x20 || c == 0x7F)
+        return true;
     switch (c) {
-        case '/': case '\\': case '<': case '>': case ':': case '"': case '|': case '?': case '*':
+        case '/':
+        case '\\':
+        case '<':
+        case '>':
+        case ':':
+        case '"':
+        case '|':
+        case '?':
+        case '*':
             return true;
         default:
             return false;

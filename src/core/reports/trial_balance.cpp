@@ -7,17 +7,11 @@
 
 namespace morvane {
 
-namespace {
-
-constexpr int kGridRows = 21;
-
-}  // namespace
-
 ReportGrid EmptyTrialGrid() {
     ReportGrid g;
     g.headers = {"科　　目", "", "期首残高", "借方金額", "貸方金額", "残　　高"};
     g.amountColumns = {false, false, true, true, true, true};
-    g.PadRows(kGridRows);
+    g.PadRows(kAccountListRows);
     return g;
 }
 
@@ -25,23 +19,18 @@ ReportGrid BuildTrialBalance(Books& books, Messages& messages, const MonthChoice
     ClearWorkPeriods(books, 1, 1);
     PostRowsUpTo(books, messages, month.periodEnd, Area::Period(1));
     ReportGrid g = EmptyTrialGrid();
-    g.rows.clear();
-    for (int i = 0; i < books.CtrlCount; ++i) {
-        const TCtrlArray& a = books.CtrlArray[i];
-        if (!IsListedAccount(a)) continue;
+    ListAccounts(books, g, [](const TCtrlArray& a) -> std::vector<std::string> {
         const auto& p = a.TotKin[1];
-        g.rows.push_back({AccountLabel(a), "", OpeningCell(a), FormatComma(p[0]),
-                          FormatComma(p[1]), FormatComma(OpeningOrZero(a) + p[2])});
-    }
-    g.PadRows(kGridRows);
+        return {AccountLabel(a),   "",
+                OpeningCell(a),    FormatComma(p[0]),
+                FormatComma(p[1]), FormatComma(OpeningOrZero(a) + p[2])};
+    });
     return g;
 }
 
 PrintFile TrialBalancePrintFile(const Books& books, const ReportGrid& grid,
                                 const MonthChoice& month) {
-    PrintFile file;
-    file.name = PrintFileName("004 合計残高試算表@.txt", month.FileKey());
-    file.title = TitleText("合計残高試算表：" + month.label, books.TargetYear);
+    PrintFile file = MonthPrintFile(books, "004 合計残高試算表@.txt", "合計残高試算表：", month);
     file.lines.push_back("科　目,期首残高,借方金額,貸方金額,残　高,");
     for (int row = 1; row < grid.RowCount(); ++row) {
         CsvLine line;

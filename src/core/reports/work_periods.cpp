@@ -16,8 +16,10 @@ void PostRowsUpTo(Books& books, Messages& messages, int lastMonth, Area area) {
     const CodeIndex index(books);
     for (int i = 0; i < books.SwkCount; ++i) {
         const std::string monDay = Trim(books.SwkArray[i].MonDay);
-        if (monDay.empty()) continue;
-        if (std::atoi(monDay.substr(0, 2).c_str()) > lastMonth) break;
+        if (monDay.empty())
+            continue;
+        if (std::atoi(monDay.substr(0, 2).c_str()) > lastMonth)
+            break;
         PostSwkRow(books, messages, Sign::Plus, area, Count::N, i, index);
     }
 }

@@ -13,26 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TSwkArray Described(TSwkArray r, const std::string& kariName, const std::string& kasiName) {
-    r.KariName = kariName;
-    r.KasiName = kasiName;
-    return r;
-}
-
 // Cash (100) has sub-accounts 101 > 1011 and 102; 740 has 7401.
 class Ledger : public ReportTest {
-protected:
+  protected:
     void SetUp() override {
         Open({"101", "1011", "102", "7401"},
-             {Described(Row("04/01", "100", "50,000", "700", "50,000", "4月家賃"), "現　金",
-                        "賃貸料"),
-              Described(Row("04/10", "1011", "20,000", "102", "20,000", "振替"), "金庫", "レジ"),
-              Described(Row("04/20", "740", "5,000", "", "", "固定資産税"), "租税公課", ""),
-              Described(Row("04/20", "", "", "100", "5,000", "支払"), "", "現　金"),
-              Described(Row("05/01", "100", "10,000", "700", "9,000", "入金"), "現　金",
-                        "賃貸料"),
-              Described(Row("13/31", "7401", "1,000", "1011", "1,000", "決算"), "固定資産税",
-                        "金庫")});
+             {Named(Row("04/01", "100", "50,000", "700", "50,000", "4月家賃"), "現　金", "賃貸料"),
+              Named(Row("04/10", "1011", "20,000", "102", "20,000", "振替"), "金庫", "レジ"),
+              Named(Row("04/20", "740", "5,000", "", "", "固定資産税"), "租税公課", ""),
+              Named(Row("04/20", "", "", "100", "5,000", "支払"), "", "現　金"),
+              Named(Row("05/01", "100", "10,000", "700", "9,000", "入金"), "現　金", "賃貸料"),
+              Named(Row("13/31", "7401", "1,000", "1011", "1,000", "決算"), "固定資産税", "金庫")});
         Acc(books, "101").Name = "小口現金";
         Acc(books, "1011").Name = "金庫";
         Acc(books, "102").Name = "レジ";
@@ -144,9 +135,9 @@ TEST_F(Ledger, MissingCodeIsToldAndLeavesTheLedger) {
 TEST_F(Ledger, GridShowsGroupedAmountsAndRedNegatives) {
     const ReportGrid g = MotoGrid(Moto("102"));
     ASSERT_EQ(g.RowCount(), 5);
-    EXPECT_EQ(g.headers, (std::vector<std::string>{"", "連番", "伝票", "月/日", "相手科目",
-                                                   "摘   　要", "借方金額", "貸方金額",
-                                                   "残高(累計)"}));
+    EXPECT_EQ(g.headers,
+              (std::vector<std::string>{"", "連番", "伝票", "月/日", "相手科目", "摘   　要",
+                                        "借方金額", "貸方金額", "残高(累計)"}));
     EXPECT_EQ(g.rows[1], (std::vector<std::string>{"", "2", "", "04/10", "1011 金庫", "振替", "0",
                                                    "20,000", "-20,000"}));
     EXPECT_EQ(g.rows[0][6], "");
@@ -162,8 +153,12 @@ TEST_F(Ledger, FullNames) {
         const char* code;
         const char* name;
     } const cases[] = {
-        {"100", "現　金"},        {"101", "現　金＞小口現金"},   {"1011", "現　金＞小口現金>金庫"},
-        {"102", "現　金＞レジ"},  {"7401", "租税公課＞固定資産税"}, {"999", ""},
+        {"100", "現　金"},
+        {"101", "現　金＞小口現金"},
+        {"1011", "現　金＞小口現金>金庫"},
+        {"102", "現　金＞レジ"},
+        {"7401", "租税公課＞固定資産税"},
+        {"999", ""},
         {"760 ", "修繕費"},
     };
     for (const Case& c : cases) {
@@ -183,10 +178,10 @@ TEST_F(Ledger, FullNameNeedsTheLevelOneParent) {
 
 TEST_F(Ledger, AccountList) {
     const LedgerList list = BuildCnoNameArray(books);
-    EXPECT_EQ(list.items, (std::vector<std::string>{
-                              "**** すべてを順に表示", "100 現　金", " 101 小口現金", "  1011 金庫",
-                              " 102 レジ", "400 借入金", "700 賃貸料", "740 租税公課",
-                              " 7401 固定資産税"}));
+    EXPECT_EQ(list.items,
+              (std::vector<std::string>{"**** すべてを順に表示", "100 現　金", " 101 小口現金",
+                                        "  1011 金庫", " 102 レジ", "400 借入金", "700 賃貸料",
+                                        "740 租税公課", " 7401 固定資産税"}));
     EXPECT_EQ(list.entries, (std::vector<TCnoNameArray>{
                                 {"100", "100", "現　金", 0},
                                 {"100", "101", "小口現金", 1},
@@ -207,14 +202,15 @@ TEST_F(Ledger, EmptyBooksGiveNoAllInTurnItem) {
 }
 
 class LedgerExport : public Ledger {
-protected:
+  protected:
     ExportResult Export(MotoCsvChoice choice, const std::string& code) {
         return ExportMotoCsv(books, messages, Target(), BuildCnoNameArray(books).entries, choice,
                              code);
     }
     std::vector<std::string> FilesWritten() const {
         std::vector<std::string> names;
-        if (!fs::exists(Folder())) return names;
+        if (!fs::exists(Folder()))
+            return names;
         for (const auto& e : fs::directory_iterator(Folder()))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
@@ -260,7 +256,11 @@ TEST_F(LedgerExport, Refusals) {
         std::vector<std::string> infos;
     } const cases[] = {
         {"No", MotoCsvChoice::Kobetsu, "100", false, {}},
-        {"no choice", MotoCsvChoice::None, "100", true, {"「個別」か「すべて」かを指定してください"}},
+        {"no choice",
+         MotoCsvChoice::None,
+         "100",
+         true,
+         {"「個別」か「すべて」かを指定してください"}},
         {"no account", MotoCsvChoice::Kobetsu, "  ", true, {"印刷する科目が選択されていません"}},
     };
     for (const Case& c : cases) {
@@ -282,11 +282,10 @@ TEST_F(LedgerExport, AllInTurnItemWritesTheFirstEntry) {
 TEST_F(LedgerExport, EveryAccountWithOneNoticeThenTheChosenOne) {
     messages.answers = {true, true};
     EXPECT_TRUE(Export(MotoCsvChoice::Subete, "").written);
-    EXPECT_EQ(FilesWritten(),
-              (std::vector<std::string>{"009 100 現　金.txt", "009 101 小口現金.txt",
-                                        "009 1011金庫.txt", "009 102 レジ.txt",
-                                        "009 400 借入金.txt", "009 700 賃貸料.txt",
-                                        "009 740 租税公課.txt", "009 7401固定資産税.txt"}));
+    EXPECT_EQ(FilesWritten(), (std::vector<std::string>{
+                                  "009 100 現　金.txt", "009 101 小口現金.txt", "009 1011金庫.txt",
+                                  "009 102 レジ.txt", "009 400 借入金.txt", "009 700 賃貸料.txt",
+                                  "009 740 租税公課.txt", "009 7401固定資産税.txt"}));
     EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました"});
 
     fs::remove_all(Folder());
@@ -310,8 +309,7 @@ TEST_F(LedgerExport, AccountNameCannotLeaveThePrintFolder) {
     EXPECT_TRUE(fs::exists(PrintPath("009 700 ____賃貸料_本館_A.txt")));
     // Nothing beside the year folder or inside it apart from the print folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "Y2016"),
-                            fs::directory_iterator()),
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "Y2016"), fs::directory_iterator()),
               1);
 }
 

@@ -21,10 +21,17 @@ inline std::string FileOf(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+// A journal row with the account names the entry screen stores beside the codes.
+inline TSwkArray Named(TSwkArray r, const std::string& kariName, const std::string& kasiName) {
+    r.KariName = kariName;
+    r.KasiName = kasiName;
+    return r;
+}
+
 inline constexpr const char* kToday = "2016/01/30";
 
 class ReportTest : public ::testing::Test {
-protected:
+  protected:
     ReportTest() : books(MakeYearBooks(dir.path().string(), "2016")) {}
 
     // Standard chart plus sub-accounts, then the journal posted into period 0.

@@ -7,10 +7,12 @@
 namespace morvane::testing {
 namespace {
 
-MonthChoice Month(const char* item) { return ParseMonthChoice(item).value(); }
+MonthChoice Month(const char* item) {
+    return ParseMonthChoice(item).value();
+}
 
 class Statements : public ReportTest {
-protected:
+  protected:
     void SetUp() override {
         Open({}, {Row("04/01", "100", "1,200,000", "700", "1,200,000"),
                   Row("05/10", "740", "100,000", "100", "100,000"),
@@ -72,8 +74,7 @@ TEST_F(Statements, ProfitAndLossByMonth) {
         {"年次", 10, "50,000", false},   // 減価償却費 of the closing month
         {"12月", 10, "0", false},        // month 12 leaves the closing month out
         {"12月", 23, "900,000", false},  // 控除前
-        {"5月", 21, "1,100,000", false},
-        {"3月", 2, "0", false},
+        {"5月", 21, "1,100,000", false}, {"3月", 2, "0", false},
         {"3月", 14, "", false},  // unnamed slot
         {"3月", 1, "", false},   // heading
     };
@@ -110,10 +111,10 @@ TEST_F(Statements, ClosingDateHeaders) {
         const char* month;
         const char* header;
     } const cases[] = {
-        {"2016", "2月", "2月29日(期末)"}, {"2015", "2月", "2月28日(期末)"},
+        {"2016", "2月", "2月29日(期末)"},   {"2015", "2月", "2月28日(期末)"},
         {"2016", "年次", "12月31日(期末)"}, {"2016", "1月", "1月31日(期末)"},
-        {"2016", "4月", "4月30日(期末)"},  {"2016", "6月", "6月30日(期末)"},
-        {"2016", "8月", "8月31日(期末)"},  {"2016", "9月", "9月30日(期末)"},
+        {"2016", "4月", "4月30日(期末)"},   {"2016", "6月", "6月30日(期末)"},
+        {"2016", "8月", "8月31日(期末)"},   {"2016", "9月", "9月30日(期末)"},
         {"2016", "11月", "11月30日(期末)"}, {"2016", "12月", "12月31日(期末)"},
     };
     for (const Case& c : cases) {
@@ -179,9 +180,9 @@ TEST_F(Statements, BalanceSheetOfAMonthAndBeforeADisplay) {
     EXPECT_EQ(may.Cell(3, 2), "");
 
     const ReportGrid names = TaisyakuNamesGrid(books);
-    EXPECT_EQ(names.headers, (std::vector<std::string>{"", "科　　目", "月 日(期首)",
-                                                       "月 日(期末)", "", "科　　目",
-                                                       "月 日(期首)", "月 日(期末)"}));
+    EXPECT_EQ(names.headers,
+              (std::vector<std::string>{"", "科　　目", "月 日(期首)", "月 日(期末)", "",
+                                        "科　　目", "月 日(期首)", "月 日(期末)"}));
     EXPECT_EQ(names.Cell(5, 23), "元入金");
     EXPECT_EQ(names.Cell(6, 23), "");
 }

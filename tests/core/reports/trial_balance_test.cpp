@@ -8,7 +8,9 @@
 namespace morvane::testing {
 namespace {
 
-MonthChoice Month(const char* item) { return ParseMonthChoice(item).value(); }
+MonthChoice Month(const char* item) {
+    return ParseMonthChoice(item).value();
+}
 
 const std::vector<TSwkArray> kFirstFiveMonths = {
     Row("01/10", "101", "10,000", "700", "10,000"), Row("02/15", "740", "3,000", "100", "3,000"),
@@ -17,11 +19,11 @@ const std::vector<TSwkArray> kFirstFiveMonths = {
 };
 
 class AccountLists : public ReportTest {
-protected:
+  protected:
     void Open(std::vector<TSwkArray> rows) {
         ReportTest::Open({"101"}, std::move(rows));
         Acc(books, "100").KisyuZanF = 300000;
-        Acc(books, "120").KisyuZanF = -1;    // never entered
+        Acc(books, "120").KisyuZanF = -1;     // never entered
         Acc(books, "400").KisyuZanF = 50000;  // listed for its balance alone
         Acc(books, "280").KisyuZanF = 5000;   // no name: not listed
         Acc(books, "340").KisyuZanF = 9999;   // a total line: never listed
@@ -91,7 +93,8 @@ TEST_F(AccountLists, TrialBalanceMonthsAndYear) {
 TEST_F(AccountLists, TrialBalanceGrowsPastTheGrid) {
     Open(kFirstFiveMonths);
     for (TCtrlArray& a : books.CtrlArray)
-        if (!a.Name.empty() && a.KisyuZanF != -1) a.KisyuZanF = 1;
+        if (!a.Name.empty() && a.KisyuZanF != -1)
+            a.KisyuZanF = 1;
     const ReportGrid g = BuildTrialBalance(books, messages, Month("年次"));
     // 19 named assets (100-270 and 330; 120 by its use) and 101, five named
     // liabilities and capital (400-420, 610, 620) and the three revenue and
@@ -104,10 +107,9 @@ TEST_F(AccountLists, UnknownCodeIsToldAndItsSideSkipped) {
     Open({Row("01/10", "100", "10,000", "999", "10,000")});
     messages.infos.clear();
     const ReportGrid g = BuildTrialBalance(books, messages, Month("年次"));
-    EXPECT_EQ(messages.infos,
-              std::vector<std::string>{"科目ｺｰﾄﾞ：999 がありません。\n無視します"});
-    EXPECT_EQ(g.rows[0], (std::vector<std::string>{"100 現　金", "", "300,000", "10,000", "0",
-                                                   "310,000"}));
+    EXPECT_EQ(messages.infos, std::vector<std::string>{"科目ｺｰﾄﾞ：999 がありません。\n無視します"});
+    EXPECT_EQ(g.rows[0],
+              (std::vector<std::string>{"100 現　金", "", "300,000", "10,000", "0", "310,000"}));
 }
 
 TEST_F(AccountLists, MonthlyListYearLeavesMonthsAfterTheJournalEmpty) {
@@ -117,16 +119,16 @@ TEST_F(AccountLists, MonthlyListYearLeavesMonthsAfterTheJournalEmpty) {
     EXPECT_EQ(grid->ColCount(), 16);
     EXPECT_EQ(grid->RowCount(), 22);
     const std::string e;
-    EXPECT_EQ(grid->rows[0], (std::vector<std::string>{"100 現　金", e, "300,000", "310,000",
-                                                       "307,000", "307,000", "327,000",
-                                                       "320,000", e, e, e, e, e, e, e, e}));
-    EXPECT_EQ(grid->rows[2], (std::vector<std::string>{"110 普通預金", e, "0", "0", "0", "-5,000",
-                                                       "-5,000", "-5,000", e, e, e, e, e, e, e,
-                                                       e}));
+    EXPECT_EQ(grid->rows[0],
+              (std::vector<std::string>{"100 現　金", e, "300,000", "310,000", "307,000", "307,000",
+                                        "327,000", "320,000", e, e, e, e, e, e, e, e}));
+    EXPECT_EQ(grid->rows[2],
+              (std::vector<std::string>{"110 普通預金", e, "0", "0", "0", "-5,000", "-5,000",
+                                        "-5,000", e, e, e, e, e, e, e, e}));
     EXPECT_TRUE(grid->Red(5, 3));
-    EXPECT_EQ(grid->rows[5], (std::vector<std::string>{"700 賃貸料", e, e, "10,000", "10,000",
-                                                       "10,000", "30,000", "30,000", e, e, e, e,
-                                                       e, e, e, e}));
+    EXPECT_EQ(grid->rows[5],
+              (std::vector<std::string>{"700 賃貸料", e, e, "10,000", "10,000", "10,000", "30,000",
+                                        "30,000", e, e, e, e, e, e, e, e}));
 }
 
 TEST_F(AccountLists, MonthlyListCsvForMarchHasFiveColumns) {

@@ -21,16 +21,6 @@ std::string MotoLine(const TMotoArray& m) {
         .Bare(m.ZanMoney);
 }
 
-// Builds and writes one entry's ledger; false when the account has gone.
-bool WriteEntry(const Books& books, Messages& messages, const PrintTarget& target,
-                const TCnoNameArray& entry) {
-    std::vector<TMotoArray> moto;
-    if (!BuildMoto(books, messages, entry.cno, moto))
-        return false;
-    WritePrintFile(target.folder, MotoPrintFile(books, entry, moto), target.date);
-    return true;
-}
-
 const TCnoNameArray& ChosenEntry(const std::vector<TCnoNameArray>& entries, std::string_view code) {
     for (const TCnoNameArray& e : entries)
         if (e.cno == code)
@@ -43,6 +33,15 @@ const TCnoNameArray& ChosenEntry(const std::vector<TCnoNameArray>& entries, std:
 std::string MotoFileName(const TCnoNameArray& entry) {
     const std::string key = entry.cno + (entry.cno.size() == 3 ? " " : "") + entry.name;
     return PrintFileName("009 @.txt", SafeFileName(key));
+}
+
+bool WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,
+                   const TCnoNameArray& entry) {
+    std::vector<TMotoArray> moto;
+    if (!BuildMoto(books, messages, entry.cno, moto))
+        return false;
+    WritePrintFile(target.folder, MotoPrintFile(books, entry, moto), target.date);
+    return true;
 }
 
 PrintFile MotoPrintFile(const Books& books, const TCnoNameArray& entry,
@@ -71,11 +70,11 @@ ExportResult ExportMotoCsv(const Books& books, Messages& messages, const PrintTa
             messages.Info("印刷する科目が選択されていません");
             return {};
         }
-        if (!WriteEntry(books, messages, target, ChosenEntry(entries, code)))
+        if (!WriteMotoFile(books, messages, target, ChosenEntry(entries, code)))
             return {};
     } else {
         for (const TCnoNameArray& e : entries)
-            if (!WriteEntry(books, messages, target, e))
+            if (!WriteMotoFile(books, messages, target, e))
                 return {};
     }
     return Exported(messages, AfterExport::KeepButton);

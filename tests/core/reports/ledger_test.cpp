@@ -301,6 +301,18 @@ TEST_F(LedgerExport, EveryAccountWithOneNoticeThenTheChosenOne) {
               }));
 }
 
+TEST_F(LedgerExport, AccountGoneSinceTheListWasBuiltStopsWithoutAFile) {
+    const std::vector<TCnoNameArray> entries = BuildCnoNameArray(books).entries;
+    std::erase_if(books.CtrlArray, [](const TCtrlArray& a) { return a.Code == "400 "; });
+    SetChart(books, books.CtrlArray);
+    messages.answers = {true};
+    EXPECT_FALSE(
+        ExportMotoCsv(books, messages, Target(), entries, MotoCsvChoice::Kobetsu, "400").written);
+    EXPECT_EQ(messages.infos,
+              std::vector<std::string>{"** 400が制御情報にありません。\n   終了してください"});
+    EXPECT_TRUE(FilesWritten().empty());
+}
+
 TEST_F(LedgerExport, AccountNameCannotLeaveThePrintFolder) {
     Acc(books, "700").Name = "../../賃貸料/本館:A";
     messages.answers = {true};

@@ -18,6 +18,13 @@ const std::vector<TSwkArray> kFirstFiveMonths = {
     Row("05/20", "760", "7,000", "100", "7,000"),
 };
 
+// The five months and a depreciation booked in the closing month.
+std::vector<TSwkArray> WithClosingMonth() {
+    std::vector<TSwkArray> rows = kFirstFiveMonths;
+    rows.push_back(Row("13/31", "770", "2,000", "200", "2,000"));
+    return rows;
+}
+
 class AccountLists : public ReportTest {
   protected:
     void Open(std::vector<TSwkArray> rows) {
@@ -66,9 +73,7 @@ TEST_F(AccountLists, TrialBalanceStopsAtTheFirstLaterRowAndPadsTheCsv) {
 }
 
 TEST_F(AccountLists, TrialBalanceMonthsAndYear) {
-    std::vector<TSwkArray> rows = kFirstFiveMonths;
-    rows.push_back(Row("13/31", "770", "2,000", "200", "2,000"));
-    Open(rows);
+    Open(WithClosingMonth());
     struct Case {
         const char* month;
         int row;
@@ -156,9 +161,7 @@ TEST_F(AccountLists, MonthlyListCsvForMarchHasFiveColumns) {
 }
 
 TEST_F(AccountLists, MonthlyListClosingColumn) {
-    std::vector<TSwkArray> rows = kFirstFiveMonths;
-    rows.push_back(Row("13/31", "770", "2,000", "200", "2,000"));
-    Open(rows);
+    Open(WithClosingMonth());
     struct Case {
         const char* month;
         const char* december;

@@ -24,6 +24,8 @@ class Application {
     virtual ModalResult ShowModal(Form& form) = 0;
     virtual void Show(Form& form) = 0;
     virtual void Hide(Form& form) = 0;
+    // The form is being destroyed: the platform lets go of whatever shows it.
+    virtual void Forget(Form& /*form*/) {}
     // Paints what is pending now (a splash or wait box shown before long work).
     virtual void ProcessEvents() = 0;
 

@@ -12,7 +12,9 @@ Form::Form(Application& app, std::string name)
     Control::SetVisible(false);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    app_.Forget(*this);
+}
 
 Control* Form::Find(std::string_view name) const {
     auto it = by_name_.find(std::string(name));

@@ -1,0 +1,28 @@
+#include "qt/cell_painter.h"
+
+#include "qt/look.h"
+#include "qt/text_positions.h"
+
+namespace qt {
+namespace {
+constexpr int kTextMargin = 2;
+}
+
+void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row) {
+    const ui::CellStyle style = grid.StyleAt(col, row);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, ToQColor(style.background.value_or(grid.Color())));
+    ui::Font font = grid.Font();
+    font.bold = style.bold;
+    if (style.family != ui::FontFamily::Default)
+        font.family = style.family;
+    painter.setFont(ToQFont(font));
+    painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
+    const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ToQString(grid.Cell(col, row)));
+    painter.restore();
+}
+
+}  // namespace qt

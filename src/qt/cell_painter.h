@@ -1,0 +1,15 @@
+#pragma once
+// Paints one grid cell the way the model styles it (OnDrawCell): background,
+// text colour, bold, alignment and font family. The table, its frozen headers
+// and their corner all paint through here.
+
+#include <QPainter>
+#include <QRect>
+
+#include "ui/grid.h"
+
+namespace qt {
+
+void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row);
+
+}  // namespace qt

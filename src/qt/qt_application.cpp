@@ -1,0 +1,140 @@
+#include "qt/qt_application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QEventLoop>
+#include <QScreen>
+
+#include "qt/look.h"
+#include "qt/text_positions.h"
+
+namespace qt {
+namespace {
+
+// Hands the input events of every widget of a form window to that window.
+class InputFilter : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::Wheel:
+                break;
+            default:
+                return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* window = dynamic_cast<FormWindow*>(widget->window());
+        return window && window->HandleInput(*widget, *event);
+    }
+};
+
+}  // namespace
+
+QtApplication::QtApplication() : input_(std::make_unique<InputFilter>()) {
+    QFont font(kProportionalFamily);
+    font.setPixelSize(kNormalPixels);
+    QApplication::setFont(font);
+    QApplication::setQuitOnLastWindowClosed(false);  // the program ends when the menu says so
+    qApp->installEventFilter(input_.get());
+}
+
+QtApplication::~QtApplication() {
+    qApp->removeEventFilter(input_.get());
+    for (auto& [form, window] : windows_) window->Detach();
+    windows_.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FormWindow* QtApplication::WindowOf(const ui::Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+FormWindow& QtApplication::WindowFor(ui::Form& form) {
+    std::unique_ptr<FormWindow>& window = windows_[&form];
+    if (!window) {
+        window = std::make_unique<FormWindow>(form);
+        window->OnFirstPaint = [this](const ui::Form& f) {
+            if (on_first_paint_)
+                on_first_paint_(f);
+        };
+    }
+    return *window;
+}
+
+ui::ModalResult QtApplication::ShowModal(ui::Form& form) {
+    FormWindow& window = WindowFor(form);
+    ModalScope scope(*this);
+    form.SetModal(true);
+    form.SetModalResult(ui::ModalResult::None);
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    window.SetModalLoop(&loop);
+    Dispatch([&] { form.SetVisible(true); });
+    if (form.ModalResult() == ui::ModalResult::None && form.Visible())
+        loop.exec();
+    window.SetModalLoop(nullptr);
+    const ui::ModalResult result = form.ModalResult();
+    Dispatch([&] { form.SetVisible(false); });
+    window.setWindowModality(Qt::NonModal);
+    form.SetModal(false);
+    return result;
+}
+
+void QtApplication::Show(ui::Form& form) {
+    FormWindow& window = WindowFor(form);
+    Dispatch([&] { form.SetVisible(true); });
+    if (form.Visible()) {
+        window.raise();
+        window.activateWindow();
+    }
+}
+
+void QtApplication::Hide(ui::Form& form) {
+    Dispatch([&] { form.SetVisible(false); });
+}
+
+// The window may be in the middle of delivering an event: it goes when that is over.
+void QtApplication::Forget(ui::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end())
+        return;
+    FormWindow* window = it->second.release();
+    windows_.erase(it);
+    window->Detach();
+    window->hide();
+    window->deleteLater();
+}
+
+void QtApplication::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+std::string QtApplication::ClipboardText() {
+    return ToUtf8(QGuiApplication::clipboard()->text());
+}
+
+void QtApplication::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+ui::Size QtApplication::ScreenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->size().width(), screen->size().height()};
+}
+
+std::string QtApplication::Today() const {
+    return ToUtf8(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+}  // namespace qt

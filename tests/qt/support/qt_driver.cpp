@@ -1,0 +1,124 @@
+#include "support/qt_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+
+namespace qt::testing {
+namespace {
+
+constexpr int kPollMs = 5;
+constexpr int kScriptLimitMs = 15000;
+
+std::string Utf8(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+
+std::vector<QAbstractButton*> ButtonsLeftToRight(QMessageBox& box) {
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* b : box.buttons()) buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    return buttons;
+}
+
+}  // namespace
+
+Script::Script() {
+    timer_.setInterval(kPollMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+}
+
+void Script::When(std::function<bool()> ready, std::function<void()> act) {
+    steps_.push_back({std::move(ready), std::move(act)});
+}
+
+void Script::Poll() {
+    if (steps_.empty())
+        return;
+    waited_ms_ += kPollMs;
+    if (waited_ms_ > kScriptLimitMs) {
+        ADD_FAILURE() << "a scripted step never became ready";
+        std::abort();
+    }
+    if (!steps_.front().ready())
+        return;
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    waited_ms_ = 0;
+    step.act();
+}
+
+BoxAnswerer::BoxAnswerer() {
+    timer_.setInterval(kPollMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+}
+
+BoxAnswerer::~BoxAnswerer() {
+    for (const auto& [text, button] : expected_) ADD_FAILURE() << "message box not shown: " << text;
+}
+
+void BoxAnswerer::Expect(std::string text, std::string button) {
+    expected_.emplace_back(std::move(text), std::move(button));
+}
+
+void BoxAnswerer::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    SeenBox seen{Utf8(box->windowTitle()), Utf8(box->text()), {}, box->pos()};
+    const std::vector<QAbstractButton*> buttons = ButtonsLeftToRight(*box);
+    for (QAbstractButton* b : buttons) seen.buttons.push_back(Utf8(b->text()));
+    seen_.push_back(seen);
+    std::string label = seen.buttons.back();  // an unexpected box is closed with its last button
+    if (expected_.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << seen.text;
+    } else {
+        EXPECT_EQ(seen.text, expected_.front().first);
+        label = expected_.front().second;
+        expected_.pop_front();
+    }
+    for (QAbstractButton* b : buttons) {
+        if (Utf8(b->text()) == label) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << label << " on the box " << seen.text;
+    box->reject();
+}
+
+FormWindow* WindowOf(QtApplication& app, const ui::Form& form) {
+    FormWindow* window = app.WindowOf(form);
+    EXPECT_NE(window, nullptr) << form.Name() << " has no window";
+    return window;
+}
+
+QWidget* WidgetOf(QtApplication& app, const ui::Control& control) {
+    FormWindow* window = WindowOf(app, *control.OwnerForm());
+    ControlView* view = window ? window->ViewOf(control) : nullptr;
+    EXPECT_NE(view, nullptr) << control.Name() << " has no view";
+    return view ? view->Widget() : nullptr;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {
+    return QTest::qWaitFor(condition, timeout_ms);
+}
+
+std::string Hex(const QColor& c) {
+    return c.name().toStdString();
+}
+
+std::string PixelOf(QWidget& widget, QPoint at) {
+    return Hex(widget.grab().toImage().pixelColor(at));
+}
+
+}  // namespace qt::testing

@@ -1,0 +1,67 @@
+#pragma once
+// Driving the Qt front end as a person does, from a test: steps that run when
+// the screen is ready for them (inside modal loops the test started), and
+// message boxes answered by clicking their buttons.
+
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qt/qt_application.h"
+
+namespace qt::testing {
+
+// Runs each action from a timer once its condition holds, in order. A script
+// that does not finish in time fails the test and ends the run (it would hang).
+class Script {
+  public:
+    Script();
+    void When(std::function<bool()> ready, std::function<void()> act);
+    bool Done() const { return steps_.empty(); }
+
+  private:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    void Poll();
+    QTimer timer_;
+    std::deque<Step> steps_;
+    int waited_ms_ = 0;
+};
+
+struct SeenBox {
+    std::string title, text;
+    std::vector<std::string> buttons;  // labels, left to right as laid out
+    QPoint pos;                        // top-left corner of the frame
+};
+
+// Answers message boxes in the order expected, by clicking the button with the label.
+class BoxAnswerer {
+  public:
+    BoxAnswerer();
+    ~BoxAnswerer();
+    void Expect(std::string text, std::string button);
+    bool Done() const { return expected_.empty(); }
+    const std::vector<SeenBox>& Seen() const { return seen_; }
+
+  private:
+    void Poll();
+    QTimer timer_;
+    std::deque<std::pair<std::string, std::string>> expected_;
+    std::vector<SeenBox> seen_;
+};
+
+// The widget that shows a control; fails the test when the form has no window.
+QWidget* WidgetOf(QtApplication& app, const ui::Control& control);
+FormWindow* WindowOf(QtApplication& app, const ui::Form& form);
+// Waits, handling events, until the condition holds (false after the timeout).
+bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = 3000);
+// Colour of a widget's pixel as painted, as #rrggbb.
+std::string PixelOf(QWidget& widget, QPoint at);
+std::string Hex(const QColor& c);
+
+}  // namespace qt::testing

@@ -1,0 +1,48 @@
+// 科目ｺｰﾄﾞの一括変更: one account code replaced by another through the journal.
+
+#include "core/books/account_codes.h"
+#include "core/books/text_fields.h"
+#include "core/engine/code_change.h"
+#include "screens/journal/journal_columns.h"
+#include "screens/journal/journal_screen.h"
+#include "screens/shell/dialog_messages.h"
+
+namespace screens {
+
+using namespace journal_list;
+
+// Both code fields must have passed their check; a field the user did not
+// confirm with Enter is checked now, with the same messages and questions.
+void JournalScreen::Button4Click() {
+    if (!old_code_accepted_ && !LookupAccount(21, false)) {
+        FocusControl(Edit11);
+        return;
+    }
+    if (!new_code_accepted_ && !LookupAccount(22, false)) {
+        if (Focused() != &Edit11)
+            FocusControl(Edit12);
+        return;
+    }
+    const std::string oldCode = morvane::Trim(Edit11.Text());
+    const std::string newCode = morvane::Trim(Edit12.Text());
+    const std::string found = morvane::LookupCodeName(books_, newCode);
+    const std::size_t slash = found.find('/');
+    const std::string name = slash == std::string::npos ? "" : found.substr(slash + 1);
+    DialogMessages messages(App().dialogs());
+    const auto changed = morvane::ChangeAccountCode(books_, messages, oldCode, newCode, name);
+    {
+        ui::UpdateBlock block(StringGrid4);
+        for (const morvane::ChangedSide& c : changed) {
+            const int col = c.side == morvane::Side::Kari ? kKariCode : kKasiCode;
+            StringGrid4.SetCell(col, c.index + 1, newCode);
+            StringGrid4.SetCell(col + 1, c.index + 1, name);
+        }
+    }
+    App().dialogs().Info("変更が終わりました");
+    books_.SwkChanged = 1;
+    books_.CtrlChanged = 1;
+    // The ledger shows the journal: it must rebuild at its next showing.
+    app_state_.MotoRefresh = 1;
+}
+
+}  // namespace screens

@@ -1,0 +1,107 @@
+// Moving through the list: pages, the wheel, month buttons, and the jumps to
+// the next sticky mark or month.
+
+#include "core/books/text_fields.h"
+#include "core/engine/journal_jumps.h"
+#include "screens/journal/journal_columns.h"
+#include "screens/journal/journal_screen.h"
+
+namespace screens {
+
+using namespace journal_list;
+
+namespace {
+
+// The jumps need more than one page of journal.
+constexpr int kJumpRows = 20;
+constexpr int kPageStep = 20;
+
+}  // namespace
+
+void JournalScreen::ShowLastPage() {
+    if (books_.SwkCount > kPageRows)
+        StringGrid4.SetTopRow(books_.SwkCount - 16);
+}
+
+void JournalScreen::PageBack() {
+    const int top = StringGrid4.TopRow();
+    StringGrid4.SetTopRow(top > kPageStep ? top - kPageStep : 1);
+}
+
+void JournalScreen::PageForward() {
+    const int top = StringGrid4.TopRow();
+    if (books_.SwkCount >= top + kPageStep)
+        StringGrid4.SetTopRow(top + kPageStep);
+}
+
+void JournalScreen::ListWheel(int notches, bool& handled) {
+    handled = true;
+    if (books_.SwkCount <= kPageRows)
+        return;
+    for (; notches < 0; ++notches)
+        if (StringGrid4.TopRow() < books_.SwkCount - 16)
+            StringGrid4.SetTopRow(StringGrid4.TopRow() + 1);
+    for (; notches > 0; --notches)
+        if (StringGrid4.TopRow() > 1)
+            StringGrid4.SetTopRow(StringGrid4.TopRow() - 1);
+}
+
+// The journal is in date order: the scan stops at the first later month.
+void JournalScreen::MonthButtonClick(ui::Control& button) {
+    const int m = button.Tag();
+    const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
+    const ui::StringGrid& g = StringGrid4;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string md = morvane::Trim(g.Cell(kMonDay, r));
+        if (md.empty())
+            continue;
+        const std::string month = md.substr(0, 2);
+        if (month == mm) {
+            StringGrid4.SetTopRow(r);
+            return;
+        }
+        if (month > mm)
+            break;
+    }
+    App().dialogs().Info(button.Caption() + "は見つかりません");
+}
+
+void JournalScreen::JumpFusen(bool forward) {
+    if (books_.SwkCount < kJumpRows)
+        return;
+    const int top = StringGrid4.TopRow();
+    if (forward ? top == books_.SwkCount : top == 1)
+        return;
+    const int r = forward ? morvane::NextFusenRow(books_, top) : morvane::PrevFusenRow(books_, top);
+    if (r > 0) {
+        StringGrid4.SetTopRow(r);
+        return;
+    }
+    App().dialogs().Info(forward ? "付箋はこれより後方にはありません"
+                                 : "付箋はこれより前方にはありません");
+}
+
+void JournalScreen::JumpMonth(bool forward) {
+    if (books_.SwkCount < kJumpRows)
+        return;
+    const int top = StringGrid4.TopRow();
+    if (forward) {
+        const int r = top == books_.SwkCount ? 0 : morvane::NextMonthRow(books_, top);
+        if (r > 0)
+            StringGrid4.SetTopRow(r);
+        else
+            App().dialogs().Info("違う月はこれより後にはありません");
+        return;
+    }
+    const char* none = "違う月はこれより前にはありません";
+    if (top == 1) {
+        App().dialogs().Info(none);
+        return;
+    }
+    const morvane::MonthStart start = morvane::PrevMonthStart(books_, top);
+    StringGrid4.SetTopRow(start.row);
+    if (!start.found)
+        App().dialogs().Info(none);
+}
+
+}  // namespace screens

@@ -1,0 +1,456 @@
+// The four actions: what they do to the journal, the totals and the list, and
+// the checks of the action button.
+
+#include "journal_fixture.h"
+
+namespace screens::testing {
+namespace {
+
+TEST_F(JournalTest, NewRowIsStoredPostedAndListed) {
+    Open();
+    Click(screen.RadioButton1);
+    EnterText(screen.Edit1, "A1");
+    EnterText(screen.Edit2, "4/5");
+    EnterText(screen.Edit3, "740");
+    EnterText(screen.Edit13, "12000");
+    EnterText(screen.Edit5, "100");
+    PressEnter(screen.Edit7);
+    EnterText(screen.Edit8, "固定資産税");
+    EXPECT_EQ(Focused(), &screen.Button2);
+    Click(screen.Button2);
+
+    ASSERT_EQ(books().SwkCount, 1);
+    const morvane::TSwkArray& r = books().SwkArray[0];
+    EXPECT_EQ(r.SerNo, "1");
+    EXPECT_EQ(r.DenNo, "A1");
+    EXPECT_EQ(r.MonDay, "04/05");
+    EXPECT_EQ(r.KariCode, "740");
+    EXPECT_EQ(r.KariName, "租税公課");
+    EXPECT_EQ(r.KariKin, "12,000");
+    EXPECT_EQ(r.KasiCode, "100");
+    EXPECT_EQ(r.KasiName, "現　金");
+    EXPECT_EQ(r.KasiKin, "12,000");
+    EXPECT_EQ(r.Comnt, "固定資産税");
+    EXPECT_EQ(Debit("740"), 12000);
+    EXPECT_EQ(Credit("100"), 12000);
+    EXPECT_EQ(Uses("740"), 1);
+    EXPECT_EQ(Uses("100"), 1);
+    EXPECT_EQ(books().SwkChanged, 1);
+    EXPECT_EQ(books().CtrlChanged, 1);
+    EXPECT_EQ(state.app.MotoRefresh, 1);
+
+    const std::vector<std::string> expected = {
+        "*",        "",       "", "1",   "A1",     "04/05",  "", "740",
+        "租税公課", "12,000", "", "100", "現　金", "12,000", "", "固定資産税"};
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(Cell(c, 1), expected[c]) << "column " << c;
+    EXPECT_EQ(screen.StringGrid4.RowCount(), 5);
+    // The input row is empty and ready for the next row.
+    EXPECT_EQ(screen.Edit3.Text(), "");
+    EXPECT_EQ(screen.Edit8.Text(), "");
+    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_FALSE(screen.Button2.Font().bold);
+    EXPECT_EQ(screen.Button2.Caption(), "新 規");
+}
+
+TEST_F(JournalTest, CorrectionReplacesTheRowAndMovesTheTotals) {
+    SetRows(Rows(5));
+    Open();
+    Click(screen.RadioButton2);
+    EnterText(screen.Edit9, "3");
+    EXPECT_EQ(screen.Edit3.Text(), "100");
+    Focus(screen.Edit3);
+    EnterText(screen.Edit3, "750");
+    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::No);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkArray[2].KariCode, "100");
+    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkArray[2].KariCode, "750");
+    EXPECT_EQ(books().SwkArray[2].KariName, "損害保険料");
+    EXPECT_EQ(books().SwkArray[2].SerNo, "3");
+    EXPECT_EQ(Debit("100"), 4000);
+    EXPECT_EQ(Debit("750"), 1000);
+    EXPECT_EQ(Uses("100"), 4);
+    EXPECT_EQ(Uses("750"), 1);
+    EXPECT_EQ(Cell(kKariCode, 3), "750");
+    EXPECT_EQ(Cell(kKariName, 3), "損害保険料");
+    // No transfer pending: the sequence number is emptied and gets the focus.
+    EXPECT_EQ(screen.Edit9.Text(), "");
+    EXPECT_EQ(Focused(), &screen.Edit9);
+}
+
+// The journal and the list agree after a correction: the row keeps its mark.
+TEST_F(JournalTest, CorrectionKeepsTheStickyMarkInTheJournalAndTheList) {
+    auto rows = Rows(3);
+    rows[1].Fusen = "v";
+    rows[2].Fusen = "x";
+    SetRows(rows);
+    Open();
+    Click(screen.RadioButton2);
+    for (const char* n : {"2", "3"}) {
+        SCOPED_TRACE(n);
+        EnterText(screen.Edit9, n);
+        Focus(screen.Edit8);
+        Retype(screen.Edit8, "訂正済");
+        app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
+        Click(screen.Button2);
+    }
+    EXPECT_EQ(books().SwkArray[1].Fusen, "v");
+    EXPECT_EQ(books().SwkArray[2].Fusen, "x");
+    EXPECT_EQ(Cell(kFusen, 2), "v");
+    EXPECT_EQ(Cell(kFusen, 3), "x");
+    EXPECT_EQ(books().SwkArray[1].Comnt, "訂正済");
+}
+
+TEST_F(JournalTest, DeletingRowThreeOfTenRenumbersJournalAndList) {
+    auto rows = Rows(10);
+    for (int i = 0; i < 10; ++i) rows[i].Comnt = "row" + std::to_string(i + 1);
+    SetRows(rows);
+    Open();
+    Click(screen.RadioButton3);
+    EnterText(screen.Edit9, "3");
+    EXPECT_EQ(Focused(), &screen.Button2);
+    app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::No);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkCount, 10);
+    app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkCount, 9);
+    EXPECT_EQ(SerNos(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(books().SwkArray[2].Comnt, "row4");
+    EXPECT_EQ(ListColumn(kSerNo), SerNos());
+    EXPECT_EQ(Cell(kComnt, 3), "row4");
+    EXPECT_EQ(Cell(kComnt, 9), "row10");
+    EXPECT_EQ(Cell(kComnt, 10), "");
+    EXPECT_EQ(screen.StringGrid4.RowCount(), 13);
+    EXPECT_EQ(Debit("100"), 9000);
+    EXPECT_EQ(Uses("700"), 9);
+}
+
+TEST_F(JournalTest, InsertingBeforeRowFiveOfTen) {
+    auto rows = Rows(10);
+    for (int i = 0; i < 10; ++i) rows[i].Comnt = "row" + std::to_string(i + 1);
+    rows[4].Fusen = "v";
+    SetRows(rows);
+    Open();
+    Click(screen.RadioButton4);
+    EnterText(screen.Edit9, "5");
+    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(screen.Edit2.Text(), "");  // the row is not taken into the input row
+    EnterRow("4/1", "750", "3000", "100", "new");
+    Click(screen.Button2);
+    ASSERT_EQ(books().SwkCount, 11);
+    EXPECT_EQ(books().SwkArray[4].Comnt, "new");
+    EXPECT_EQ(books().SwkArray[4].SerNo, "5");
+    EXPECT_EQ(books().SwkArray[4].Fusen, "");
+    EXPECT_EQ(books().SwkArray[5].Comnt, "row5");
+    EXPECT_EQ(books().SwkArray[5].Fusen, "v");
+    EXPECT_EQ(SerNos(),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    EXPECT_EQ(ListColumn(kSerNo), SerNos());
+    EXPECT_EQ(Cell(kComnt, 5), "new");
+    EXPECT_EQ(Cell(kFusen, 5), "");
+    EXPECT_EQ(Cell(kComnt, 6), "row5");
+    EXPECT_EQ(Cell(kFusen, 6), "v");
+    EXPECT_EQ(Cell(kComnt, 11), "row10");
+    EXPECT_EQ(Cell(kMark, 6), "*");
+    EXPECT_EQ(Cell(kMark, 5), "");
+    EXPECT_EQ(screen.SwkMarkRow(), 6);
+    EXPECT_EQ(screen.Edit9.Text(), "6");
+    EXPECT_EQ(Debit("750"), 3000);
+    EXPECT_EQ(Credit("100"), 3000);
+    EXPECT_EQ(Debit("100"), 10000);
+    EXPECT_EQ(screen.StringGrid4.RowCount(), 15);
+}
+
+TEST_F(JournalTest, NewRowsKeepTheMarkedRowOnTheWorkingPage) {
+    SetRows(Rows(30));
+    Open();
+    Click(screen.RadioButton1);
+    EXPECT_EQ(screen.SwkTopRow(), 14);
+    EnterRow("4/2", "740", "500", "100", "");
+    Click(screen.Button2);
+    EXPECT_EQ(screen.SwkMarkRow(), 31);
+    EXPECT_EQ(Cell(kMark, 31), "*");
+    EXPECT_EQ(screen.StringGrid4.TopRow(), 15);  // 31 - 14 + 1 = 18 > 17
+    EXPECT_EQ(screen.SwkTopRow(), 15);
+    EnterRow("4/2", "740", "500", "100", "");
+    Click(screen.Button2);
+    EXPECT_EQ(Cell(kMark, 31), "");
+    EXPECT_EQ(Cell(kMark, 32), "*");
+    EXPECT_EQ(screen.StringGrid4.TopRow(), 16);
+}
+
+TEST_F(JournalTest, CorrectionReturnsTheListToTheRememberedTopRow) {
+    SetRows(Rows(40));
+    Open();
+    Click(screen.RadioButton2);
+    screen.StringGrid4.SetTopRow(10);
+    EnterText(screen.Edit9, "12");
+    EXPECT_EQ(screen.SwkTopRow(), 10);
+    Focus(screen.Edit8);
+    EnterText(screen.Edit8, "x");
+    EXPECT_EQ(screen.StringGrid4.TopRow(), 10);
+    screen.StringGrid4.SetTopRow(1);
+    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
+    Click(screen.Button2);
+    EXPECT_EQ(screen.StringGrid4.TopRow(), 10);
+}
+
+TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
+    SetRows(Rows(3));
+    Open();
+    struct Case {
+        const char* name;
+        ui::RadioButton& action;
+        const char* serNo;
+        const char* monDay;
+        const char* kari;
+        const char* kariKin;
+        const char* kasi;
+        const char* kasiKin;
+        ui::testing::MessageKind kind;
+        const char* message;
+        ui::Control& focus;
+    } cases[] = {
+        {"no sequence number", screen.RadioButton2, "", "04/01", "740", "1", "100", "1",
+         MessageKind::Warning, "連番が無指定です", screen.Edit9},
+        {"separator", screen.RadioButton1, "", "04/01", "----", "1", "100", "1", MessageKind::Info,
+         "区切線です。登録できません\n「入力欄ｸﾘｱｰ」してください", screen.Button3},
+        {"credit separator", screen.RadioButton1, "", "04/01", "740", "1", "----", "1",
+         MessageKind::Info, "区切線です。登録できません\n「入力欄ｸﾘｱｰ」してください",
+         screen.Button3},
+        {"nothing on a dated row", screen.RadioButton1, "", "04/01", "", "", "", "",
+         MessageKind::Warning, "借方か貸方の入力にｴﾗｰが\nあります。確認してください。",
+         screen.Edit3},
+        {"code without amount", screen.RadioButton1, "", "04/01", "740", "", "100", "1",
+         MessageKind::Warning, "借方か貸方の入力にｴﾗｰが\nあります。確認してください。",
+         screen.Edit3},
+        {"amount without code", screen.RadioButton1, "", "04/01", "740", "1", "", "1",
+         MessageKind::Warning, "借方か貸方の入力にｴﾗｰが\nあります。確認してください。",
+         screen.Edit3},
+        {"comment row with a code", screen.RadioButton1, "", "", "740", "", "", "",
+         MessageKind::Warning,
+         "月/日がないのでｺﾒﾝﾄ行です。\nｺﾒﾝﾄは摘要以外は無記入で\nす。確認してください。",
+         screen.Edit2},
+        {"date typed without Enter", screen.RadioButton1, "", "4/1", "740", "1", "100", "1",
+         MessageKind::Info, "月/日のあやまり\n  月/日を再入力しEnterｷｰで\n  入力を終えます。",
+         screen.Edit2},
+        {"sequence number past the end", screen.RadioButton4, "4", "04/01", "740", "1", "100", "1",
+         MessageKind::Info, "連番が登録数を越えています\n再入力してください", screen.Edit9},
+        {"sequence number of zeros", screen.RadioButton3, "0", "", "", "", "", "",
+         MessageKind::Info, "連番のあやまり\n 1 入力されてない\n 2 すべてゼロ数字\n 3 数字でない",
+         screen.Edit9},
+        {"amount that is no number", screen.RadioButton1, "", "04/01", "740", "1x", "100", "1",
+         MessageKind::Info, "金額のあやまり\n 1 入力されてない\n 2 すべてゼロ数字\n 3 数字でない",
+         screen.Edit13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(c.action);
+        screen.Edit9.SetText(c.serNo);
+        screen.Edit2.SetText(c.monDay);
+        screen.Edit3.SetText(c.kari);
+        screen.Edit13.SetText(c.kariKin);
+        screen.Edit5.SetText(c.kasi);
+        screen.Edit7.SetText(c.kasiKin);
+        if (c.kind == MessageKind::Warning)
+            app.Dialogs().ExpectWarning(c.message);
+        else
+            app.Dialogs().ExpectInfo(c.message);
+        Click(screen.Button2);
+        EXPECT_EQ(Focused(), &c.focus);
+        EXPECT_EQ(books().SwkCount, 3);
+        EXPECT_EQ(screen.Panel3.Caption(), "");
+    }
+    EXPECT_EQ(books().SwkChanged, 0);
+}
+
+TEST_F(JournalTest, AmountsTypedWithoutEnterAreStoredFormatted) {
+    Open();
+    Click(screen.RadioButton1);
+    screen.Edit2.SetText("04/01");
+    screen.Edit3.SetText("740");
+    screen.Edit13.SetText("1234");
+    screen.Edit5.SetText("100");
+    screen.Edit7.SetText("1234");
+    Click(screen.Button2);
+    ASSERT_EQ(books().SwkCount, 1);
+    EXPECT_EQ(books().SwkArray[0].KariKin, "1,234");
+    EXPECT_EQ(Cell(kKasiKin, 1), "1,234");
+    // Typed without Enter, the names were never looked up.
+    EXPECT_EQ(books().SwkArray[0].KariName, "");
+    EXPECT_EQ(Debit("740"), 1234);
+}
+
+TEST_F(JournalTest, CommentRowsAndOneSidedRowsAreStored) {
+    Open();
+    Click(screen.RadioButton1);
+    screen.Edit8.SetText("以下　諸口");
+    Click(screen.Button2);
+    screen.Edit2.SetText("04/02");
+    screen.Edit3.SetText("740");
+    screen.Edit13.SetText("500");
+    Click(screen.Button2);
+    ASSERT_EQ(books().SwkCount, 2);
+    EXPECT_EQ(books().SwkArray[0].MonDay, "");
+    EXPECT_EQ(books().SwkArray[0].Comnt, "以下　諸口");
+    EXPECT_EQ(books().SwkArray[1].KasiCode, "");
+    EXPECT_EQ(Debit("740"), 500);
+    // The store holds the last dated row only.
+    EXPECT_EQ(screen.Panel3.Caption(), "04/02");
+}
+
+TEST_F(JournalTest, ACodeNotInTheChartIsStoredAndReportedByThePosting) {
+    Open();
+    Click(screen.RadioButton1);
+    screen.Edit2.SetText("04/01");
+    screen.Edit3.SetText("745");
+    screen.Edit13.SetText("500");
+    screen.Edit5.SetText("100");
+    screen.Edit7.SetText("500");
+    app.Dialogs().ExpectInfo("科目ｺｰﾄﾞ：745 がありません。\n無視します");
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkCount, 1);
+    EXPECT_EQ(Credit("100"), 500);
+}
+
+TEST_F(JournalTest, NineThousandNineHundredNinetyNineRowsAreTheLimit) {
+    SetRows(Rows(9999));
+    Open();
+    const std::string limit =
+        "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。";
+    Click(screen.RadioButton1);
+    EnterRow("4/1", "740", "1", "100", "");
+    app.Dialogs().ExpectWarning(limit);
+    Click(screen.Button2);
+    Click(screen.RadioButton4);
+    EnterText(screen.Edit9, "1");
+    EnterRow("4/1", "740", "1", "100", "");
+    app.Dialogs().ExpectWarning(limit);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkCount, 9999);
+    // 訂正 and 削除 still work.
+    Click(screen.RadioButton2);
+    EnterText(screen.Edit9, "9999");
+    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
+    Click(screen.Button2);
+    Click(screen.RadioButton3);
+    EnterText(screen.Edit9, "1");
+    app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkCount, 9998);
+    EXPECT_EQ(Cell(kSerNo, 9998), "9998");
+}
+
+TEST_F(JournalTest, ClearButtonEmptiesTheInputRowButNotTheSequenceNumberUnderATransfer) {
+    SetRows(Rows(3));
+    Open();
+    Click(screen.RadioButton2);
+    EnterText(screen.Edit9, "2");
+    Click(screen.Button3);
+    for (ui::Edit* e : {&screen.Edit9, &screen.Edit1, &screen.Edit2, &screen.Edit3, &screen.Edit4,
+                        &screen.Edit13, &screen.Edit5, &screen.Edit6, &screen.Edit7, &screen.Edit8})
+        EXPECT_EQ(e->Text(), "") << e->Name();
+    EXPECT_EQ(Focused(), &screen.Edit9);
+}
+
+// Three model rows: the first at once, the others after each 新規.
+TEST_F(JournalTest, ATransferOfThreeModelRows) {
+    for (int i = 0; i < 3; ++i)
+        books().SwkMdlArray.push_back(
+            {"740", "租税公課", "", "100", "現　金", "", "model" + std::to_string(i + 1)});
+    books().SwkMdlCount = 3;
+    Open();
+    Click(screen.RadioButton1);
+    screen.StartModelTransfer(0, 3);
+    EXPECT_EQ(screen.Edit10.Text(), "2");
+    EXPECT_EQ(screen.Edit8.Text(), "model1");
+    EXPECT_EQ(Focused(), &screen.Edit1);
+    auto complete = [&] {
+        screen.Edit2.SetText("04/01");
+        screen.Edit13.SetText("100");
+        screen.Edit7.SetText("100");
+        Click(screen.Button2);
+    };
+    complete();
+    EXPECT_EQ(screen.Edit10.Text(), "1");
+    EXPECT_EQ(screen.Edit8.Text(), "model2");
+    EXPECT_EQ(Focused(), &screen.Edit1);
+    complete();
+    EXPECT_EQ(screen.Edit10.Text(), "0");
+    EXPECT_EQ(screen.Edit8.Text(), "model3");
+    app.Dialogs().ExpectInfo("仕訳モデルからの転送は\nすべて終りました");
+    complete();
+    EXPECT_EQ(screen.Edit10.Text(), "");
+    EXPECT_EQ(books().SwkCount, 3);
+    EXPECT_EQ(books().SwkArray[2].Comnt, "model3");
+    EXPECT_EQ(books().SwkArray[2].KariName, "租税公課");
+}
+
+TEST_F(JournalTest, ClearSkipsATransferredRowAndCorrectionDoesNotAdvance) {
+    SetRows(Rows(2));
+    std::vector<morvane::TSwkArray> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(Row("", "750", "", "100", "", "other" + std::to_string(i + 1)));
+        rows.back().KariName = "損害保険料";
+    }
+    Open();
+    Click(screen.RadioButton2);
+    screen.StartOtherYearTransfer(rows);
+    EXPECT_EQ(screen.Edit10.Text(), "2");
+    EXPECT_EQ(screen.Edit8.Text(), "other1");
+    EXPECT_EQ(screen.Edit4.Text(), "損害保険料");
+    Click(screen.Button3);
+    EXPECT_EQ(screen.Edit10.Text(), "1");
+    EXPECT_EQ(screen.Edit8.Text(), "other2");
+    // A correction takes the transferred row but the transfer stays where it is.
+    Focus(screen.Edit9);
+    EnterText(screen.Edit9, "1");
+    screen.Edit3.SetText("750");
+    screen.Edit8.SetText("other2");
+    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
+    Click(screen.Button2);
+    EXPECT_EQ(books().SwkArray[0].KariCode, "750");
+    EXPECT_EQ(screen.Edit10.Text(), "1");
+    EXPECT_EQ(screen.Edit9.Text(), "1");  // kept while a transfer is pending
+    EXPECT_EQ(Focused(), &screen.Edit1);
+    Click(screen.Button3);
+    EXPECT_EQ(screen.Edit8.Text(), "other3");
+    EXPECT_EQ(screen.Edit10.Text(), "0");
+    app.Dialogs().ExpectInfo("他年次の仕訳日記帳からの転送は\nすべて終りました");
+    Click(screen.Button3);
+    EXPECT_EQ(screen.Edit10.Text(), "");
+}
+
+TEST_F(JournalTest, ShowingAgainKeepsTheActionAndFocusesTheInputRow) {
+    SetRows(Rows(3));
+    Open();
+    Click(screen.RadioButton1);
+    screen.Hide();
+    screen.Show();
+    EXPECT_EQ(Focused(), &screen.Edit1);
+    Click(screen.RadioButton3);
+    screen.Hide();
+    screen.Show();
+    EXPECT_EQ(Focused(), &screen.Edit9);
+    EXPECT_EQ(screen.Button2.Caption(), "削 除");
+    // A year switch resets the screen at its next show.
+    state.app.SwkScreenReset = 1;
+    screen.Hide();
+    screen.Show();
+    EXPECT_EQ(screen.Button2.Caption(), "アクション");
+    EXPECT_FALSE(screen.RadioButton3.Checked());
+}
+
+TEST_F(JournalTest, MenuButtonShowsTheMenuAndHidesTheScreen) {
+    Open();
+    bool menu = false;
+    screen.ShowMenu = [&] { menu = true; };
+    Click(screen.Button1);
+    EXPECT_TRUE(menu);
+    EXPECT_FALSE(screen.Visible());
+}
+
+}  // namespace
+}  // namespace screens::testing

@@ -73,11 +73,8 @@ void JournalScreen::HeaderClick(int col, ui::MouseButton button) {
 
 // "v" is the user's mark; the compound check's "x" stays until the check clears it.
 void JournalScreen::ToggleFusen(int row) {
-    std::string mark = StringGrid4.Cell(kFusen, row);
-    if (mark.empty())
-        mark = "v";
-    else if (mark == "v")
-        mark.clear();
+    const std::string& cell = StringGrid4.Cell(kFusen, row);
+    const std::string mark = cell.empty() ? std::string("v") : cell == "v" ? std::string() : cell;
     StringGrid4.SetCell(kFusen, row, mark);
     books_.SwkArray[row - 1].Fusen = mark;
     books_.SwkChanged = 1;

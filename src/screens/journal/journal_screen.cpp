@@ -184,6 +184,8 @@ void JournalScreen::ResetScreen() {
 }
 
 void JournalScreen::YearOpened() {
+    // The mark of a row of the year before means nothing in this one.
+    MarkSwkRow(0);
     FillSwkList();
     if (books_.SwkCount > journal_list::kPageRows)
         StringGrid4.SetTopRow(books_.SwkCount - 16);

@@ -34,13 +34,22 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     };
     advance(12);
     // Settings, journal, account help, ledger, notebook, model display, other-year journal.
-    for (int step : {12, 12, 12, 12, 12, 12, 16}) advance(step);
+    advance(12);
+    journal_ = std::make_unique<JournalScreen>(app_, state_);
+    journal_->ShowMenu = [this] { menu_->Show(); };
+    for (int step : {12, 12, 12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());
 }
 
 MenuLinks ProgramShell::Links() {
     MenuLinks links;
-    links.freeScreens = [this] { notebook_->Hide(); };
+    links.journal = [this] { journal_->Show(); };
+    links.journalMarksChanged = [this] { journal_->FillSwkList(); };
+    links.yearOpened = [this] { journal_->YearOpened(); };
+    links.freeScreens = [this] {
+        journal_->Hide();
+        notebook_->Hide();
+    };
     return links;
 }
 

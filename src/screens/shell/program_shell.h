@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "screens/journal/journal_screen.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
 #include "screens/shell/program_state.h"
@@ -23,6 +24,7 @@ class ProgramShell {
     ProgramState& State() { return state_; }
     MenuScreen& Menu() { return *menu_; }
     NotebookScreen& Notebook() { return *notebook_; }
+    JournalScreen& Journal() { return *journal_; }
 
     // The program is to end.
     std::function<void()> OnQuit;
@@ -34,6 +36,7 @@ class ProgramShell {
     ui::Application& app_;
     ProgramState state_;
     std::unique_ptr<NotebookScreen> notebook_;
+    std::unique_ptr<JournalScreen> journal_;
     std::unique_ptr<MenuScreen> menu_;
 };
 

@@ -2,46 +2,105 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace morvane {
 
 namespace {
 
-// One conversion handle per direction and thread; iconv_open is not free.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts as much as it can; returns false and leaves `in` at the bad
-    // sequence when the input cannot be converted.
-    bool Run(std::string_view& in, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char buf[1024];
-        while (!in.empty()) {
-            char* src = const_cast<char*>(in.data());
-            std::size_t srcLeft = in.size();
-            char* dst = buf;
-            std::size_t dstLeft = sizeof buf;
-            std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buf, dst - buf);
-            in.remove_prefix(in.size() - srcLeft);
-            if (r == static_cast<std::size_t>(-1) && errno != E2BIG)
-                return false;
+// The CP932 mapping as the C library's iconv has it, read once into two tables:
+// converting a file character by character through iconv is far slower than
+// a table look-up, and the tables give exactly iconv's answers.
+class Cp932Tables {
+public:
+    Cp932Tables() {
+        iconv_t dec = iconv_open("UTF-16LE", "CP932");
+        iconv_t enc = iconv_open("CP932", "UTF-16LE");
+        if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv cannot convert CP932");
+        for (int b = 0x80; b < 0x100; ++b) {
+            const char in[1] = {static_cast<char>(b)};
+            if (char16_t cp = DecodeBytes(dec, in, 1)) single_[b] = cp;
+            else lead_[b] = true;
         }
+        for (int lead = 0x80; lead < 0x100; ++lead) {
+            if (!lead_[lead]) continue;
+            for (int trail = 0x40; trail < 0x100; ++trail) {
+                const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                if (char16_t cp = DecodeBytes(dec, in, 2)) double_[lead << 8 | trail] = cp;
+            }
+        }
+        for (int b = 0x80; b < 0x100; ++b)
+            if (single_[b]) Learn(enc, single_[b]);
+        for (char16_t cp : double_)
+            if (cp) Learn(enc, cp);
+        iconv_close(dec);
+        iconv_close(enc);
+    }
+
+    // Appends the CP932 bytes of a BMP code point; false when CP932 has none.
+    bool Encode(char32_t cp, std::string& out) const {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            return true;
+        }
+        if (cp > 0xFFFF || !encode_[cp]) return false;
+        const std::uint16_t code = encode_[cp];
+        if (code > 0xFF) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
         return true;
     }
 
-  private:
-    iconv_t cd_;
+    // The code point of the character at bytes[i], advancing i; 0 when it does not decode.
+    char16_t Decode(std::string_view bytes, std::size_t& i) const {
+        const auto b = static_cast<unsigned char>(bytes[i++]);
+        if (b < 0x80) return b == 0 ? 0xFFFF : b;  // NUL is kept apart from "invalid"
+        if (single_[b]) return single_[b];
+        if (!lead_[b] || i >= bytes.size()) return 0;
+        return double_[b << 8 | static_cast<unsigned char>(bytes[i++])];
+    }
+
+private:
+    static char16_t DecodeBytes(iconv_t cd, const char* in, std::size_t n) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in);
+        char buf[8];
+        char* dst = buf;
+        std::size_t srcLeft = n, dstLeft = sizeof buf;
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft ||
+            dst - buf != 2)
+            return 0;
+        return static_cast<char16_t>(static_cast<unsigned char>(buf[0]) |
+                                     static_cast<unsigned char>(buf[1]) << 8);
+    }
+
+    // Which bytes iconv writes for the code point (it picks among duplicates).
+    void Learn(iconv_t cd, char16_t cp) {
+        if (encode_[cp]) return;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char in[2] = {static_cast<char>(cp & 0xFF), static_cast<char>(cp >> 8)};
+        char* src = in;
+        char buf[4];
+        char* dst = buf;
+        std::size_t srcLeft = 2, dstLeft = sizeof buf;
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return;
+        const auto* u = reinterpret_cast<unsigned char*>(buf);
+        encode_[cp] = dst - buf == 1 ? u[0] : static_cast<std::uint16_t>(u[0] << 8 | u[1]);
+    }
+
+    std::array<char16_t, 256> single_{};
+    std::array<bool, 256> lead_{};
+    std::array<char16_t, 65536> double_{};
+    std::array<std::uint16_t, 65536> encode_{};
 };
+
+const Cp932Tables& Tables() {
+    static const auto tables = std::make_unique<Cp932Tables>();
+    return *tables;
+}
 
 bool IsAscii(std::string_view s) {
     for (char c : s)
@@ -50,23 +109,45 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-std::size_t Utf8SeqLength(unsigned char lead) {
-    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+// Decodes one UTF-8 code point at i, advancing i; 0xFFFFFFFF for a bad sequence.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0 || c > 0xF4) return 0xFFFFFFFF;
+    char32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFFFFFF;
+        cp = cp << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+// Writes the UTF-8 of a BMP code point at p and returns the end.
+char* PutUtf8(char16_t cp, char* p) {
+    if (cp < 0x80) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | cp >> 6);
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xE0 | cp >> 12);
+        *p++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return p;
 }
 
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-    if (IsAscii(utf8))
-        return std::string(utf8);
-    thread_local Converter conv("CP932", "UTF-8");
+    if (IsAscii(utf8)) return std::string(utf8);
+    const Cp932Tables& t = Tables();
     std::string out;
     out.reserve(utf8.size());
-    while (!conv.Run(utf8, out)) {
+    for (std::size_t i = 0; i < utf8.size();) {
         // A character CP932 cannot hold is written as "?".
-        out += '?';
-        std::size_t skip = Utf8SeqLength(static_cast<unsigned char>(utf8.front()));
-        utf8.remove_prefix(skip < utf8.size() ? skip : utf8.size());
+        if (!t.Encode(NextCodePoint(utf8, i), out)) out += '?';
     }
     return out;
 }
@@ -77,12 +158,22 @@ bool Cp932ToUtf8(std::string_view bytes, std::string& out) {
         out.assign(bytes);
         return true;
     }
-    thread_local Converter conv("UTF-8", "CP932");
-    return conv.Run(bytes, out);
+    const Cp932Tables& t = Tables();
+    // A CP932 character of one or two bytes never takes more than three in UTF-8.
+    out.resize(bytes.size() * 3);
+    char* p = out.data();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const char16_t cp = t.Decode(bytes, i);
+        if (cp == 0) {
+            out.clear();
+            return false;
+        }
+        p = PutUtf8(cp == 0xFFFF ? 0 : cp, p);
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+    return true;
 }
 
-std::size_t Cp932Length(std::string_view utf8) {
-    return Utf8ToCp932(utf8).size();
-}
+std::size_t Cp932Length(std::string_view utf8) { return Utf8ToCp932(utf8).size(); }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "core/books/text_fields.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,17 +93,32 @@ std::string CsvField(int n, std::string_view s, int start, int last) {
 }
 
 std::vector<std::string> SplitCsvFields(std::string_view s) {
+    // The same fields as CsvField gives one by one, in one pass: quoted stretches
+    // hide their commas; an unclosed quote runs to the end of the line.
     std::vector<std::string> fields;
-    int begin = 1;
-    const int last = static_cast<int>(s.size());
+    fields.reserve(16);
+    std::size_t begin = 0;
     for (;;) {
-        int p = FindOutside8(",", s, begin, "\"", last);
-        int end = p > 0 ? p - 1 : last;
-        fields.emplace_back(end >= begin ? s.substr(begin - 1, end - begin + 1)
-                                         : std::string_view());
-        if (p <= 0)
-            break;
-        begin = p + 1;
+        std::size_t i = begin;
+        bool comma = false;
+        while (i < s.size()) {
+            if (s[i] == '"') {
+                const std::size_t close = s.find('"', i + 1);
+                if (close == std::string_view::npos) {
+                    i = s.size();
+                    break;
+                }
+                i = close + 1;
+            } else if (s[i] == ',') {
+                comma = true;
+                break;
+            } else {
+                ++i;
+            }
+        }
+        fields.emplace_back(s.substr(begin, i - begin));
+        if (!comma) break;
+        begin = i + 1;
     }
     return fields;
 }
@@ -240,6 +256,12 @@ long double ParseAmount(std::string_view text) {
     }
     if (digits == 0 || i != t.size())
         throw ConversionError("\"" + std::string(text) + "\" は数値ではありません");
+    // Whole yen of up to 18 digits are exact as integers; strtold is the slow path.
+    if (digits <= 18 && t.find('.') == std::string::npos) {
+        long long v = 0;
+        std::from_chars(t.data() + (t[0] == '+'), t.data() + t.size(), v);
+        return static_cast<long double>(v);
+    }
     return std::strtold(t.c_str(), nullptr);
 }
 
@@ -258,6 +280,11 @@ std::string FormatPlain(long double value) {
     long double r = std::round(value);
     if (r == 0)
         return "0";
+    if (std::fabs(r) < 1e18L) {
+        char digits[24];
+        auto res = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(r));
+        return std::string(digits, res.ptr);
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0Lf", r);
     return buf;

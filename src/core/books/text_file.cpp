@@ -36,10 +36,12 @@ std::string SystemError(int err) {
 
 }  // namespace
 
-void ForEachTextLine(const std::string& path,
-                     const std::function<void(const std::string&, int)>& onLine) {
-    const std::string bytes = ReadAll(path);
-    std::string_view rest(bytes);
+namespace {
+
+// Calls onLine for each line of text; a CR before the LF is dropped.
+template <typename Decode>
+void SplitLines(std::string_view rest, Decode decode,
+                const std::function<void(const std::string&, int)>& onLine) {
     std::string text;
     for (int lineNo = 1; !rest.empty(); ++lineNo) {
         std::size_t nl = rest.find('\n');
@@ -47,11 +49,33 @@ void ForEachTextLine(const std::string& path,
         rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (!Cp932ToUtf8(line, text))
-            throw IoError(path + " の " + std::to_string(lineNo) +
-                          " 行目に Shift-JIS として読めないバイトがあります");
+        decode(line, text, lineNo);
         onLine(text, lineNo);
     }
+}
+
+}  // namespace
+
+void ForEachTextLine(const std::string& path,
+                     const std::function<void(const std::string&, int)>& onLine) {
+    const std::string bytes = ReadAll(path);
+    // LF never occurs inside a CP932 character, so the whole file decodes at once;
+    // only a file that does not decode is walked line by line to name the line.
+    std::string whole;
+    if (Cp932ToUtf8(bytes, whole)) {
+        SplitLines(
+            whole, [](std::string_view line, std::string& text, int) { text.assign(line); },
+            onLine);
+        return;
+    }
+    SplitLines(
+        bytes,
+        [&path](std::string_view line, std::string& text, int lineNo) {
+            if (!Cp932ToUtf8(line, text))
+                throw IoError(path + " の " + std::to_string(lineNo) +
+                              " 行目に Shift-JIS として読めないバイトがあります");
+        },
+        onLine);
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {

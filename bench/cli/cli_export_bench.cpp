@@ -1,0 +1,72 @@
+// Every export of the command-line tool: opening the year from its files and
+// writing every print file, for the 2016 demo year and for a 9,999-row year.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/demo_year.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/swk_file.h"
+#include "core/engine/recount.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Silent : morvane::Messages {
+    void Info(const std::string&) override {}
+    bool Confirm(const std::string&) override { return true; }
+};
+
+// The demo year, with every row repeated in place until the journal is full.
+// Repeating a row next to itself keeps the dates in order and the groups balanced.
+void GrowTo9999(morvane::Books& b) {
+    std::vector<morvane::TSwkArray> rows;
+    const int times = 9999 / b.SwkCount + 1;
+    for (const auto& r : b.SwkArray)
+        for (int k = 0; k < times && static_cast<int>(rows.size()) < 9999; ++k) rows.push_back(r);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].SerNo = std::to_string(i + 1);
+    b.SwkArray = rows;
+    b.SwkCount = static_cast<int>(rows.size());
+    morvane::WriteSwkFile(b);
+    Silent silent;
+    morvane::RecountTotals(b, silent, morvane::RecountMode::Hiki);
+    morvane::WriteCtrlFile(b);
+}
+
+std::string MakeRoot(bool large) {
+    std::random_device rd;
+    const fs::path root = fs::temp_directory_path() / ("morvane-bench-" + std::to_string(rd()));
+    morvane::Books y2015 = cli::WriteDemoYear(root.string(), "2015", nullptr);
+    morvane::Books y2016 = cli::WriteDemoYear(root.string(), "2016", &y2015);
+    if (large) GrowTo9999(y2016);
+    return root.string();
+}
+
+void ExportAll(benchmark::State& state, bool large) {
+    const std::string root = MakeRoot(large);
+    const char* reports[] = {"journal", "pl", "bs", "monthly", "trial", "ledger", "accounts"};
+    for (auto _ : state) {
+        std::ostringstream out;
+        for (const char* report : reports) {
+            cli::ExportOptions options;
+            options.report = report;
+            options.date = "2016/12/31";
+            if (cli::ExportReport(root, "2016", options, out) != 0) state.SkipWithError(report);
+        }
+        benchmark::DoNotOptimize(out.str());
+    }
+    fs::remove_all(root);
+}
+
+void BM_ExportEveryReportDemo2016(benchmark::State& state) { ExportAll(state, false); }
+void BM_ExportEveryReport9999Rows(benchmark::State& state) { ExportAll(state, true); }
+
+BENCHMARK(BM_ExportEveryReportDemo2016)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportEveryReport9999Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

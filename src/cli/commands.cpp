@@ -1,0 +1,48 @@
+#include "cli/commands.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "cli/cli_messages.h"
+#include "cli/open_year.h"
+#include "core/books/save_year.h"
+#include "core/books/year_folders.h"
+#include "core/engine/checks.h"
+
+namespace cli {
+
+std::string TodayText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y/%m/%d", &tm);
+    return buf;
+}
+
+int ListYears(const std::string& dataRoot, std::ostream& out) {
+    for (const morvane::TYearArray& y : morvane::ScanYearFolders(dataRoot))
+        out << y.Seireki.substr(1) << " 平成" << y.Wareki << '\n';
+    return 0;
+}
+
+int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {
+    PrintingMessages messages(out);
+    morvane::Books books;
+    OpenRegisteredYear(books, dataRoot, year, false, messages);
+    const bool badOrder = morvane::CheckMonDayOrder(books, messages);
+    const bool unbalanced = morvane::CheckSyokutiBalance(books);
+    if (unbalanced) out << books.WorkLines[0];
+    return badOrder || unbalanced ? 1 : 0;
+}
+
+int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {
+    PrintingMessages messages(out);
+    morvane::Books books;
+    OpenRegisteredYear(books, dataRoot, year, true, messages);
+    morvane::Notebook untouched;
+    morvane::SaveYearFiles(books, untouched, books.MemoFile, messages);
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,28 @@
+#pragma once
+// The commands of morvane-cli. Each returns the exit code: 0 done, 1 the books
+// have a problem or the screen would refuse; errors are thrown.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace cli {
+
+struct ExportOptions {
+    std::string report;
+    std::optional<int> month;  // 1..12; none = 年次
+    std::string account;       // ledger: one account (個別); empty = すべて
+    std::string date;          // title-line date text
+};
+
+int ListYears(const std::string& dataRoot, std::ostream& out);
+int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
+int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
+int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
+                 std::ostream& out);
+int MakeDemo(const std::string& dataRoot, std::ostream& out);
+
+// Today as yyyy/MM/dd on this machine's clock.
+std::string TodayText();
+
+}  // namespace cli

@@ -1,0 +1,192 @@
+#include "cli/demo_year.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/demo_journal.h"
+#include "cli/usage_error.h"
+#include "core/books/account_codes.h"
+#include "core/books/code_sets.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/file_ops.h"
+#include "core/books/save_year.h"
+#include "core/books/swk_file.h"
+#include "core/books/text_fields.h"
+#include "core/books/year_folders.h"
+#include "core/engine/recount.h"
+
+namespace cli {
+
+namespace {
+
+using morvane::Books;
+
+struct NewAccount {
+    const char* code;
+    const char* name;
+    const char* memo;
+    long long opening;  // first year only; leaves of the balance sheet
+};
+
+// Named free slots and sub-accounts on levels 2 and 3.
+const NewAccount kAccounts[] = {
+    {"100", "", "手元の現金", 150000},
+    {"111", "みなと銀行", "家賃の振込口座", 1200000},
+    {"112", "さくら信金", "ローン返済用", 0},
+    {"1121", "さくら信金 返済口", "毎月10日引落", 300000},
+    {"200", "", "ひまわり荘・つばき荘", 18000000},
+    {"210", "", "給湯設備ほか", 2400000},
+    {"250", "", "", 25000000},
+    {"280", "車両運搬具", "軽トラック", 600000},
+    {"401", "さくら信金ローン", "2010年借入 20年", 12000000},
+    {"420", "", "敷金の預り", 400000},
+    {"430", "預り金", "", 0},
+    {"701", "ひまわり荘", "アパート 6室", 0},
+    {"702", "つばき荘", "店舗付住宅", 0},
+    {"741", "固定資産税", "", 0},
+    {"7411", "固定資産税 ひまわり荘", "年4回", 0},
+    {"7412", "固定資産税 つばき荘", "年4回", 0},
+    {"742", "印紙税", "", 0},
+    {"810", "水道光熱費", "共用部", 0},
+    {"820", "消耗品費", "", 0},
+    {"830", "支払手数料", "管理会社", 0},
+    {"840", "通信費", "", 0},
+    {"850", "雑費", "", 0},
+};
+
+void AddAccounts(Books& b) {
+    for (const NewAccount& n : kAccounts) {
+        auto found = morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, n.code, -1);
+        if (found.result != 0) {
+            const int at = found.index < 0 ? b.CtrlCount : found.index;
+            morvane::InsertCtrlRow(b, at);
+            b.CtrlArray[at] = morvane::TCtrlArray{};
+            b.CtrlArray[at].Code = morvane::StoredCode(n.code);
+            found.index = at;
+        }
+        morvane::TCtrlArray& a = b.CtrlArray[found.index];
+        if (*n.name) a.Name = n.name;
+        a.Memo = n.memo;
+        a.KisyuZanF = morvane::CodeInSet(a.Code, morvane::KisyuZanCodes) ? n.opening : -1;
+    }
+    morvane::RecomputeLevels(b);
+}
+
+// A parent's opening balance is the sum of its own family's.
+void SumOpenings(Books& b) {
+    for (auto& a : b.CtrlArray)
+        if (a.Attr == 12 || a.Attr == 22) a.KisyuZanF = 0;
+    for (int i = b.CtrlCount - 1; i >= 0; --i) {
+        const auto& a = b.CtrlArray[i];
+        if (a.TotLvl >= 0 && a.KisyuZanF > 0) b.CtrlArray[a.TotLvl].KisyuZanF += a.KisyuZanF;
+    }
+}
+
+// Closing balances of the previous year; the owner's accounts start again at 0.
+void CarryOpenings(Books& b, const Books& prev) {
+    for (auto& a : b.CtrlArray) {
+        if (!morvane::CodeInSet(a.Code, morvane::KisyuZanCodes)) continue;
+        auto p = morvane::FindCtrlCode(prev, morvane::SearchDir::Fwd, a.Code, -1);
+        if (p.result != 0) continue;
+        const auto& old = prev.CtrlArray[p.index];
+        a.KisyuZanF = std::max<long double>(0, old.KisyuZanF) + old.TotKin[0][2];
+        const int prefix = morvane::CodePrefix(a.Code);
+        if (prefix == 33 || prefix == 61) a.KisyuZanF = 0;
+    }
+}
+
+// 元入金 is what the assets leave after the liabilities.
+void SetCapital(Books& b) {
+    long double assets = 0, liabilities = 0, *capital = nullptr;
+    for (auto& a : b.CtrlArray) {
+        if (a.Attr != 11 && a.Attr != 12) continue;
+        const int p = morvane::CodePrefix(a.Code);
+        if (p >= 10 && p <= 33) assets += a.KisyuZanF;
+        if (p >= 40 && p <= 60) liabilities += a.KisyuZanF;
+        if (p == 62) capital = &a.KisyuZanF;
+    }
+    *capital = assets - liabilities;
+}
+
+void AddTenantsAndModels(Books& b) {
+    struct Tenant {
+        const char *name, *kikan, *rent, *deposit;
+        int firstMonth;
+    } tenants[] = {{"佐藤　一郎", "01月～12月", "80000", "160000", 1},
+                   {"鈴木　花子", "04月～12月", "75000", "150000", 4},
+                   {"田中商店", "01月～12月", "120000", "240000", 1}};
+    for (const Tenant& t : tenants) {
+        morvane::TTenantSyuArray r;
+        r.TSName = t.name;
+        r.TSNameLng = morvane::Utf16Length(r.TSName);
+        r.TSKikan = t.kikan;
+        r.TSBgnTuki = std::atoi(t.kikan);
+        r.TSYachin = t.rent;
+        r.TSSikikin = t.deposit;
+        for (int m = t.firstMonth; m <= 12; ++m) r.TSKeika[m - 1] = "済";
+        b.TenantSyuArray.push_back(r);
+    }
+    b.TenantCount = static_cast<int>(b.TenantSyuArray.size());
+    b.SwkMdlArray = {
+        {"111", "みなと銀行", "80,000", "701", "ひまわり荘", "80,000", "家賃 佐藤様 月分"},
+        {"7411", "固定資産税 ひまわり荘", "----", "111", "みなと銀行", "----", "固定資産税 第 期"},
+        {"401", "さくら信金ローン", "50,000", "", "", "", "ローン返済 元金"},
+        {"780", "借入金利子", "----", "", "", "", "ローン返済 利息"},
+        {"", "", "", "1121", "さくら信金 返済口", "----", "さくら信金 引落"},
+        {"810", "水道光熱費", "----", "111", "みなと銀行", "----", "共用部電気代"}};
+    b.SwkMdlCount = static_cast<int>(b.SwkMdlArray.size());
+}
+
+void SetCompany(Books& b, const std::string& year) {
+    b.CompanyName = "ひまわり荘・つばき荘";
+    b.Address1 = "横浜市港北区日吉本町１－２－３";
+    b.Phone = "045-000-1234";
+    b.Owner = "山田　花子";
+    b.BlueDeduction = "65万円";
+    b.DeductionAmount = 650000;
+    b.TaxSimplified = year == "2016" ? 1 : 0;
+}
+
+}  // namespace
+
+Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const Books* previous) {
+    Books b;
+    morvane::AppState app;
+    morvane::ResetYearState(b, app);
+    morvane::SetYearPaths(b, dataRoot, year);
+    b.SwkFileVer = "2", b.MdlRecVer = "2", b.CtrlMemoFlag = "Y";
+    SetCompany(b, year);
+    morvane::BuildDefaultChart(b);
+    AddAccounts(b);
+    if (previous)
+        CarryOpenings(b, *previous);
+    SumOpenings(b);
+    SetCapital(b);
+    AddTenantsAndModels(b);
+    b.SwkArray = DemoJournal(std::atoi(year.c_str()), [&b](const std::string& code) {
+        return morvane::Trim(b.CtrlArray[morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, code, -1).index].Name);
+    });
+    b.SwkCount = static_cast<int>(b.SwkArray.size());
+    morvane::ForceFileDir(b.SwkFile);
+    morvane::WriteSwkFile(b);
+    class Silent : public morvane::Messages {
+        void Info(const std::string&) override {}
+        bool Confirm(const std::string&) override { return true; }
+    } silent;
+    morvane::RecountTotals(b, silent, morvane::RecountMode::Hiki);
+    morvane::WriteCtrlFile(b);
+    return b;
+}
+
+int MakeDemo(const std::string& dataRoot, std::ostream& out) {
+    if (!morvane::ScanYearFolders(dataRoot).empty())
+        throw UsageError(dataRoot + " にはすでに年次があります。空のデータフォルダを指定してください");
+    morvane::ForceFileDir(dataRoot);
+    const Books first = WriteDemoYear(dataRoot, "2015", nullptr);
+    const Books second = WriteDemoYear(dataRoot, "2016", &first);
+    for (const Books* b : {&first, &second}) out << b->SwkFile << '\n' << b->CtrlFile << '\n';
+    return 0;
+}
+
+}  // namespace cli

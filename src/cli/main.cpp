@@ -1,0 +1,118 @@
+// morvane-cli: list, check, rebuild and export the books without a display.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/usage_error.h"
+
+namespace {
+
+const char* kUsage =
+    "使い方:\n"
+    "  morvane-cli [--data-root DIR] years\n"
+    "  morvane-cli [--data-root DIR] check YEAR\n"
+    "  morvane-cli [--data-root DIR] rebuild YEAR\n"
+    "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] demo\n"
+    "  morvane-cli --help | --version\n"
+    "REPORT: journal pl bs monthly trial ledger accounts\n"
+    "DIR の既定値: $HOME/ZEMTARw\n";
+
+std::string DefaultDataRoot() {
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/ZEMTARw";
+}
+
+// The value after an option.
+std::string TakeValue(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 >= args.size()) throw cli::UsageError(args[i] + " の値がありません");
+    return args[++i];
+}
+
+int ParseMonth(const std::string& text) {
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+        throw cli::UsageError("--month は 1 から 12 で指定してください: " + text);
+    const int m = std::stoi(text);
+    if (m < 1 || m > 12) throw cli::UsageError("--month は 1 から 12 で指定してください: " + text);
+    return m;
+}
+
+struct CommandLine {
+    std::string dataRoot = DefaultDataRoot();
+    std::vector<std::string> words;
+    cli::ExportOptions options;
+};
+
+CommandLine Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    cl.options.date = cli::TodayText();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--data-root") cl.dataRoot = TakeValue(args, i);
+        else if (a == "--month") cl.options.month = ParseMonth(TakeValue(args, i));
+        else if (a == "--account") cl.options.account = TakeValue(args, i);
+        else if (a == "--date") cl.options.date = TakeValue(args, i);
+        else if (a.rfind("--", 0) == 0) throw cli::UsageError("知らないオプションです: " + a);
+        else cl.words.push_back(a);
+    }
+    return cl;
+}
+
+void Expect(const CommandLine& cl, std::size_t words) {
+    if (cl.words.size() != words)
+        throw cli::UsageError("引数の数が違います (morvane-cli --help を参照)");
+}
+
+int Run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args[0] == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "morvane-cli 1.10\n";
+        return 0;
+    }
+    const CommandLine cl = Parse(args);
+    if (cl.words.empty()) throw cli::UsageError("コマンドがありません (morvane-cli --help を参照)");
+    const std::string& command = cl.words[0];
+    const bool exportOptions = cl.options.month || !cl.options.account.empty();
+    if (command != "export" && exportOptions)
+        throw cli::UsageError("--month と --account は export だけのオプションです");
+    if (command == "years") return Expect(cl, 1), cli::ListYears(cl.dataRoot, std::cout);
+    if (command == "check") return Expect(cl, 2), cli::CheckYear(cl.dataRoot, cl.words[1], std::cout);
+    if (command == "rebuild")
+        return Expect(cl, 2), cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout);
+    if (command == "demo") return Expect(cl, 1), cli::MakeDemo(cl.dataRoot, std::cout);
+    if (command == "export") {
+        Expect(cl, 3);
+        cli::ExportOptions options = cl.options;
+        options.report = cl.words[2];
+        if (options.report != "ledger" && !options.account.empty())
+            throw cli::UsageError("--account は ledger だけのオプションです");
+        return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout);
+    }
+    throw cli::UsageError("知らないコマンドです: " + command);
+}
+
+// One line on stderr, whatever the message holds.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        return Run(args);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "morvane-cli: " << OneLine(e.what()) << '\n';
+        return 2;
+    }
+}

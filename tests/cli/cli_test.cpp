@@ -1,0 +1,231 @@
+// morvane-cli run as a process: output, exit codes and the files it writes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/books/account_codes.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/encoding.h"
+#include "core/books/swk_file.h"
+#include "core/engine/open_year.h"
+#include "core/reports/balance_sheet.h"
+#include "core/reports/journal_file.h"
+#include "core/reports/print_file.h"
+#include "core/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using morvane::testing::ReadBytes;
+using morvane::testing::TempDir;
+using morvane::testing::WriteBytes;
+
+struct Result {
+    int exit = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+Result RunCli(const std::string& args) {
+    TempDir tmp;
+    const std::string errFile = tmp.File("err");
+    const std::string cmd = Quote(MORVANE_CLI) + " " + args + " 2>" + Quote(errFile);
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = ReadBytes(errFile);
+    return r;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    std::string Root() const { return Quote(root.path().string()); }
+    Result Cli(const std::string& args) { return RunCli("--data-root " + Root() + " " + args); }
+    void Demo() { ASSERT_EQ(Cli("demo").exit, 0); }
+    std::string Year(const std::string& file) const { return (root.path() / "Y2016" / file).string(); }
+    TempDir root;
+};
+
+TEST_F(CliTest, DemoMakesTwoCleanYears) {
+    Demo();
+    EXPECT_EQ(Cli("years").out, "2015 平成27\n2016 平成28\n");
+    for (const char* year : {"2015", "2016"}) {
+        Result r = Cli(std::string("check ") + year);
+        EXPECT_EQ(r.exit, 0) << year << r.out;
+        EXPECT_EQ(r.out, "");
+    }
+    // The demo is realistic enough to carry every kind of row.
+    morvane::Books books;
+    morvane::testing::RecordingMessages messages;
+    morvane::LoadYearBooks(books, root.path().string(), "2016", false, messages);
+    int comments = 0, singleSided = 0, marked = 0;
+    for (const auto& row : books.SwkArray) {
+        comments += row.MonDay.empty();
+        singleSided += row.KariCode.empty() != row.KasiCode.empty();
+        marked += row.Fusen == "v";
+    }
+    EXPECT_GT(books.SwkCount, 250);
+    EXPECT_GT(comments, 10);
+    EXPECT_GT(singleSided, 20);
+    EXPECT_GT(marked, 3);
+    EXPECT_EQ(books.TenantCount, 3);
+    EXPECT_GT(books.SwkMdlCount, 3);
+    EXPECT_EQ(books.SwkArray.back().MonDay.substr(0, 2), "13");
+
+    Result again = Cli("demo");
+    EXPECT_EQ(again.exit, 2);
+    EXPECT_EQ(std::count(again.err.begin(), again.err.end(), '\n'), 1) << again.err;
+}
+
+TEST_F(CliTest, CheckReportsDateOrderAndUnbalancedGroups) {
+    morvane::testing::WriteCp932Lines(Year("Control.txt"), {"Z,2,2,Y,"});
+    morvane::testing::WriteCp932Lines(
+        Year("Siwake.txt"), {",1,,2016,04/01,100,現金,5000,700,賃貸料,5000,\"\",",
+                             ",2,,2016,03/31,100,現金,5000,,,,\"\",",
+                             ",3,,2016,04/02,,,,700,賃貸料,4000,\"\","});
+    const std::string before = ReadBytes(Year("Siwake.txt"));
+    Result r = Cli("check 2016");
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.out,
+              "月/日の順序ｴﾗｰです\n\n 連番:2  月/日:03/31\n\n仕訳日記帳に戻り訂正\nをしてください\n"
+              "　2-3行：貸方が 1,000 少ない\n");
+    EXPECT_EQ(ReadBytes(Year("Siwake.txt")), before);
+}
+
+TEST_F(CliTest, RebuildRestoresTheTotalsAndKeepsABackup) {
+    Demo();
+    const std::string good = ReadBytes(Year("Control.txt"));
+    // Totals out of step with the journal: every account's totals zeroed.
+    morvane::Books books;
+    morvane::testing::RecordingMessages messages;
+    morvane::LoadYearBooks(books, root.path().string(), "2016", false, messages);
+    for (auto& a : books.CtrlArray) a.TotKin[0] = {0, 0, 0}, a.CnoUseSu = 0;
+    morvane::WriteCtrlFile(books);
+    const std::string broken = ReadBytes(Year("Control.txt"));
+    ASSERT_NE(broken, good);
+    Result r = Cli("rebuild 2016");
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_NE(r.out.find("変更ﾌｧｲﾙの保存がおわりました"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadBytes(Year("Control.txt")), good);
+    EXPECT_EQ(ReadBytes(Year("Control.BAK")), broken);
+}
+
+TEST_F(CliTest, ExportWritesEveryReportForTheYearAndAMonth) {
+    Demo();
+    struct Case {
+        const char* report;
+        const char* options;
+        const char* file;
+    } cases[] = {
+        {"journal", "", "ExcelInp/000 仕訳日記帳.txt"},
+        {"pl", "", "ExcelInp/001 損益計算書00.txt"},
+        {"pl", "--month 3", "ExcelInp/001 損益計算書03.txt"},
+        {"bs", "", "ExcelInp/002 貸借対照表00.txt"},
+        {"bs", "--month 2", "ExcelInp/002 貸借対照表02.txt"},
+        {"monthly", "", "ExcelInp/003 月別残高一覧表00.txt"},
+        {"monthly", "--month 3", "ExcelInp/003 月別残高一覧表03.txt"},
+        {"trial", "", "ExcelInp/004 合計残高試算表00.txt"},
+        {"trial", "--month 11", "ExcelInp/004 合計残高試算表11.txt"},
+        {"ledger", "--account 111", "ExcelInp/009 111 みなと銀行.txt"},
+        {"ledger", "--account 7411", "ExcelInp/009 7411固定資産税 ひまわり荘.txt"},
+        {"accounts", "", "勘定科目一覧.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.report) + " " + c.options);
+        Result r = Cli(std::string("export 2016 ") + c.report + " " + c.options + " --date 2016/12/31");
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_EQ(r.out, Year(c.file) + "\n");
+        const std::string bytes = ReadBytes(Year(c.file));
+        std::string text;
+        ASSERT_TRUE(morvane::Cp932ToUtf8(bytes, text));
+        EXPECT_NE(text.find(",2016/12/31,\r\n"), std::string::npos);
+        EXPECT_EQ(text.substr(text.rfind("\r\nEOCSVR,") + 2, 7), "EOCSVR,");
+        EXPECT_EQ(text.substr(text.size() - 3), ",\r\n");
+    }
+    // The same bytes as the core writers give for the same books and choice.
+    morvane::Books books;
+    morvane::testing::RecordingMessages messages;
+    morvane::LoadYearBooks(books, root.path().string(), "2016", false, messages);
+    EXPECT_EQ(ReadBytes(Year("ExcelInp/000 仕訳日記帳.txt")),
+              morvane::PrintFileBytes(morvane::JournalPrintFile(books), "2016/12/31"));
+    auto march = *morvane::ParseMonthChoice("2月");
+    EXPECT_EQ(ReadBytes(Year("ExcelInp/002 貸借対照表02.txt")),
+              morvane::PrintFileBytes(
+                  morvane::TaisyakuPrintFile(books, morvane::BuildTaisyakuReport(books, march), march),
+                  "2016/12/31"));
+}
+
+TEST_F(CliTest, LedgerOfEveryAccountWritesOneFileEach) {
+    Demo();
+    Result r = Cli("export 2016 ledger --date 2016/12/31");
+    EXPECT_EQ(r.exit, 0);
+    const auto lines = std::count(r.out.begin(), r.out.end(), '\n');
+    std::size_t files = 0;
+    for (auto& e : fs::directory_iterator(root.path() / "Y2016" / "ExcelInp")) files += e.is_regular_file();
+    EXPECT_EQ(files, static_cast<std::size_t>(lines));
+    EXPECT_GT(files, 20u);
+}
+
+TEST_F(CliTest, RefusalsPrintTheScreensMessage) {
+    Demo();
+    Result none = Cli("export 2016 ledger --account 999");
+    EXPECT_EQ(none.exit, 1);
+    EXPECT_EQ(none.out, "ｺｰﾄﾞが見つかりません\n確認してください\n");
+    fs::create_directories(root.path() / "Y2017");
+    Result empty = Cli("export 2017 journal");
+    EXPECT_EQ(empty.exit, 1);
+    EXPECT_EQ(empty.out, "仕訳日記帳は登録されていません\nＣＳＶの書き出しは中止します\n");
+    Result pl = Cli("export 2017 pl");
+    EXPECT_EQ(pl.exit, 1);
+    EXPECT_EQ(pl.out, "仕訳日記帳の記入はありません\n");
+    EXPECT_FALSE(fs::exists(root.path() / "Y2017" / "ExcelInp"));
+}
+
+TEST_F(CliTest, BadArgumentsAndUnreadableFilesExitWithTwoAndOneLine) {
+    Demo();
+    const std::string badArgs[] = {"",
+                                   "frobnicate",
+                                   "check",
+                                   "check 16",
+                                   "check 2019",
+                                   "export 2016 nosuch",
+                                   "export 2016 pl --month 13",
+                                   "export 2016 pl --account 100",
+                                   "years --month 3",
+                                   "export 2016 pl --date"};
+    for (const std::string& args : badArgs) {
+        SCOPED_TRACE(args);
+        Result r = Cli(args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("morvane-cli: ", 0), 0u) << r.err;
+    }
+    std::string swk = ReadBytes(Year("Siwake.txt"));
+    swk.replace(swk.find("80000"), 5, "8O000");
+    WriteBytes(Year("Siwake.txt"), swk);
+    Result r = Cli("export 2016 pl");
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(Year("Siwake.txt")), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("行目"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(root.path() / "Y2016" / "ExcelInp"));
+}
+
+TEST(CliHelpTest, HelpAndVersion) {
+    Result help = RunCli("--help");
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_NE(help.out.find("morvane-cli [--data-root DIR] export YEAR REPORT"), std::string::npos);
+    Result version = RunCli("--version");
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_EQ(version.out, "morvane-cli 1.10\n");
+}
+
+}  // namespace

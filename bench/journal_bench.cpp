@@ -1,0 +1,170 @@
+// The journal screen with the largest year (9,999 rows): filling the list, and
+// the actions 新規 at the end, 前に挿入 before row 1 and 削除 of row 1, each with
+// its list update and the negative-balance watch, driven as the user does.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/books/ctrl_file.h"
+#include "core/books/save_year.h"
+#include "core/engine/posting.h"
+#include "screens/journal/journal_screen.h"
+
+namespace screens {
+namespace {
+
+constexpr int kMaxRows = 9999;
+
+// Every question answered Yes; an error box is remembered so the run stops.
+class YesDialogs : public ui::Dialogs {
+  public:
+    void Info(const std::string&) override {}
+    void Warning(const std::string& text) override { error = text; }
+    void Error(const std::string& text) override { error = text; }
+    ui::Answer Confirm(const std::string&, ui::Buttons, std::optional<ui::Point>) override {
+        return ui::Answer::Yes;
+    }
+    std::string error;
+};
+
+class HeadlessApp : public ui::Application {
+  public:
+    ui::ModalResult ShowModal(ui::Form&) override { return ui::ModalResult::Ok; }
+    void Show(ui::Form& form) override {
+        Dispatch([&] { form.SetVisible(true); });
+    }
+    void Hide(ui::Form& form) override {
+        Dispatch([&] { form.SetVisible(false); });
+    }
+    void ProcessEvents() override {}
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
+    ui::Size ScreenSize() const override { return {1920, 1080}; }
+    std::string Today() const override { return "2016/12/31"; }
+    ui::Dialogs& dialogs() override { return dialogs_; }
+    YesDialogs dialogs_;
+};
+
+class SilentMessages : public morvane::Messages {
+  public:
+    void Info(const std::string&) override {}
+    bool Confirm(const std::string&) override { return true; }
+};
+
+// The default chart and `rows` rows of 現金 against 賃貸料, posted.
+struct Year {
+    explicit Year(int rows) {
+        morvane::SetYearPaths(state.books, "/nonexistent", "2016");
+        morvane::BuildDefaultChart(state.books);
+        SilentMessages quiet;
+        for (int i = 0; i < rows; ++i) {
+            morvane::TSwkArray r;
+            r.SerNo = std::to_string(i + 1);
+            r.MonDay = (i < 9000 ? "04/" : "12/") + std::to_string(10 + i % 18);
+            r.KariCode = "100";
+            r.KariName = "現　金";
+            r.KariKin = "1,000";
+            r.KasiCode = "700";
+            r.KasiName = "賃貸料";
+            r.KasiKin = "1,000";
+            r.Comnt = "家賃 " + std::to_string(i + 1);
+            state.books.SwkArray.push_back(r);
+            state.books.SwkCount = i + 1;
+            morvane::PostSwkRow(state.books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
+                                morvane::Count::Y, i);
+        }
+        screen.YearOpened();
+        screen.Show();
+    }
+
+    void Choose(ui::RadioButton& action) {
+        action.SetChecked(false);
+        screen.UserClick(action);
+    }
+    // The row of the input row, then the action button.
+    void Act(ui::RadioButton& action, const std::string& serNo) {
+        Choose(action);
+        if (!serNo.empty())
+            screen.Edit9.SetText(serNo);
+        if (&action != &screen.RadioButton3) {
+            screen.Edit2.SetText("04/01");
+            screen.Edit3.SetText("100");
+            screen.Edit4.SetText("現　金");
+            screen.Edit13.SetText("2,000");
+            screen.Edit5.SetText("700");
+            screen.Edit6.SetText("賃貸料");
+            screen.Edit7.SetText("2,000");
+            screen.Edit8.SetText("新しい行");
+        }
+        screen.UserClick(screen.Button2);
+    }
+    // The action left `rows` rows, or an error box was shown.
+    bool Failed(benchmark::State& bench, int rows) {
+        if (app.dialogs_.error.empty() && state.books.SwkCount == rows &&
+            screen.StringGrid4.Cell(3, rows) == std::to_string(rows))
+            return false;
+        bench.SkipWithError(app.dialogs_.error.empty() ? "wrong row count"
+                                                       : app.dialogs_.error.c_str());
+        return true;
+    }
+
+    HeadlessApp app;
+    ProgramState state;
+    JournalScreen screen{app, state};
+};
+
+void BM_FillList(benchmark::State& bench) {
+    Year year(kMaxRows);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        year.screen.StringGrid4.SetRowCount(2);  // every row is written afresh
+        bench.ResumeTiming();
+        year.screen.FillSwkList();
+    }
+    if (year.screen.StringGrid4.Cell(15, kMaxRows) != "家賃 9999")
+        bench.SkipWithError("not filled");
+}
+BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
+
+void BM_NewRowAtTheEnd(benchmark::State& bench) {
+    Year year(kMaxRows - 1);
+    for (auto _ : bench) {
+        year.Act(year.screen.RadioButton1, "");
+        bench.PauseTiming();
+        if (year.Failed(bench, kMaxRows))
+            break;
+        year.Act(year.screen.RadioButton3, std::to_string(kMaxRows));
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NewRowAtTheEnd)->Unit(benchmark::kMillisecond);
+
+void BM_InsertBeforeRowOne(benchmark::State& bench) {
+    Year year(kMaxRows - 1);
+    for (auto _ : bench) {
+        year.Act(year.screen.RadioButton4, "1");
+        bench.PauseTiming();
+        if (year.Failed(bench, kMaxRows))
+            break;
+        year.Act(year.screen.RadioButton3, "1");
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertBeforeRowOne)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteRowOne(benchmark::State& bench) {
+    Year year(kMaxRows);
+    for (auto _ : bench) {
+        year.Act(year.screen.RadioButton3, "1");
+        bench.PauseTiming();
+        if (year.Failed(bench, kMaxRows - 1))
+            break;
+        year.Act(year.screen.RadioButton4, "1");
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteRowOne)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace screens

@@ -16,13 +16,17 @@ std::vector<std::string> Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-// MORVANE_TIMING=1: how long after start each window was first painted.
+// MORVANE_TIMING=1: how long after main() each window was first painted, and
+// when (milliseconds since the epoch, to compare with the time of the launch).
 void ReportTiming(qt::QtApplication& app, std::chrono::steady_clock::time_point started) {
     app.SetOnFirstPaint([started](const ui::Form& form) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - started);
-        std::fprintf(stderr, "morvane: %s painted after %lld ms\n", form.Name().c_str(),
-                     static_cast<long long>(ms.count()));
+        using std::chrono::milliseconds;
+        const auto ms =
+            std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started);
+        const auto at = std::chrono::duration_cast<milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "morvane: %s painted after %lld ms (at %lld)\n", form.Name().c_str(),
+                     static_cast<long long>(ms.count()), static_cast<long long>(at.count()));
     });
 }
 

@@ -82,6 +82,12 @@ ControlView* FormWindow::ViewOf(const ui::Control& control) const {
     return it == by_control_.end() ? nullptr : it->second;
 }
 
+void FormWindow::HoldShowing(bool hold) {
+    hold_showing_ = hold;
+    if (!hold && form_)
+        ShowOrHide();
+}
+
 void FormWindow::SetModalLoop(QEventLoop* loop) {
     modal_loop_ = loop;
 }
@@ -97,7 +103,7 @@ void FormWindow::UpdateForm(ui::Changes what) {
         ApplyWindowFlags();
     if (what.Has(ui::Change::Geometry))
         PlaceWindow();
-    if (what.Has(ui::Change::Visible))
+    if (what.Has(ui::Change::Visible) && !(hold_showing_ && form_->Visible()))
         ShowOrHide();
     if (what.Has(ui::Change::Focus))
         SyncFocus();

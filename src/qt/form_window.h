@@ -30,6 +30,9 @@ class FormWindow : public QWidget {
     ui::Form* Model() const { return form_; }
     ControlView* ViewOf(const ui::Control& control) const;
 
+    // The window appears once the form's OnShow is over, as the user would see
+    // it: held while the application shows the form.
+    void HoldShowing(bool hold);
     // While set, the loop is quit as soon as the form has a modal result.
     void SetModalLoop(QEventLoop* loop);
     // Called once, after the window was painted for the first time.
@@ -64,6 +67,7 @@ class FormWindow : public QWidget {
     int wheel_rest_ = 0;       // wheel angle short of a whole notch
     bool forwarding_ = false;  // an input-method event the window passes on itself
     bool painted_ = false;
+    bool hold_showing_ = false;
 };
 
 }  // namespace qt

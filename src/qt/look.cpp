@@ -33,8 +33,8 @@ void PaintWidget(QWidget& w, std::optional<ui::Color> background, ui::Color text
     QPalette p = w.palette();
     if (background) {
         const QColor bg = ToQColor(*background);
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            p.setColor(role, bg);
+        // Not the Button role: buttons keep the face colour whatever they stand on.
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) p.setColor(role, bg);
     }
     const QColor fg = ToQColor(text);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

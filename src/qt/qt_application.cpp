@@ -78,7 +78,7 @@ ui::ModalResult QtApplication::ShowModal(ui::Form& form) {
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     window.SetModalLoop(&loop);
-    Dispatch([&] { form.SetVisible(true); });
+    ShowWindow(window);
     if (form.ModalResult() == ui::ModalResult::None && form.Visible())
         loop.exec();
     window.SetModalLoop(nullptr);
@@ -90,12 +90,14 @@ ui::ModalResult QtApplication::ShowModal(ui::Form& form) {
 }
 
 void QtApplication::Show(ui::Form& form) {
-    FormWindow& window = WindowFor(form);
+    ShowWindow(WindowFor(form));
+}
+
+void QtApplication::ShowWindow(FormWindow& window) {
+    ui::Form& form = *window.Model();
+    window.HoldShowing(true);
     Dispatch([&] { form.SetVisible(true); });
-    if (form.Visible()) {
-        window.raise();
-        window.activateWindow();
-    }
+    window.HoldShowing(false);
 }
 
 void QtApplication::Hide(ui::Form& form) {

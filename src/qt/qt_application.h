@@ -40,6 +40,8 @@ class QtApplication : public ui::Application {
 
   private:
     FormWindow& WindowFor(ui::Form& form);
+    // Makes the form visible; its window appears after OnShow.
+    void ShowWindow(FormWindow& window);
 
     MessageBoxes dialogs_;
     std::unordered_map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;

@@ -1,5 +1,6 @@
 #include "qt/simple_views.h"
 
+#include "qt/caption_label.h"
 #include "qt/look.h"
 #include "qt/text_positions.h"
 
@@ -20,7 +21,7 @@ QFrame::Shadow ShadowOf(ui::Bevel bevel) {
 }  // namespace
 
 LabelView::LabelView(ui::Label& label, QWidget* parent)
-    : ControlView(label, new QLabel(parent)),
+    : ControlView(label, new CaptionLabel(parent)),
       label_(label),
       widget_(static_cast<QLabel*>(Widget())) {
     widget_->setTextFormat(Qt::PlainText);

@@ -68,4 +68,15 @@ class ControlView {
     bool detached_ = false;
 };
 
+// A view of a control of type M shown by a widget of type W.
+template <class M, class W>
+class TypedView : public ControlView {
+  protected:
+    TypedView(M& model, QWidget* parent)
+        : ControlView(model, new W(parent)), model_(model), widget_(static_cast<W*>(Widget())) {}
+
+    M& model_;
+    W* widget_;
+};
+
 }  // namespace qt

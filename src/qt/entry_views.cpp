@@ -16,31 +16,22 @@ void ApplyImeMode(QWidget& w, ui::ImeMode mode) {
     w.setAttribute(Qt::WA_InputMethodEnabled, mode != ui::ImeMode::Disable);
 }
 
-Qt::ScrollBarPolicy BarPolicy(ui::ScrollBars bars, bool vertical) {
-    const bool on = bars == ui::ScrollBars::Both ||
-                    bars == (vertical ? ui::ScrollBars::Vertical : ui::ScrollBars::Horizontal);
-    return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-}
-
 }  // namespace
 
 EditView::EditView(ui::Edit& edit, QWidget* parent)
-    : ControlView(edit, new QLineEdit(parent)),
-      edit_(edit),
-      widget_(static_cast<QLineEdit*>(Widget())),
-      label_(new QLabel(parent)) {
+    : TypedView(edit, parent), label_(new QLabel(parent)) {
     LockEditing(*widget_);
     label_->setTextFormat(Qt::PlainText);
-    ConnectSelection(*widget_, edit_, [this] { return Quiet(); });
+    ConnectSelection(*widget_, model_, [this] { return Quiet(); });
 }
 
 void EditView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Text) || what.Has(ui::Change::Selection))
-        ShowEntry(*widget_, edit_);
+        ShowEntry(*widget_, model_);
     if (what.Has(ui::Change::Look))
-        widget_->setAlignment(ToQAlignment(edit_.Alignment()) | Qt::AlignVCenter);
+        widget_->setAlignment(ToQAlignment(model_.Alignment()) | Qt::AlignVCenter);
     if (what.Has(ui::Change::Behaviour))
-        ApplyImeMode(*widget_, edit_.ImeMode());
+        ApplyImeMode(*widget_, model_.ImeMode());
     if (what.Has(ui::Change::Caption) || what.Has(ui::Change::Geometry) ||
         what.Has(ui::Change::Visible) || what.Has(ui::Change::Enabled))
         PlaceLabel();
@@ -48,49 +39,47 @@ void EditView::UpdateOwn(ui::Changes what) {
 
 // The caption of a labelled edit sits above or left of the field, outside its bounds.
 void EditView::PlaceLabel() {
-    const QString caption = ToQString(edit_.LabelCaption());
+    const QString caption = ToQString(model_.LabelCaption());
     label_->setText(caption);
-    label_->setVisible(!caption.isEmpty() && edit_.Visible());
-    label_->setEnabled(edit_.Enabled());
+    label_->setVisible(!caption.isEmpty() && model_.Visible());
+    label_->setEnabled(model_.Enabled());
     const QFontMetrics fm(label_->font());
     const int w = fm.horizontalAdvance(caption) + 2, h = fm.height();
-    const int gap = edit_.LabelSpacing();
-    if (edit_.LabelPosition() == ui::LabelPosition::Left)
-        label_->setGeometry(edit_.Left() - w - gap, edit_.Top() + (edit_.Height() - h) / 2, w, h);
+    const int gap = model_.LabelSpacing();
+    if (model_.LabelPosition() == ui::LabelPosition::Left)
+        label_->setGeometry(model_.Left() - w - gap, model_.Top() + (model_.Height() - h) / 2, w,
+                            h);
     else
-        label_->setGeometry(edit_.Left(), edit_.Top() - h - gap, w, h);
+        label_->setGeometry(model_.Left(), model_.Top() - h - gap, w, h);
 }
 
-ComboBoxView::ComboBoxView(ui::ComboBox& box, QWidget* parent)
-    : ControlView(box, new QComboBox(parent)),
-      box_(box),
-      widget_(static_cast<QComboBox*>(Widget())) {
+ComboBoxView::ComboBoxView(ui::ComboBox& box, QWidget* parent) : TypedView(box, parent) {
     LockEditing(*widget_);
     widget_->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(widget_, &QComboBox::activated, [this](int index) {
         if (Quiet())
             return;
-        Form().UserSelectItem(box_, index);
+        Form().UserSelectItem(model_, index);
         Update(ui::Change::Items | ui::Change::Selection);  // Qt moved already; the model decides
     });
 }
 
 void ComboBoxView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Behaviour)) {
-        const bool editable = box_.Style() == ui::ComboStyle::DropDown;
+        const bool editable = model_.Style() == ui::ComboStyle::DropDown;
         if (widget_->isEditable() != editable) {
             widget_->setEditable(editable);
             if (editable) {
                 LockEditing(*widget_->lineEdit());
-                ConnectSelection(*widget_->lineEdit(), box_, [this] { return Quiet(); });
+                ConnectSelection(*widget_->lineEdit(), model_, [this] { return Quiet(); });
             }
         }
-        widget_->setMaxVisibleItems(box_.DropDownCount());
-        ApplyImeMode(*widget_, box_.ImeMode());
+        widget_->setMaxVisibleItems(model_.DropDownCount());
+        ApplyImeMode(*widget_, model_.ImeMode());
     }
     if (what.Has(ui::Change::Items)) {
         widget_->clear();
-        for (const std::string& item : box_.Items()) widget_->addItem(ToQString(item));
+        for (const std::string& item : model_.Items()) widget_->addItem(ToQString(item));
     }
     if (what.Has(ui::Change::Items) || what.Has(ui::Change::Selection) ||
         what.Has(ui::Change::Text) || what.Has(ui::Change::Behaviour))
@@ -98,15 +87,12 @@ void ComboBoxView::UpdateOwn(ui::Changes what) {
 }
 
 void ComboBoxView::ShowChoice() {
-    widget_->setCurrentIndex(box_.ItemIndex());
+    widget_->setCurrentIndex(model_.ItemIndex());
     if (widget_->isEditable())
-        ShowEntry(*widget_->lineEdit(), box_);
+        ShowEntry(*widget_->lineEdit(), model_);
 }
 
-MemoView::MemoView(ui::Memo& memo, QWidget* parent)
-    : ControlView(memo, new QPlainTextEdit(parent)),
-      memo_(memo),
-      widget_(static_cast<QPlainTextEdit*>(Widget())) {
+MemoView::MemoView(ui::Memo& memo, QWidget* parent) : TypedView(memo, parent) {
     LockEditing(*widget_);
     widget_->setUndoRedoEnabled(false);
     QObject::connect(widget_, &QPlainTextEdit::cursorPositionChanged, [this] { SendSelection(); });
@@ -119,19 +105,21 @@ void MemoView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Text) || what.Has(ui::Change::Selection))
         ShowSelection();
     if (what.Has(ui::Change::Look)) {
-        widget_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
-                                                  : QPlainTextEdit::NoWrap);
-        widget_->setVerticalScrollBarPolicy(BarPolicy(memo_.ScrollBars(), true));
-        widget_->setHorizontalScrollBarPolicy(BarPolicy(memo_.ScrollBars(), false));
+        widget_->setLineWrapMode(model_.WordWrap() ? QPlainTextEdit::WidgetWidth
+                                                   : QPlainTextEdit::NoWrap);
+        widget_->setVerticalScrollBarPolicy(
+            BarPolicy(model_.ScrollBars(), true, Qt::ScrollBarAlwaysOn));
+        widget_->setHorizontalScrollBarPolicy(
+            BarPolicy(model_.ScrollBars(), false, Qt::ScrollBarAlwaysOn));
     }
     if (what.Has(ui::Change::Behaviour))
-        ApplyImeMode(*widget_, memo_.ImeMode());
+        ApplyImeMode(*widget_, model_.ImeMode());
 }
 
 // Replaces only the part that differs, so that the view keeps its scroll position.
 void MemoView::ShowText() {
     const QString now = widget_->toPlainText();
-    const QString next = ToQString(memo_.Text());
+    const QString next = ToQString(model_.Text());
     if (now == next)
         return;
     qsizetype head = 0;
@@ -152,8 +140,8 @@ void MemoView::ShowText() {
 
 void MemoView::ShowSelection() {
     const QString text = widget_->toPlainText();
-    const int start = CodePointsToUtf16(text, memo_.SelStart());
-    const int end = CodePointsToUtf16(text, memo_.SelStart() + memo_.SelLength());
+    const int start = CodePointsToUtf16(text, model_.SelStart());
+    const int end = CodePointsToUtf16(text, model_.SelStart() + model_.SelLength());
     QTextCursor c = widget_->textCursor();
     c.setPosition(start);
     c.setPosition(end, QTextCursor::KeepAnchor);
@@ -166,7 +154,7 @@ void MemoView::SendSelection() {
     const QString text = widget_->toPlainText();
     const QTextCursor c = widget_->textCursor();
     const int from = Utf16ToCodePoints(text, c.selectionStart());
-    Form().UserSelectText(memo_, from, Utf16ToCodePoints(text, c.selectionEnd()) - from);
+    Form().UserSelectText(model_, from, Utf16ToCodePoints(text, c.selectionEnd()) - from);
 }
 
 }  // namespace qt

@@ -15,7 +15,7 @@
 
 namespace qt {
 
-class EditView : public ControlView {
+class EditView : public TypedView<ui::Edit, QLineEdit> {
   public:
     EditView(ui::Edit& edit, QWidget* parent);
 
@@ -25,12 +25,10 @@ class EditView : public ControlView {
   private:
     void PlaceLabel();
 
-    ui::Edit& edit_;
-    QLineEdit* widget_;
     QLabel* label_;
 };
 
-class ComboBoxView : public ControlView {
+class ComboBoxView : public TypedView<ui::ComboBox, QComboBox> {
   public:
     ComboBoxView(ui::ComboBox& box, QWidget* parent);
 
@@ -39,12 +37,9 @@ class ComboBoxView : public ControlView {
 
   private:
     void ShowChoice();
-
-    ui::ComboBox& box_;
-    QComboBox* widget_;
 };
 
-class MemoView : public ControlView {
+class MemoView : public TypedView<ui::Memo, QPlainTextEdit> {
   public:
     MemoView(ui::Memo& memo, QWidget* parent);
 
@@ -55,9 +50,6 @@ class MemoView : public ControlView {
     void ShowText();
     void ShowSelection();
     void SendSelection();
-
-    ui::Memo& memo_;
-    QPlainTextEdit* widget_;
 };
 
 }  // namespace qt

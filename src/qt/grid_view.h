@@ -12,13 +12,13 @@
 
 namespace qt {
 
-class GridView : public ControlView {
+class GridView : public TypedView<ui::StringGrid, GridTable> {
   public:
     GridView(ui::StringGrid& grid, QWidget* parent);
 
     std::optional<GridCell> CellAt(const QWidget& target, QPoint pos) const override;
     bool OwnsMouse() const override { return true; }
-    GridTable& Table() const { return *table_; }
+    GridTable& Table() const { return *widget_; }
     void Detach() override;
 
   protected:
@@ -31,9 +31,7 @@ class GridView : public ControlView {
     void Repaint();
     void UserScrolled(int value);
 
-    ui::StringGrid& grid_;
-    GridTable* table_;
-    GridModel model_;
+    GridModel cells_;
     FixedHeader* top_;
     FixedHeader* left_;
     QAbstractButton* corner_;

@@ -29,6 +29,12 @@ Qt::Alignment ToQAlignment(ui::Alignment a) {
     return Qt::AlignLeft;
 }
 
+Qt::ScrollBarPolicy BarPolicy(ui::ScrollBars bars, bool vertical, Qt::ScrollBarPolicy shown) {
+    const bool on = bars == ui::ScrollBars::Both ||
+                    bars == (vertical ? ui::ScrollBars::Vertical : ui::ScrollBars::Horizontal);
+    return on ? shown : Qt::ScrollBarAlwaysOff;
+}
+
 void PaintWidget(QWidget& w, std::optional<ui::Color> background, ui::Color text) {
     QPalette p = w.palette();
     if (background) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ui/color.h"
+#include "ui/control.h"
 #include "ui/font.h"
 
 namespace qt {
@@ -21,6 +22,9 @@ QColor ToQColor(ui::Color c);
 // `inherited` is the family a Default font follows (the form's).
 QFont ToQFont(const ui::Font& font, ui::FontFamily inherited = ui::FontFamily::Proportional);
 Qt::Alignment ToQAlignment(ui::Alignment a);
+
+// A scroll bar the model names gets `shown`, the other none.
+Qt::ScrollBarPolicy BarPolicy(ui::ScrollBars bars, bool vertical, Qt::ScrollBarPolicy shown);
 
 // Background (none = see-through) and text colour of a widget.
 void PaintWidget(QWidget& w, std::optional<ui::Color> background, ui::Color text);

@@ -20,49 +20,42 @@ QFrame::Shadow ShadowOf(ui::Bevel bevel) {
 
 }  // namespace
 
-LabelView::LabelView(ui::Label& label, QWidget* parent)
-    : ControlView(label, new CaptionLabel(parent)),
-      label_(label),
-      widget_(static_cast<QLabel*>(Widget())) {
+LabelView::LabelView(ui::Label& label, QWidget* parent) : TypedView(label, parent) {
     widget_->setTextFormat(Qt::PlainText);
 }
 
 std::optional<ui::Color> LabelView::Background() const {
-    if (label_.Transparent())
+    if (model_.Transparent())
         return std::nullopt;
-    return label_.Color();
+    return model_.Color();
 }
 
 void LabelView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Caption))
-        widget_->setText(ToQString(label_.Caption()));
+        widget_->setText(ToQString(model_.Caption()));
     if (what.Has(ui::Change::Look)) {
-        widget_->setWordWrap(label_.WordWrap());
-        widget_->setAlignment(ToQAlignment(label_.Alignment()) | Qt::AlignTop);
+        widget_->setWordWrap(model_.WordWrap());
+        widget_->setAlignment(ToQAlignment(model_.Alignment()) | Qt::AlignTop);
     }
 }
 
-PanelView::PanelView(ui::Panel& panel, QWidget* parent)
-    : ControlView(panel, new QLabel(parent)),
-      panel_(panel),
-      widget_(static_cast<QLabel*>(Widget())) {
+PanelView::PanelView(ui::Panel& panel, QWidget* parent) : TypedView(panel, parent) {
     widget_->setTextFormat(Qt::PlainText);
     widget_->setLineWidth(1);
 }
 
 void PanelView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Caption))
-        widget_->setText(ToQString(panel_.Caption()));
+        widget_->setText(ToQString(model_.Caption()));
     if (what.Has(ui::Change::Look)) {
-        widget_->setAlignment(ToQAlignment(panel_.Alignment()) | Qt::AlignVCenter);
-        const bool framed = panel_.BevelOuter() != ui::Bevel::None;
-        widget_->setFrameStyle(framed ? QFrame::Panel | ShadowOf(panel_.BevelOuter())
+        widget_->setAlignment(ToQAlignment(model_.Alignment()) | Qt::AlignVCenter);
+        const bool framed = model_.BevelOuter() != ui::Bevel::None;
+        widget_->setFrameStyle(framed ? QFrame::Panel | ShadowOf(model_.BevelOuter())
                                       : QFrame::NoFrame);
     }
 }
 
-GroupBoxView::GroupBoxView(ui::GroupBox& box, QWidget* parent)
-    : ControlView(box, new QGroupBox(parent)), widget_(static_cast<QGroupBox*>(Widget())) {}
+GroupBoxView::GroupBoxView(ui::GroupBox& box, QWidget* parent) : TypedView(box, parent) {}
 
 std::optional<ui::Color> GroupBoxView::Background() const {
     return UnlessFace(Model().Color());
@@ -73,35 +66,30 @@ void GroupBoxView::UpdateOwn(ui::Changes what) {
         widget_->setTitle(ToQString(Model().Caption()));
 }
 
-ButtonView::ButtonView(ui::Button& button, QWidget* parent)
-    : ControlView(button, new QPushButton(parent)),
-      button_(button),
-      widget_(static_cast<QPushButton*>(Widget())) {
+ButtonView::ButtonView(ui::Button& button, QWidget* parent) : TypedView(button, parent) {
     widget_->setAutoDefault(false);
     QObject::connect(widget_, &QPushButton::clicked, [this] {
         if (!Quiet())
-            Form().UserClick(button_);
+            Form().UserClick(model_);
     });
 }
 
 void ButtonView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Caption))
-        widget_->setText(ToQString(button_.Caption()));
+        widget_->setText(ToQString(model_.Caption()));
     if (what.Has(ui::Change::Behaviour)) {
-        widget_->setDefault(button_.Default());
-        widget_->setFlat(button_.Style() == ui::ButtonStyle::Speed);
+        widget_->setDefault(model_.Default());
+        widget_->setFlat(model_.Style() == ui::ButtonStyle::Speed);
     }
 }
 
 RadioButtonView::RadioButtonView(ui::RadioButton& radio, QWidget* parent)
-    : ControlView(radio, new QRadioButton(parent)),
-      radio_(radio),
-      widget_(static_cast<QRadioButton*>(Widget())) {
+    : TypedView(radio, parent) {
     widget_->setAutoExclusive(false);  // the model unchecks the others
     QObject::connect(widget_, &QRadioButton::clicked, [this] {
         if (Quiet())
             return;
-        Form().UserClick(radio_);
+        Form().UserClick(model_);
         Update(ui::Change::Selection);  // Qt toggled it; the model decides
     });
 }
@@ -112,22 +100,19 @@ std::optional<ui::Color> RadioButtonView::Background() const {
 
 void RadioButtonView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Caption))
-        widget_->setText(ToQString(radio_.Caption()));
+        widget_->setText(ToQString(model_.Caption()));
     if (what.Has(ui::Change::Selection))
-        widget_->setChecked(radio_.Checked());
+        widget_->setChecked(model_.Checked());
 }
 
-ProgressBarView::ProgressBarView(ui::ProgressBar& bar, QWidget* parent)
-    : ControlView(bar, new QProgressBar(parent)),
-      bar_(bar),
-      widget_(static_cast<QProgressBar*>(Widget())) {
+ProgressBarView::ProgressBarView(ui::ProgressBar& bar, QWidget* parent) : TypedView(bar, parent) {
     widget_->setTextVisible(false);
 }
 
 void ProgressBarView::UpdateOwn(ui::Changes what) {
     if (what.Has(ui::Change::Value)) {
-        widget_->setRange(bar_.Min(), bar_.Max());
-        widget_->setValue(bar_.Position());
+        widget_->setRange(model_.Min(), model_.Max());
+        widget_->setValue(model_.Position());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "qt/caption_label.h"
 #include "qt/control_view.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -17,81 +18,58 @@
 
 namespace qt {
 
-class LabelView : public ControlView {
+class LabelView : public TypedView<ui::Label, CaptionLabel> {
   public:
     LabelView(ui::Label& label, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;
     std::optional<ui::Color> Background() const override;
-
-  private:
-    ui::Label& label_;
-    QLabel* widget_;
 };
 
 // A panel is a framed label: its caption sits in the middle, its children on top.
-class PanelView : public ControlView {
+class PanelView : public TypedView<ui::Panel, QLabel> {
   public:
     PanelView(ui::Panel& panel, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;
-
-  private:
-    ui::Panel& panel_;
-    QLabel* widget_;
 };
 
-class GroupBoxView : public ControlView {
+class GroupBoxView : public TypedView<ui::GroupBox, QGroupBox> {
   public:
     GroupBoxView(ui::GroupBox& box, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;
     std::optional<ui::Color> Background() const override;
-
-  private:
-    QGroupBox* widget_;
 };
 
-class ButtonView : public ControlView {
+class ButtonView : public TypedView<ui::Button, QPushButton> {
   public:
     ButtonView(ui::Button& button, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;
     std::optional<ui::Color> Background() const override { return std::nullopt; }
-
-  private:
-    ui::Button& button_;
-    QPushButton* widget_;
 };
 
-class RadioButtonView : public ControlView {
+class RadioButtonView : public TypedView<ui::RadioButton, QRadioButton> {
   public:
     RadioButtonView(ui::RadioButton& radio, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;
     std::optional<ui::Color> Background() const override;
-
-  private:
-    ui::RadioButton& radio_;
-    QRadioButton* widget_;
 };
 
-class ProgressBarView : public ControlView {
+class ProgressBarView : public TypedView<ui::ProgressBar, QProgressBar> {
   public:
     ProgressBarView(ui::ProgressBar& bar, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;
     std::optional<ui::Color> Background() const override { return std::nullopt; }
-
-  private:
-    ui::ProgressBar& bar_;
-    QProgressBar* widget_;
 };
 
 }  // namespace qt

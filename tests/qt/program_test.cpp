@@ -22,18 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class W>
-W* Find(QWidget* window, const char* name) {
-    W* w = window ? window->findChild<W*>(name) : nullptr;
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-QWidget* ModalWindowNamed(const char* name) {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal->objectName() == name && modal->isVisible() ? modal : nullptr;
-}
-
 class ProgramTest : public ::testing::Test {
   protected:
     ProgramTest() {

@@ -109,6 +109,11 @@ QWidget* WidgetOf(QtApplication& app, const ui::Control& control) {
     return view ? view->Widget() : nullptr;
 }
 
+QWidget* ModalWindowNamed(const char* name) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->objectName() == name && modal->isVisible() ? modal : nullptr;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {
     return QTest::qWaitFor(condition, timeout_ms);
 }

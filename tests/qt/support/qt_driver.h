@@ -3,6 +3,8 @@
 // the screen is ready for them (inside modal loops the test started), and
 // message boxes answered by clicking their buttons.
 
+#include <gtest/gtest.h>
+
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -58,6 +60,15 @@ class BoxAnswerer {
 // The widget that shows a control; fails the test when the form has no window.
 QWidget* WidgetOf(QtApplication& app, const ui::Control& control);
 FormWindow* WindowOf(QtApplication& app, const ui::Form& form);
+// A widget of a window by its control's name; fails the test when there is none.
+template <class W>
+W* Find(QWidget* window, const char* name) {
+    W* w = window ? window->findChild<W*>(name) : nullptr;
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+// The modal window of the form with this name, while it is up.
+QWidget* ModalWindowNamed(const char* name);
 // Waits, handling events, until the condition holds (false after the timeout).
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = 3000);
 // Colour of a widget's pixel as painted, as #rrggbb.

@@ -34,6 +34,26 @@ class EntryForm : public ui::Form {
     ui::Button& Button1;
 };
 
+// A pick list and an editable combo box.
+class ChoiceForm : public ui::Form {
+  public:
+    explicit ChoiceForm(ui::Application& app)
+        : ui::Form(app, "TChoice"),
+          ComboBox1(Add<ui::ComboBox>("ComboBox1")),
+          ComboBox2(Add<ui::ComboBox>("ComboBox2")) {
+        SetBounds(40, 40, 300, 120);
+        ComboBox1.SetBounds(8, 8, 160, 24);
+        ComboBox1.SetStyle(ui::ComboStyle::DropDownList);
+        ComboBox1.SetItems({"課税", "免税", "簡易"});
+        ComboBox1.SetItemIndex(0);
+        ComboBox2.SetBounds(8, 40, 160, 24);
+        ComboBox2.SetItems({"現金", "普通預金"});
+    }
+
+    ui::ComboBox& ComboBox1;
+    ui::ComboBox& ComboBox2;
+};
+
 // A grid of `rows` rows under one fixed row and one fixed column.
 class GridForm : public ui::Form {
   public:

@@ -1,0 +1,74 @@
+// Combo boxes: the model chooses, the widget shows its choice.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "support/qt_driver.h"
+#include "support/test_forms.h"
+
+namespace qt::testing {
+namespace {
+
+class ComboBoxTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(app, form)));
+        form.ComboBox1.OnChange = [this](ui::Control&) { ++changes; };
+    }
+    QComboBox* Combo(const ui::ComboBox& box) {
+        return static_cast<QComboBox*>(WidgetOf(app, box));
+    }
+
+    QtApplication app;
+    ChoiceForm form{app};
+    int changes = 0;
+};
+
+TEST_F(ComboBoxTest, ArrowKeysChooseInTheModel) {
+    ASSERT_EQ(form.Focused(), &form.ComboBox1);
+    QTest::keyClick(WindowOf(app, form)->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form.ComboBox1.ItemIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Combo(form.ComboBox1)->currentText(), "免税");
+}
+
+TEST_F(ComboBoxTest, AChoiceFromTheListGoesThroughTheModel) {
+    QComboBox* combo = Combo(form.ComboBox1);
+    combo->showPopup();
+    ASSERT_TRUE(WaitUntil([&] { return combo->view()->isVisible(); }));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(form.ComboBox1.ItemIndex(), 2);
+    EXPECT_EQ(form.ComboBox1.Text(), "簡易");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(combo->currentIndex(), 2);
+}
+
+TEST_F(ComboBoxTest, TheWheelDoesNotChangeTheChoiceBehindTheModel) {
+    QComboBox* combo = Combo(form.ComboBox1);
+    const QPointF at(10, 10);
+    QWheelEvent e(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &e);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(form.ComboBox1.ItemIndex(), 0);
+}
+
+TEST_F(ComboBoxTest, TypingIntoAnEditableComboBox) {
+    QTest::mouseClick(Combo(form.ComboBox2)->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(form.Focused(), &form.ComboBox2);
+    QTest::keyClicks(WindowOf(app, form)->focusWidget(), "cash");
+    EXPECT_EQ(form.ComboBox2.Text(), "cash");
+    EXPECT_EQ(form.ComboBox2.ItemIndex(), -1);
+    EXPECT_EQ(Combo(form.ComboBox2)->lineEdit()->text(), "cash");
+}
+
+}  // namespace
+}  // namespace qt::testing

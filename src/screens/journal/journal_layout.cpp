@@ -150,7 +150,7 @@ void JournalScreen::LayoutInputButtons() {
     for (ui::Control* c :
          {static_cast<ui::Control*>(&Panel4), static_cast<ui::Control*>(&Panel5),
           static_cast<ui::Control*>(&Button11), static_cast<ui::Control*>(&Button10),
-          static_cast<ui::Control*>(&BitBtn1), static_cast<ui::Control*>(&Button5)})
+          static_cast<ui::Control*>(&BitBtn1)})
         c->SetEnabled(false);
 }
 

@@ -124,6 +124,11 @@ void JournalScreen::WireEvents() {
             ShowMenu();
         Hide();
     };
+    Button5.OnClick = [this](ui::Control&) {
+        if (ShowLedger)
+            ShowLedger();
+        Hide();
+    };
     Edit11.OnChange = [this](ui::Control&) { old_code_accepted_ = false; };
     Edit12.OnChange = [this](ui::Control&) { new_code_accepted_ = false; };
     Button4.OnClick = [this](ui::Control&) { Button4Click(); };

@@ -22,8 +22,9 @@ class JournalScreen : public ui::Form {
   public:
     JournalScreen(ui::Application& app, ProgramState& state);
 
-    // Set by the shell: shows the main menu.
+    // Set by the shell: shows the main menu / the general ledger.
     std::function<void()> ShowMenu;
+    std::function<void()> ShowLedger;
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();

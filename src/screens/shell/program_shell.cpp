@@ -37,7 +37,13 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     advance(12);
     journal_ = std::make_unique<JournalScreen>(app_, state_);
     journal_->ShowMenu = [this] { menu_->Show(); };
-    for (int step : {12, 12, 12, 12, 12, 16}) advance(step);
+    advance(12);
+    advance(12);
+    reports_ = std::make_unique<ReportScreens>(app_, state_);
+    reports_->ShowMenu = [this] { menu_->Show(); };
+    reports_->ShowJournal = [this] { journal_->Show(); };
+    journal_->ShowLedger = [this] { reports_->ShowLedger(); };
+    for (int step : {12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());
 }
 
@@ -46,7 +52,9 @@ MenuLinks ProgramShell::Links() {
     links.journal = [this] { journal_->Show(); };
     links.journalMarksChanged = [this] { journal_->FillSwkList(); };
     links.yearOpened = [this] { journal_->YearOpened(); };
+    reports_->AddLinks(links);
     links.freeScreens = [this] {
+        reports_->Free();
         journal_->Hide();
         notebook_->Hide();
     };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/journal/journal_screen.h"
+#include "screens/reports/report_screens.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
 #include "screens/shell/program_state.h"
@@ -25,6 +26,7 @@ class ProgramShell {
     MenuScreen& Menu() { return *menu_; }
     NotebookScreen& Notebook() { return *notebook_; }
     JournalScreen& Journal() { return *journal_; }
+    ReportScreens& Reports() { return *reports_; }
 
     // The program is to end.
     std::function<void()> OnQuit;
@@ -37,6 +39,7 @@ class ProgramShell {
     ProgramState state_;
     std::unique_ptr<NotebookScreen> notebook_;
     std::unique_ptr<JournalScreen> journal_;
+    std::unique_ptr<ReportScreens> reports_;
     std::unique_ptr<MenuScreen> menu_;
 };
 

@@ -26,7 +26,7 @@ TEST_F(JournalTest, ShowAfterAYearWasOpenedResetsTheScreen) {
     // Buttons of screens that come later.
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&screen.Panel4, &screen.Panel5, &screen.Button10,
-                                             &screen.Button11, &screen.BitBtn1, &screen.Button5})
+                                             &screen.Button11, &screen.BitBtn1})
         EXPECT_FALSE(c->Enabled()) << c->Name();
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+// What the statement, trial-balance and monthly-list screens share: the month
+// box, 表示 with the figures up to the chosen month, the journal-progress text,
+// and ＣＳＶ出力, enabled only between a display and the next change of month,
+// showing or export, so a file always holds the month named in it.
+
+#include <optional>
+#include <string>
+
+#include "core/books/messages.h"
+#include "core/reports/month_choice.h"
+#include "core/reports/print_file.h"
+#include "core/reports/report_grid.h"
+#include "screens/reports/report_grid_view.h"
+#include "screens/shell/program_state.h"
+#include "ui/ui.h"
+
+namespace screens {
+
+class MonthReportScreen : public ui::Form {
+  public:
+    // The names of the shared controls on this screen.
+    struct Names {
+        const char* form;
+        const char* caption;  // before the year title
+        const char* displayCaption;
+        const char* monthCaption;  // "表示月："
+        const char* display;       // 表示
+        const char* extent;        // SwkFilledLabel
+        const char* month;         // the month shown
+        const char* title;
+        const char* grid;
+        const char* menu;  // メニューへ
+    };
+
+    ui::Label& MonthCaption;
+    ui::ComboBox& ComboBox1;
+    ui::Button& DisplayButton;
+    ui::Label& ExtentLabel;
+    ui::Label& MonthLabel;
+    ui::Label& TitleLabel;
+    ui::StringGrid& Grid;
+    ui::GroupBox& GroupBox1;  // 印刷用
+    ui::Button& Button3;      // ＣＳＶ出力
+    ui::Button& MenuButton;
+
+  protected:
+    MonthReportScreen(ui::Application& app, ProgramState& state, const Names& names);
+
+    // The grid on showing.
+    virtual morvane::ReportGrid StartGrid() = 0;
+    // The figures up to the month; nothing when the report has nothing to show.
+    virtual std::optional<morvane::ReportGrid> Build(morvane::Messages& messages,
+                                                     const morvane::MonthChoice& month) = 0;
+    virtual morvane::PrintFile File(const morvane::ReportGrid& grid,
+                                    const morvane::MonthChoice& month) const = 0;
+    // A new month empties the figures shown.
+    virtual void MonthChangedGrid() = 0;
+    // ReportMonth of the choice: the statements count the year as 0, the lists as 13.
+    virtual int ReportMonthOf(const morvane::MonthChoice& month) const = 0;
+    // After showing and after a display (scroll positions).
+    virtual void AfterShow() {}
+    virtual void AfterDisplay() {}
+
+    // The month box, 表示 and the two labels in a row; the print group and
+    // メニューへ in a row below the grid; the form fitted around them.
+    void PlaceTopRow(int top);
+    void PlaceBottomRow(int top, int csvLeft, int menuLeft);
+    void FitForm(int right, int bottom);
+
+    ProgramState& state_;
+    ReportGridView view_;
+
+  private:
+    void FormShow();
+    void MonthChanged();
+    void DisplayClick();
+    void CsvClick();
+
+    std::string caption_;
+    morvane::MonthChoice shown_;
+};
+
+}  // namespace screens

@@ -1,0 +1,92 @@
+#include "screens/reports/monthly_list_screen.h"
+
+#include <algorithm>
+
+#include "core/reports/monthly_list.h"
+#include "screens/reports/report_layout.h"
+
+namespace screens {
+
+namespace {
+
+constexpr MonthReportScreen::Names kNames{.form = "TForm10",
+                                          .caption = "月別残高一覧表：",
+                                          .displayCaption = "表 示",
+                                          .monthCaption = "Label1",
+                                          .display = "Button2",
+                                          .extent = "Label4",
+                                          .month = "Label2",
+                                          .title = "Label3",
+                                          .grid = "StringGrid1",
+                                          .menu = "Button1"};
+constexpr ui::Color kFormColor = ui::Rgb(238, 236, 255);
+constexpr int kFirstScrolledCol = 2;
+
+}  // namespace
+
+MonthlyListScreen::MonthlyListScreen(ui::Application& app, ProgramState& state)
+    : ListScreen(app, state, kNames),
+      Label1(MonthCaption),
+      Button2(DisplayButton),
+      Label4(ExtentLabel),
+      Label2(MonthLabel),
+      Label3(TitleLabel),
+      StringGrid1(Grid),
+      Button1(MenuButton),
+      SpeedButton3(Add<ui::Button>("SpeedButton3")),
+      SpeedButton4(Add<ui::Button>("SpeedButton4")),
+      SpeedButton5(Add<ui::Button>("SpeedButton5")),
+      SpeedButton6(Add<ui::Button>("SpeedButton6")) {
+    Layout();
+    SpeedButton3.OnClick = [this](ui::Control&) { ShowFromCol(kFirstScrolledCol); };
+    SpeedButton4.OnClick = [this](ui::Control&) { ShowFromCol(Grid.ColCount() - 4); };
+    SpeedButton5.OnClick = [this](ui::Control&) { ShowFromCol(Grid.LeftCol() - 1); };
+    SpeedButton6.OnClick = [this](ui::Control&) { ShowFromCol(Grid.LeftCol() + 1); };
+}
+
+void MonthlyListScreen::Layout() {
+    using namespace reports;
+    SetColor(kFormColor);
+    Heading(Label3, "月 別 残 高 一 覧 表", 380, 8, 260);
+    std::vector<int> widths = {195, 0, 96};
+    widths.resize(16, 93);
+    PlaceListGrid({22, 1, widths, ui::ScrollBars::Both, 21, 1000});
+    const int top = SpeedButton1.Top();
+    struct Item {
+        ui::Button& b;
+        const char* caption;
+        int left, width;
+    } items[] = {{SpeedButton3, "左端", 140, 50},
+                 {SpeedButton4, "右端", 194, 50},
+                 {SpeedButton5, "＜", 258, 30},
+                 {SpeedButton6, "＞", 292, 30}};
+    for (Item& i : items) {
+        i.b.SetStyle(ui::ButtonStyle::Speed);
+        Place(i.b, i.caption, i.left, top, i.width, 24);
+    }
+}
+
+void MonthlyListScreen::ShowFromCol(int col) {
+    Grid.SetLeftCol(std::clamp(col, kFirstScrolledCol, Grid.ColCount() - 4));
+}
+
+void MonthlyListScreen::AfterShow() {
+    Grid.SetTopRow(1);
+    Grid.SetLeftCol(kFirstScrolledCol);
+}
+
+morvane::ReportGrid MonthlyListScreen::StartGrid() {
+    return morvane::EmptyMonthlyGrid();
+}
+
+std::optional<morvane::ReportGrid> MonthlyListScreen::Build(morvane::Messages& messages,
+                                                            const morvane::MonthChoice& month) {
+    return morvane::BuildMonthlyList(state_.books, messages, month);
+}
+
+morvane::PrintFile MonthlyListScreen::File(const morvane::ReportGrid& grid,
+                                           const morvane::MonthChoice& month) const {
+    return morvane::MonthlyListPrintFile(state_.books, grid, month);
+}
+
+}  // namespace screens

@@ -1,0 +1,38 @@
+#pragma once
+// 月別残高一覧表: per account the opening balance and the balance at the end of
+// each month up to the chosen one, and "003 月別残高一覧表@.txt".
+
+#include "screens/reports/list_screen.h"
+
+namespace screens {
+
+class MonthlyListScreen : public ListScreen {
+  public:
+    MonthlyListScreen(ui::Application& app, ProgramState& state);
+
+    ui::Label& Label1;    // 表示月：
+    ui::Button& Button2;  // 表 示
+    ui::Label& Label4;    // SwkFilledLabel
+    ui::Label& Label2;    // the month shown
+    ui::Label& Label3;    // 月 別 残 高 一 覧 表
+    ui::StringGrid& StringGrid1;
+    ui::Button& Button1;       // メニューへ
+    ui::Button& SpeedButton3;  // 左端
+    ui::Button& SpeedButton4;  // 右端
+    ui::Button& SpeedButton5;  // ＜
+    ui::Button& SpeedButton6;  // ＞
+
+  private:
+    morvane::ReportGrid StartGrid() override;
+    std::optional<morvane::ReportGrid> Build(morvane::Messages& messages,
+                                             const morvane::MonthChoice& month) override;
+    morvane::PrintFile File(const morvane::ReportGrid& grid,
+                            const morvane::MonthChoice& month) const override;
+    void AfterShow() override;
+    void AfterDisplay() override { AfterShow(); }
+    void Layout();
+    // The column buttons: the first month column stays at or left of 10月.
+    void ShowFromCol(int col);
+};
+
+}  // namespace screens

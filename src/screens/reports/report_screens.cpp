@@ -1,0 +1,75 @@
+#include "screens/reports/report_screens.h"
+
+#include "screens/reports/monthly_list_screen.h"
+#include "screens/reports/trial_balance_screen.h"
+
+namespace screens {
+
+ReportScreens::ReportScreens(ui::Application& app, ProgramState& state)
+    : app_(app), state_(state), ledger_(std::make_unique<LedgerScreen>(app, state)) {
+    ledger_->ShowMenu = [this] {
+        if (ShowMenu)
+            ShowMenu();
+    };
+    ledger_->ShowJournal = [this] {
+        if (ShowJournal)
+            ShowJournal();
+    };
+}
+
+ReportScreens::~ReportScreens() = default;
+
+void ReportScreens::AddLinks(MenuLinks& links) {
+    links.ledger = [this] { ledger_->Show(); };
+    // The menu's event: no statement screen is running its own.
+    links.profitLoss = [this] {
+        closed_.reset();
+        OpenStatement(StatementScreen::kProfitLoss);
+    };
+    links.balanceSheet = [this] {
+        closed_.reset();
+        OpenStatement(StatementScreen::kBalanceSheet);
+    };
+    links.trialBalance = [this] { RunModal<TrialBalanceScreen>(); };
+    links.monthlyList = [this] { RunModal<MonthlyListScreen>(); };
+}
+
+void ReportScreens::OpenStatement(int handover) {
+    if (handover == StatementScreen::kProfitLoss)
+        Open(profit_loss_);
+    else if (handover == StatementScreen::kBalanceSheet)
+        Open(balance_sheet_);
+    else if (ShowMenu)
+        ShowMenu();
+}
+
+template <class Screen>
+void ReportScreens::Open(std::unique_ptr<Screen>& screen) {
+    if (!screen) {
+        screen = std::make_unique<Screen>(app_, state_);
+        screen->OnLeave = [this, &screen](int handover) {
+            closed_ = std::move(screen);
+            OpenStatement(handover);
+        };
+    }
+    screen->Show();
+}
+
+template <class Screen>
+void ReportScreens::RunModal() {
+    {
+        Screen screen(app_, state_);
+        screen.ShowModal();
+    }
+    if (ShowMenu)
+        ShowMenu();
+}
+
+void ReportScreens::Free() {
+    ledger_->Hide();
+    closed_.reset();
+    profit_loss_.reset();
+    balance_sheet_.reset();
+}
+
+}  // namespace screens

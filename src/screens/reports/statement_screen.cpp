@@ -1,0 +1,20 @@
+#include "screens/reports/statement_screen.h"
+
+namespace screens {
+
+StatementScreen::StatementScreen(ui::Application& app, ProgramState& state, const Names& names,
+                                 const char* switchCaption, Handover switchTo)
+    : MonthReportScreen(app, state, names), Button4(Add<ui::Button>("Button4")) {
+    Button4.SetCaption(switchCaption);
+    Button4.OnClick = [this, switchTo](ui::Control&) { Leave(switchTo); };
+    MenuButton.OnClick = [this](ui::Control&) { Leave(kMenu); };
+    OnClose = [](ui::Form&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+}
+
+void StatementScreen::Leave(int handover) {
+    Close();
+    if (ReleaseRequested() && OnLeave)
+        OnLeave(handover);
+}
+
+}  // namespace screens

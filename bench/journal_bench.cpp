@@ -127,42 +127,45 @@ void BM_FillList(benchmark::State& bench) {
 }
 BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
 
-void BM_NewRowAtTheEnd(benchmark::State& bench) {
-    Year year(kMaxRows - 1);
+// One action timed, then (untimed) the action that puts the journal back.
+void TimeAction(benchmark::State& bench, int rows, int after, ui::RadioButton& (*action)(Year&),
+                const std::string& serNo, ui::RadioButton& (*undo)(Year&),
+                const std::string& undoSerNo) {
+    Year year(rows);
     for (auto _ : bench) {
-        year.Act(year.screen.RadioButton1, "");
+        year.Act(action(year), serNo);
         bench.PauseTiming();
-        if (year.Failed(bench, kMaxRows))
+        if (year.Failed(bench, after)) {
+            bench.ResumeTiming();
             break;
-        year.Act(year.screen.RadioButton3, std::to_string(kMaxRows));
+        }
+        year.Act(undo(year), undoSerNo);
         bench.ResumeTiming();
     }
+}
+
+ui::RadioButton& New(Year& y) {
+    return y.screen.RadioButton1;
+}
+ui::RadioButton& Delete(Year& y) {
+    return y.screen.RadioButton3;
+}
+ui::RadioButton& Insert(Year& y) {
+    return y.screen.RadioButton4;
+}
+
+void BM_NewRowAtTheEnd(benchmark::State& bench) {
+    TimeAction(bench, kMaxRows - 1, kMaxRows, New, "", Delete, std::to_string(kMaxRows));
 }
 BENCHMARK(BM_NewRowAtTheEnd)->Unit(benchmark::kMillisecond);
 
 void BM_InsertBeforeRowOne(benchmark::State& bench) {
-    Year year(kMaxRows - 1);
-    for (auto _ : bench) {
-        year.Act(year.screen.RadioButton4, "1");
-        bench.PauseTiming();
-        if (year.Failed(bench, kMaxRows))
-            break;
-        year.Act(year.screen.RadioButton3, "1");
-        bench.ResumeTiming();
-    }
+    TimeAction(bench, kMaxRows - 1, kMaxRows, Insert, "1", Delete, "1");
 }
 BENCHMARK(BM_InsertBeforeRowOne)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteRowOne(benchmark::State& bench) {
-    Year year(kMaxRows);
-    for (auto _ : bench) {
-        year.Act(year.screen.RadioButton3, "1");
-        bench.PauseTiming();
-        if (year.Failed(bench, kMaxRows - 1))
-            break;
-        year.Act(year.screen.RadioButton4, "1");
-        bench.ResumeTiming();
-    }
+    TimeAction(bench, kMaxRows, kMaxRows - 1, Delete, "1", Insert, "1");
 }
 BENCHMARK(BM_DeleteRowOne)->Unit(benchmark::kMillisecond);
 

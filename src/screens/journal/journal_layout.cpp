@@ -56,6 +56,7 @@ void CaptionGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
         ui::CellStyle style;
         style.align = ui::Alignment::Center;
         style.background = kFixedColor;
+        style.text = ui::colors::WindowText;  // never drawn as a selected cell
         return style;
     };
 }

@@ -249,11 +249,7 @@ TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
         SCOPED_TRACE(c.name);
         Click(c.action);
         screen.Edit9.SetText(c.serNo);
-        screen.Edit2.SetText(c.monDay);
-        screen.Edit3.SetText(c.kari);
-        screen.Edit13.SetText(c.kariKin);
-        screen.Edit5.SetText(c.kasi);
-        screen.Edit7.SetText(c.kasiKin);
+        FillInput(c.monDay, c.kari, c.kariKin, c.kasi, c.kasiKin);
         if (c.kind == MessageKind::Warning)
             app.Dialogs().ExpectWarning(c.message);
         else
@@ -269,11 +265,7 @@ TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
 TEST_F(JournalTest, AmountsTypedWithoutEnterAreStoredFormatted) {
     Open();
     Click(screen.RadioButton1);
-    screen.Edit2.SetText("04/01");
-    screen.Edit3.SetText("740");
-    screen.Edit13.SetText("1234");
-    screen.Edit5.SetText("100");
-    screen.Edit7.SetText("1234");
+    FillInput("04/01", "740", "1234", "100", "1234");
     Click(screen.Button2);
     ASSERT_EQ(books().SwkCount, 1);
     EXPECT_EQ(books().SwkArray[0].KariKin, "1,234");
@@ -288,9 +280,7 @@ TEST_F(JournalTest, CommentRowsAndOneSidedRowsAreStored) {
     Click(screen.RadioButton1);
     screen.Edit8.SetText("以下　諸口");
     Click(screen.Button2);
-    screen.Edit2.SetText("04/02");
-    screen.Edit3.SetText("740");
-    screen.Edit13.SetText("500");
+    FillInput("04/02", "740", "500", "", "");
     Click(screen.Button2);
     ASSERT_EQ(books().SwkCount, 2);
     EXPECT_EQ(books().SwkArray[0].MonDay, "");
@@ -304,11 +294,7 @@ TEST_F(JournalTest, CommentRowsAndOneSidedRowsAreStored) {
 TEST_F(JournalTest, ACodeNotInTheChartIsStoredAndReportedByThePosting) {
     Open();
     Click(screen.RadioButton1);
-    screen.Edit2.SetText("04/01");
-    screen.Edit3.SetText("745");
-    screen.Edit13.SetText("500");
-    screen.Edit5.SetText("100");
-    screen.Edit7.SetText("500");
+    FillInput("04/01", "745", "500", "100", "500");
     app.Dialogs().ExpectInfo("科目ｺｰﾄﾞ：745 がありません。\n無視します");
     Click(screen.Button2);
     EXPECT_EQ(books().SwkCount, 1);

@@ -10,6 +10,7 @@
 #include "core/books/text_fields.h"
 #include "core/engine/posting.h"
 #include "core/support/test_support.h"
+#include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/journal/zan_box.h"
 #include "screens/shell/dialog_messages.h"
@@ -21,21 +22,7 @@ namespace screens::testing {
 using namespace ui::testing;
 using morvane::testing::Row;
 
-// Columns of the list as the user reads them.
-enum ListCol {
-    kMark = 0,
-    kFusen = 2,
-    kSerNo = 3,
-    kDenNo = 4,
-    kMonDay = 5,
-    kKariCode = 7,
-    kKariName = 8,
-    kKariKin = 9,
-    kKasiCode = 11,
-    kKasiName = 12,
-    kKasiKin = 13,
-    kComnt = 15
-};
+using namespace journal_list;
 
 class JournalTest : public ::testing::Test {
   protected:
@@ -111,6 +98,16 @@ class JournalTest : public ::testing::Test {
     void Retype(ui::Edit& field, const std::string& text) {
         field.SelectAll();
         Type(field, text);
+    }
+
+    // The input row filled without Enter, as by a user who clicks the action button at once.
+    void FillInput(const std::string& monDay, const std::string& kari, const std::string& kariKin,
+                   const std::string& kasi, const std::string& kasiKin) {
+        screen.Edit2.SetText(monDay);
+        screen.Edit3.SetText(kari);
+        screen.Edit13.SetText(kariKin);
+        screen.Edit5.SetText(kasi);
+        screen.Edit7.SetText(kasiKin);
     }
 
     // A dated two-sided row entered field by field under the chosen action.

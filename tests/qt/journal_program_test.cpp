@@ -1,0 +1,160 @@
+// The journal screen in the program with real Qt events: one row entered from
+// the keyboard and found in the list, the journal and the totals; a picture of
+// the screen with a filled list.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/books/encoding.h"
+#include "core/engine/posting.h"
+#include "core/support/test_support.h"
+#include "screens/shell/program_shell.h"
+#include "support/qt_driver.h"
+
+namespace qt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text a list cell shows in the table view (its first row and column are headers).
+std::string ListText(QWidget* journal, int col, int row) {
+    auto* table = Find<QTableView>(journal, "StringGrid4");
+    if (!table)
+        return {};
+    return table->model()->index(row - 1, col - 1).data().toString().toStdString();
+}
+
+class JournalProgramTest : public ::testing::Test {
+  protected:
+    JournalProgramTest() {
+        app.SetTextWidth([](std::string_view t) { return morvane::Cp932Length(t); });
+        shell.OnQuit = [this] { quit = true; };
+    }
+    // A new year 2016 from the start-up dialog, then the journal from the menu.
+    QWidget* OpenJournal() {
+        BoxAnswerer boxes;
+        boxes.Expect("新しい年次です。処理を続けますか", "はい");
+        Script script;
+        script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+                    [] {
+                        QWidget* dialog = ModalWindowNamed("TForm8");
+                        QTest::mouseClick(Find<QRadioButton>(dialog, "RadioButton1"),
+                                          Qt::LeftButton);
+                        QTest::keyClicks(dialog->focusWidget(), "2016");
+                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                    });
+        shell.Start();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(boxes.Done());
+        QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "Button2"),
+                          Qt::LeftButton);
+        FormWindow* journal = WindowOf(app, shell.Journal());
+        EXPECT_TRUE(journal && journal->isVisible());
+        return journal;
+    }
+    // Types into the focused field and presses Enter.
+    static void Field(QWidget* journal, const char* expected, const char* keys) {
+        QWidget* focus = journal->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), expected);
+        QTest::keyClicks(focus, keys);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+
+    morvane::testing::TempDir root;
+    std::string data_root = (root.path() / "ZEMTARw").string();
+    QtApplication app;
+    screens::ProgramShell shell{app, data_root};
+    bool quit = false;
+};
+
+TEST_F(JournalProgramTest, ARowEnteredWithKeysIsInTheListTheJournalAndTheTotals) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(journal, "RadioButton1"), Qt::LeftButton);
+    Field(journal, "Edit1", "A1");
+    Field(journal, "Edit2", "4/5");
+    Field(journal, "Edit3", "100");
+    Field(journal, "Edit13", "50000");
+    Field(journal, "Edit5", "700");
+    Field(journal, "Edit7", "");
+    QWidget* description = journal->focusWidget();
+    ASSERT_EQ(description->objectName().toStdString(), "Edit8");
+    QInputMethodEvent commit;
+    commit.setCommitString("4月分家賃");
+    QApplication::sendEvent(description, &commit);
+    QTest::keyClick(description, Qt::Key_Return);
+    QWidget* button = journal->focusWidget();
+    ASSERT_EQ(button, Find<QPushButton>(journal, "Button2"));
+    EXPECT_EQ(Find<QPushButton>(journal, "Button2")->text().toStdString(), "新 規");
+    QTest::mouseClick(Find<QPushButton>(journal, "Button2"), Qt::LeftButton);
+
+    const morvane::Books& books = shell.State().books;
+    ASSERT_EQ(books.SwkCount, 1);
+    const morvane::TSwkArray& row = books.SwkArray[0];
+    EXPECT_EQ(row.MonDay, "04/05");
+    EXPECT_EQ(row.KariName, "現　金");
+    EXPECT_EQ(row.KasiName, "賃貸料");
+    EXPECT_EQ(row.KariKin, "50,000");
+    EXPECT_EQ(row.KasiKin, "50,000");
+    EXPECT_EQ(row.Comnt, "4月分家賃");
+    EXPECT_EQ(books.CtrlArray[0].TotKin[0][0], 50000);  // 100 現　金, debit
+    EXPECT_EQ(books.CtrlArray[0].CnoUseSu, 1);
+    EXPECT_EQ(ListText(journal, 5, 1), "04/05");
+    EXPECT_EQ(ListText(journal, 8, 1), "現　金");
+    EXPECT_EQ(ListText(journal, 13, 1), "50,000");
+    EXPECT_EQ(ListText(journal, 15, 1), "4月分家賃");
+    EXPECT_EQ(journal->focusWidget()->objectName().toStdString(), "Edit1");
+}
+
+// A year of rows in several months, some marked, and the screen as it looks.
+TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    morvane::Books& books = shell.State().books;
+    morvane::testing::RecordingMessages quiet;
+    const char* months[] = {"01", "02", "03", "04", "05", "06"};
+    for (int i = 0; i < 40; ++i) {
+        morvane::TSwkArray r;
+        r.SerNo = std::to_string(i + 1);
+        r.DenNo = i % 5 == 0 ? "A" + std::to_string(i / 5 + 1) : "";
+        r.MonDay = std::string(months[i / 7]) + "/" + std::to_string(10 + i % 7 * 2);
+        const bool rent = i % 3 != 2;
+        r.KariCode = rent ? "110" : "740";
+        r.KariName = rent ? "普通預金" : "租税公課";
+        r.KariKin = rent ? "80,000" : "12,500";
+        r.KasiCode = rent ? "700" : "100";
+        r.KasiName = rent ? "賃貸料" : "現　金";
+        r.KasiKin = r.KariKin;
+        r.Comnt =
+            rent ? std::to_string(i / 7 + 1) + "月分家賃 " + std::to_string(i % 4 + 101) + "号室"
+                 : "固定資産税 第" + std::to_string(i % 4 + 1) + "期";
+        r.Fusen = i == 4 || i == 23 ? "v" : "";
+        books.SwkArray.push_back(r);
+        books.SwkCount = i + 1;
+        morvane::PostSwkRow(books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
+                            morvane::Count::Y, i);
+    }
+    shell.Journal().YearOpened();
+    QTest::mouseClick(Find<QRadioButton>(journal, "RadioButton1"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ListText(journal, 15, 23), "4月分家賃 103号室");
+    EXPECT_EQ(ListText(journal, 2, 24), "v");
+    const QImage picture = journal->grab().toImage();
+    EXPECT_EQ(picture.width(), journal->width());
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/journal.png")));
+}
+
+}  // namespace
+}  // namespace qt::testing

@@ -68,6 +68,13 @@ TEST_F(GridViewTest, CellsHiddenColumnsAndFrozenHeaders) {
     EXPECT_EQ(Table().verticalHeader()->width(), 41);
     EXPECT_EQ(Table().columnWidth(0), 81);
     EXPECT_EQ(Table().rowHeight(0), 25);
+    // The fixed row in the fixed colour, its text in black.
+    const QImage header = Table().horizontalHeader()->grab().toImage();
+    EXPECT_EQ(Hex(header.pixelColor(70, 3)), "#f0f0f0");
+    int dark = 0;
+    for (int x = 0; x < 80; ++x)
+        for (int y = 0; y < 24; ++y) dark += header.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 10);  // 日付
 }
 
 TEST_F(GridViewTest, StylesFromTheModelArePainted) {

@@ -116,8 +116,7 @@ void MenuScreen::Layout() {
     Label2.SetCaption(
         "前年の記帳から勘定\n科目、期末残高を翌\n年に引き継ぎます。\n前年の記帳がなけれ\nば「初期設"
         "定」から\n始めます。");
-    Label4.SetBounds(280, 286, 224, 60);
-    Label4.SetWordWrap(true);
+    Label4.SetBounds(274, 288, 244, 40);
     Button10.SetBounds(280, 360, 224, 36);
     Button10.SetCaption("雑記帳の読み書き");
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/books/default_chart.h"
 #include "core/books/encoding.h"
 #include "core/books/text_fields.h"
 #include "core/engine/posting.h"
@@ -29,7 +30,7 @@ class ReportTest : public ::testing::Test {
         state.books = morvane::testing::MakeYearBooks(dataRoot, year);
         state.app.DataRoot = dataRoot;
         state.app.MotoReset = 0;
-        morvane::testing::SetChart(state.books, Chart());
+        morvane::testing::SetChart(state.books, chart);
         app.SetToday("2016/12/31");
     }
     void TearDown() override {
@@ -66,7 +67,7 @@ class ReportTest : public ::testing::Test {
 
     // The journal as it was saved: rows named, numbered and posted into fresh totals.
     void SetRows(std::vector<morvane::TSwkArray> rows) {
-        morvane::testing::SetChart(state.books, Chart());
+        morvane::testing::SetChart(state.books, chart);
         for (morvane::TSwkArray& r : rows) {
             r.KariName = NameOf(r.KariCode);
             r.KasiName = NameOf(r.KasiCode);
@@ -79,8 +80,8 @@ class ReportTest : public ::testing::Test {
                                 morvane::Count::Y, i);
     }
 
-    static std::string NameOf(const std::string& code) {
-        for (const morvane::TCtrlArray& a : Chart())
+    std::string NameOf(const std::string& code) const {
+        for (const morvane::TCtrlArray& a : chart)
             if (!code.empty() && morvane::Trim(a.Code) == code)
                 return a.Name;
         return "";
@@ -120,9 +121,19 @@ class ReportTest : public ::testing::Test {
         app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
     }
 
+    // The 74 lines of a new year, 現　金 with an opening balance of 500,000.
+    static std::vector<morvane::TCtrlArray> DefaultChart() {
+        std::vector<morvane::TCtrlArray> chart;
+        for (const morvane::DefaultChartLine& line : morvane::kDefaultChart)
+            chart.push_back(Account(std::string(line.code), std::string(line.name)));
+        chart[0].KisyuZanF = 500000;
+        return chart;
+    }
+
     morvane::testing::TempDir root;
     TestApplication app;
     ProgramState state;
+    std::vector<morvane::TCtrlArray> chart = Chart();  // the chart SetRows starts from
 };
 
 }  // namespace screens::testing

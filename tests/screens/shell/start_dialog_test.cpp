@@ -14,6 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ui::testing;
 
+const std::string kSureToDelete =
+    "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」を指"
+    "定してください";
+
 class StartDialogTest : public ::testing::Test {
   protected:
     void SetUp() override { state.app.DataRoot = root.path().string(); }
@@ -161,10 +165,7 @@ TEST_F(StartDialogTest, DeletingThePrintFoldersAsksPerFolder) {
     fs::create_directories(root.path() / "Y2016" / "ExcelInp");
     fs::create_directories(root.path() / "Y2016" / "ExcelOut");
     StartDialog& d = Open();
-    const std::string sure =
-        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」"
-        "を指定してください";
-    app.Dialogs().ExpectConfirm(sure, ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
     Click(d.RadioButton4);
     d.Edit1.SetText("2016");
     app.Dialogs().ExpectConfirm("ExcelInp ﾃﾞｨﾚｸﾄﾘを削除しますか", ui::Answer::No);
@@ -182,10 +183,7 @@ TEST_F(StartDialogTest, DeletingTheOnlyYearEmptiesTheList) {
     AddYears({2016});
     morvane::testing::WriteBytes((root.path() / "Y2016" / "Siwake.txt").string(), "x");
     StartDialog& d = Open();
-    const std::string sure =
-        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」"
-        "を指定してください";
-    app.Dialogs().ExpectConfirm(sure, ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
     Click(d.RadioButton3);
     d.Edit1.SetText("2015");
     app.Dialogs().ExpectInfo("対象の年次がありません");
@@ -203,10 +201,7 @@ TEST_F(StartDialogTest, DeletingTheOnlyYearEmptiesTheList) {
 TEST_F(StartDialogTest, RadioAnsweredNoKeepsTheFocusAndTheChoice) {
     StartDialog& d = Open();
     Focus(d.Button2);
-    app.Dialogs().ExpectConfirm(
-        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」"
-        "を指定してください",
-        ui::Answer::No);
+    app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::No);
     Click(d.RadioButton3);
     EXPECT_TRUE(d.RadioButton3.Checked());
     EXPECT_NE(d.Focused(), &d.Edit1);

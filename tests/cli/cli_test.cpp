@@ -1,11 +1,10 @@
 // morvane-cli run as a process: output, exit codes and the files it writes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "cli/cli_run.h"
 #include "core/books/account_codes.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/encoding.h"
@@ -23,26 +22,9 @@ using morvane::testing::ReadBytes;
 using morvane::testing::TempDir;
 using morvane::testing::WriteBytes;
 
-struct Result {
-    int exit = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-Result RunCli(const std::string& args) {
-    TempDir tmp;
-    const std::string errFile = tmp.File("err");
-    const std::string cmd = Quote(MORVANE_CLI) + " " + args + " 2>" + Quote(errFile);
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    const int status = pclose(p);
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = ReadBytes(errFile);
-    return r;
-}
+using cli::testing::Quote;
+using cli::testing::Result;
+using cli::testing::RunCli;
 
 class CliTest : public ::testing::Test {
 protected:

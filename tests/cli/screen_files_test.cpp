@@ -1,0 +1,164 @@
+// The files the screens write equal byte for byte those morvane-cli writes for
+// the same year, choice and date.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "cli/cli_run.h"
+#include "core/support/test_support.h"
+#include "screens/shell/program_shell.h"
+#include "screens/shell/start_dialog.h"
+#include "ui/testing/actions.h"
+#include "ui/testing/test_application.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ui::testing;
+using cli::testing::Quote;
+using cli::testing::RunCli;
+using Files = std::map<std::string, std::string>;
+
+constexpr const char* kDate = "2016/12/31";
+
+void ChooseMonth(ui::ComboBox& box, const std::string& month) {
+    const auto& items = box.Items();
+    SelectItem(box, static_cast<int>(std::find(items.begin(), items.end(), month) - items.begin()));
+}
+
+class ScreenFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(RunCli("--data-root " + Quote(Root()) + " demo").exit, 0);
+        app.SetToday(kDate);
+        app.ExpectModal("TForm8", [](ui::Form& form) {
+            auto& d = dynamic_cast<screens::StartDialog&>(form);
+            Click(d.RadioButton1);
+            d.Edit1.SetText("2016");
+            Click(d.Button1);
+        });
+        shell.Start();
+    }
+    void TearDown() override {
+        app.Dialogs().VerifyAllShown();
+        app.VerifyAllModalsShown();
+    }
+
+    std::string Root() const { return (root.path() / "ZEMTARw").string(); }
+    fs::path PrintFolder() const { return root.path() / "ZEMTARw" / "Y2016" / "ExcelInp"; }
+
+    // Every file of the print folder, which is removed afterwards.
+    Files TakeFiles() {
+        Files files;
+        if (fs::exists(PrintFolder()))
+            for (const auto& e : fs::directory_iterator(PrintFolder()))
+                files[e.path().filename().string()] =
+                    morvane::testing::ReadBytes(e.path().string());
+        fs::remove_all(PrintFolder());
+        return files;
+    }
+    void ExpectExport() {
+        app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
+        app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
+    }
+
+    // A statement or list screen: the month chosen, 表示, ＣＳＶ出力, メニューへ.
+    void MonthReport(screens::MonthReportScreen& s, const std::string& month) {
+        ChooseMonth(s.ComboBox1, month);
+        Click(s.DisplayButton);
+        ExpectExport();
+        Click(s.Button3);
+        Click(s.MenuButton);
+    }
+    void Statement(ui::Button& menuButton, const std::string& month) {
+        Click(menuButton);
+        screens::ReportScreens& r = shell.Reports();
+        screens::MonthReportScreen* s = r.ProfitLoss();
+        if (!s)
+            s = r.BalanceSheet();
+        ASSERT_NE(s, nullptr);
+        MonthReport(*s, month);
+    }
+    void List(ui::Button& menuButton, const char* form, const std::string& month) {
+        app.ExpectModal(form, [this, month](ui::Form& f) {
+            MonthReport(dynamic_cast<screens::MonthReportScreen&>(f), month);
+        });
+        Click(menuButton);
+    }
+    void Ledger(ui::RadioButton& (*choice)(screens::LedgerScreen&), const std::string& code) {
+        Click(shell.Menu().Button3);
+        screens::LedgerScreen& l = shell.Reports().Ledger();
+        const auto& items = l.ComboBox1.Items();
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            if (items[i].find(code + " ") != std::string::npos)
+                SelectItem(l.ComboBox1, i);
+        Click(choice(l));
+        ExpectExport();
+        Click(l.Button4);
+        Click(l.Button1);
+    }
+
+    morvane::testing::TempDir root;
+    TestApplication app;
+    screens::ProgramShell shell{app, Root()};
+};
+
+TEST_F(ScreenFilesTest, EveryReportFileEqualsTheCliFile) {
+    screens::MenuScreen& menu = shell.Menu();
+    struct Case {
+        const char* name;
+        std::function<void()> screen;
+        std::string cli;
+    } cases[] = {
+        {"journal",
+         [&] {
+             Click(menu.Button2);
+             ExpectExport();
+             Click(shell.Journal().SpeedButton2);
+             Click(shell.Journal().Button1);
+         },
+         "journal"},
+        {"pl year", [&] { Statement(menu.Button7, "年次"); }, "pl"},
+        {"pl March", [&] { Statement(menu.Button7, "3月"); }, "pl --month 3"},
+        {"bs year", [&] { Statement(menu.Button6, "年次"); }, "bs"},
+        {"bs February", [&] { Statement(menu.Button6, "2月"); }, "bs --month 2"},
+        {"trial year", [&] { List(menu.Button8, "TForm9", "年次"); }, "trial"},
+        {"trial June", [&] { List(menu.Button8, "TForm9", "6月"); }, "trial --month 6"},
+        {"monthly year", [&] { List(menu.Button9, "TForm10", "年次"); }, "monthly"},
+        {"monthly March", [&] { List(menu.Button9, "TForm10", "3月"); }, "monthly --month 3"},
+        {"ledger one",
+         [&] {
+             Ledger([](screens::LedgerScreen& l) -> ui::RadioButton& { return l.RadioButton1; },
+                    "700");
+         },
+         "ledger --account 700"},
+        {"ledger all",
+         [&] {
+             Ledger([](screens::LedgerScreen& l) -> ui::RadioButton& { return l.RadioButton2; },
+                    "700");
+         },
+         "ledger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.screen();
+        const Files fromScreen = TakeFiles();
+        ASSERT_FALSE(fromScreen.empty());
+        const auto r =
+            RunCli("--data-root " + Quote(Root()) + " export 2016 " + c.cli + " --date " + kDate);
+        ASSERT_EQ(r.exit, 0) << r.out << r.err;
+        const Files fromCli = TakeFiles();
+        EXPECT_EQ(fromScreen.size(), fromCli.size());
+        for (const auto& [name, bytes] : fromScreen) {
+            ASSERT_TRUE(fromCli.count(name)) << name;
+            EXPECT_TRUE(bytes == fromCli.at(name)) << name;
+        }
+        EXPECT_TRUE(shell.Menu().Visible());
+    }
+}
+
+}  // namespace

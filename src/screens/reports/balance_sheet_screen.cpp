@@ -42,6 +42,7 @@ void BalanceSheetScreen::Layout() {
     PlaceGrid(StringGrid1, {2, 0, {0, 354, 418}, ui::ScrollBars::None, 0}, 16, 104);
     StringGrid1.SetRowCells(0, {"", "資　産　の　部", "負　債・資　本　の　部"});
     StringGrid1.SetTabStop(false);
+    StringGrid1.ParkSelection();
     StringGrid1.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) {
         ui::CellStyle style;
         style.align = ui::Alignment::Center;

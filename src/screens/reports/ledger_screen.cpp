@@ -56,7 +56,7 @@ void LedgerScreen::Layout() {
         ui::Edit& edit;
         const char* label;
         int left, width;
-    } edits[] = {{LabeledEdit1, "コード：", 660, 60}, {LabeledEdit2, "科目名：", 790, 150}};
+    } edits[] = {{LabeledEdit1, "コード：", 640, 60}, {LabeledEdit2, "科目名：", 766, 150}};
     for (Labelled& e : edits) {
         e.edit.SetBounds(e.left, 48, e.width, 24);
         e.edit.SetLabelCaption(e.label);
@@ -77,13 +77,13 @@ void LedgerScreen::LayoutBottom() {
     for (ui::Button* b : {&SpeedButton3, &SpeedButton2}) b->SetStyle(ui::ButtonStyle::Speed);
     Place(SpeedButton3, "先頭", 16, top, 50, 26);
     Place(SpeedButton2, "末尾", 70, top, 50, 26);
-    Place(GroupBox1, " 印刷用 ", 420, top - 2, 300, 58);
+    Place(GroupBox1, " 印刷用 ", 390, top - 2, 300, 58);
     GroupBox1.SetColor(kGroupColor);
     Place(RadioButton1, "個別", 12, 26, 60, 20);
     Place(RadioButton2, "すべて", 76, 26, 70, 20);
     Place(Button4, "ＣＳＶ出力", 160, 18, 124, 32);
-    Place(Button1, "メニューへ", 736, top + 14, 96, 34);
-    Place(Button6, "仕訳日記帳へ", 840, top + 14, 100, 34);
+    Place(Button1, "メニューへ", 710, top + 14, 96, 34);
+    Place(Button6, "仕訳日記帳へ", 814, top + 14, 112, 34);
     SetWidth(2 * StringGrid1.Left() + StringGrid1.Width());
     SetHeight(top + 64);
 }

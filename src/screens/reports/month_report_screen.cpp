@@ -58,6 +58,8 @@ void MonthReportScreen::FitForm(int right, int bottom) {
 
 void MonthReportScreen::FormShow() {
     morvane::Books& books = state_.books;
+    SetLeft(state_.app.LargeScreen ? 120 : 40);
+    SetTop(30);
     SetCaption(caption_ + books.YearTitle);
     view_.Show(StartGrid());
     Button3.SetEnabled(false);

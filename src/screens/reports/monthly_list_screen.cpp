@@ -50,7 +50,10 @@ void MonthlyListScreen::Layout() {
     Heading(Label3, "月 別 残 高 一 覧 表", 380, 8, 260);
     std::vector<int> widths = {195, 0, 96};
     widths.resize(16, 93);
-    PlaceListGrid({22, 1, widths, ui::ScrollBars::Both, 21, 1000});
+    // The account, the opening balance and seven months in view, and the bar.
+    int viewWidth = 4 + 17;
+    for (int c = 0; c < 10; ++c) viewWidth += widths[c] + 1;
+    PlaceListGrid({22, 1, widths, ui::ScrollBars::Both, 21, viewWidth});
     const int top = SpeedButton1.Top();
     struct Item {
         ui::Button& b;

@@ -10,8 +10,8 @@
 
 #include "cli/cli_run.h"
 #include "core/support/test_support.h"
+#include "screens/reports/year_choice.h"
 #include "screens/shell/program_shell.h"
-#include "screens/shell/start_dialog.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
 
@@ -35,12 +35,7 @@ class ScreenFilesTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(RunCli("--data-root " + Quote(Root()) + " demo").exit, 0);
         app.SetToday(kDate);
-        app.ExpectModal("TForm8", [](ui::Form& form) {
-            auto& d = dynamic_cast<screens::StartDialog&>(form);
-            Click(d.RadioButton1);
-            d.Edit1.SetText("2016");
-            Click(d.Button1);
-        });
+        screens::testing::ExpectYearChosen(app, "2016");
         shell.Start();
     }
     void TearDown() override {

@@ -7,22 +7,29 @@ namespace screens {
 
 namespace {
 
-constexpr MonthReportScreen::Names kNames{.form = "TForm7",
-                                          .caption = "貸借対照表：",
-                                          .displayCaption = "表　示",
-                                          .monthCaption = "Label3",
-                                          .display = "Button1",
-                                          .extent = "Label1",
-                                          .month = "Label6",
-                                          .title = "Label5",
-                                          .grid = "StringGrid2",
-                                          .menu = "Button2"};
+const MonthReportScreen::Report kReport{
+    .form = "TForm7",
+    .caption = "貸借対照表：",
+    .displayCaption = "表　示",
+    .monthCaption = "Label3",
+    .display = "Button1",
+    .extent = "Label1",
+    .month = "Label6",
+    .title = "Label5",
+    .grid = "StringGrid2",
+    .menu = "Button2",
+    .start = morvane::TaisyakuNamesGrid,
+    .build = [](morvane::Books& books, morvane::Messages&,
+                const morvane::MonthChoice& month) -> std::optional<morvane::ReportGrid> {
+        return morvane::BuildTaisyakuReport(books, month);
+    },
+    .file = morvane::TaisyakuPrintFile};
 constexpr ui::Color kFormColor = ui::Rgb(226, 240, 253);
 
 }  // namespace
 
 BalanceSheetScreen::BalanceSheetScreen(ui::Application& app, ProgramState& state)
-    : StatementScreen(app, state, kNames, "損益計算書へ", kProfitLoss),
+    : StatementScreen(app, state, kReport, "損益計算書へ", kProfitLoss),
       Label3(MonthCaption),
       Button1(DisplayButton),
       Label1(ExtentLabel),
@@ -55,20 +62,6 @@ void BalanceSheetScreen::Layout() {
     Place(Button4, "損益計算書へ", StringGrid2.Left() + StringGrid2.Width() - 236, bottom + 16, 110,
           34);
     FitForm(StringGrid2.Left() * 2 + StringGrid2.Width(), bottom + 66);
-}
-
-morvane::ReportGrid BalanceSheetScreen::StartGrid() {
-    return morvane::TaisyakuNamesGrid(state_.books);
-}
-
-std::optional<morvane::ReportGrid> BalanceSheetScreen::Build(morvane::Messages&,
-                                                             const morvane::MonthChoice& month) {
-    return morvane::BuildTaisyakuReport(state_.books, month);
-}
-
-morvane::PrintFile BalanceSheetScreen::File(const morvane::ReportGrid& grid,
-                                            const morvane::MonthChoice& month) const {
-    return morvane::TaisyakuPrintFile(state_.books, grid, month);
 }
 
 }  // namespace screens

@@ -20,11 +20,6 @@ class BalanceSheetScreen : public StatementScreen {
     ui::StringGrid& StringGrid1;  // the two side headings
 
   private:
-    morvane::ReportGrid StartGrid() override;
-    std::optional<morvane::ReportGrid> Build(morvane::Messages& messages,
-                                             const morvane::MonthChoice& month) override;
-    morvane::PrintFile File(const morvane::ReportGrid& grid,
-                            const morvane::MonthChoice& month) const override;
     void Layout();
 };
 

@@ -4,8 +4,8 @@
 
 namespace screens {
 
-ListScreen::ListScreen(ui::Application& app, ProgramState& state, const Names& names)
-    : MonthReportScreen(app, state, names),
+ListScreen::ListScreen(ui::Application& app, ProgramState& state, const Report& report)
+    : MonthReportScreen(app, state, report),
       SpeedButton1(Add<ui::Button>("SpeedButton1")),
       SpeedButton2(Add<ui::Button>("SpeedButton2")) {
     SpeedButton1.OnClick = [this](ui::Control&) { Grid.ScrollToFirst(); };
@@ -14,7 +14,7 @@ ListScreen::ListScreen(ui::Application& app, ProgramState& state, const Names& n
 }
 
 void ListScreen::MonthChangedGrid() {
-    view_.Show(StartGrid());
+    ShowStartGrid();
     AfterShow();
 }
 

@@ -13,7 +13,7 @@ class ListScreen : public MonthReportScreen {
     ui::Button& SpeedButton2;  // 末尾
 
   protected:
-    ListScreen(ui::Application& app, ProgramState& state, const Names& names);
+    ListScreen(ui::Application& app, ProgramState& state, const Report& report);
 
     // A new month starts from the empty grid.
     void MonthChangedGrid() override;

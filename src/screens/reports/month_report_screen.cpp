@@ -8,7 +8,7 @@ namespace screens {
 
 using reports::Place;
 
-MonthReportScreen::MonthReportScreen(ui::Application& app, ProgramState& state, const Names& n)
+MonthReportScreen::MonthReportScreen(ui::Application& app, ProgramState& state, const Report& n)
     : ui::Form(app, n.form),
       MonthCaption(Add<ui::Label>(n.monthCaption)),
       ComboBox1(Add<ui::ComboBox>("ComboBox1")),
@@ -22,7 +22,7 @@ MonthReportScreen::MonthReportScreen(ui::Application& app, ProgramState& state, 
       MenuButton(Add<ui::Button>(n.menu)),
       state_(state),
       view_(Grid),
-      caption_(n.caption),
+      report_(n),
       shown_(morvane::WholeYearChoice()) {
     SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
@@ -60,14 +60,18 @@ void MonthReportScreen::FormShow() {
     morvane::Books& books = state_.books;
     SetLeft(state_.app.LargeScreen ? 120 : 40);
     SetTop(30);
-    SetCaption(caption_ + books.YearTitle);
-    view_.Show(StartGrid());
+    SetCaption(report_.caption + books.YearTitle);
+    ShowStartGrid();
     Button3.SetEnabled(false);
     FocusControl(ComboBox1);
     reports::ShowSwkExtent(books, ExtentLabel);
     DisplayButton.SetEnabled(books.SwkCount > 0);
     AfterShow();
     Grid.ParkSelection();
+}
+
+void MonthReportScreen::ShowStartGrid() {
+    view_.Show(report_.start(state_.books));
 }
 
 void MonthReportScreen::MonthChanged() {
@@ -83,7 +87,7 @@ void MonthReportScreen::DisplayClick() {
     if (!month)
         return;
     DialogMessages messages(App().dialogs());
-    std::optional<morvane::ReportGrid> grid = Build(messages, *month);
+    std::optional<morvane::ReportGrid> grid = report_.build(state_.books, messages, *month);
     if (!grid)
         return;
     MonthLabel.SetCaption(month->label);
@@ -98,7 +102,7 @@ void MonthReportScreen::CsvClick() {
     DialogMessages messages(App().dialogs());
     const morvane::ExportResult result = morvane::ExportPrintFile(
         messages, morvane::MakePrintTarget(state_.app.DataRoot, state_.books, App().Today()),
-        File(view_.Shown(), shown_));
+        report_.file(state_.books, view_.Shown(), shown_));
     if (result.disableButton)
         Button3.SetEnabled(false);
 }

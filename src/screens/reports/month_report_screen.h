@@ -5,7 +5,6 @@
 // showing or export, so a file always holds the month named in it.
 
 #include <optional>
-#include <string>
 
 #include "core/books/messages.h"
 #include "core/reports/month_choice.h"
@@ -19,8 +18,9 @@ namespace screens {
 
 class MonthReportScreen : public ui::Form {
   public:
-    // The names of the shared controls on this screen.
-    struct Names {
+    // What differs between the screens: the names of the shared controls and
+    // the core builders of the report.
+    struct Report {
         const char* form;
         const char* caption;  // before the year title
         const char* displayCaption;
@@ -31,6 +31,14 @@ class MonthReportScreen : public ui::Form {
         const char* title;
         const char* grid;
         const char* menu;  // メニューへ
+        // The grid on showing.
+        morvane::ReportGrid (*start)(morvane::Books& books);
+        // The figures up to the month; nothing when there is nothing to show.
+        std::optional<morvane::ReportGrid> (*build)(morvane::Books& books,
+                                                    morvane::Messages& messages,
+                                                    const morvane::MonthChoice& month);
+        morvane::PrintFile (*file)(const morvane::Books& books, const morvane::ReportGrid& grid,
+                                   const morvane::MonthChoice& month);
     };
 
     ui::Label& MonthCaption;
@@ -45,15 +53,8 @@ class MonthReportScreen : public ui::Form {
     ui::Button& MenuButton;
 
   protected:
-    MonthReportScreen(ui::Application& app, ProgramState& state, const Names& names);
+    MonthReportScreen(ui::Application& app, ProgramState& state, const Report& report);
 
-    // The grid on showing.
-    virtual morvane::ReportGrid StartGrid() = 0;
-    // The figures up to the month; nothing when the report has nothing to show.
-    virtual std::optional<morvane::ReportGrid> Build(morvane::Messages& messages,
-                                                     const morvane::MonthChoice& month) = 0;
-    virtual morvane::PrintFile File(const morvane::ReportGrid& grid,
-                                    const morvane::MonthChoice& month) const = 0;
     // A new month empties the figures shown.
     virtual void MonthChangedGrid() = 0;
     // ReportMonth of the choice: the statements count the year as 0, the lists as 13.
@@ -68,6 +69,9 @@ class MonthReportScreen : public ui::Form {
     void PlaceBottomRow(int top, int csvLeft, int menuLeft);
     void FitForm(int right, int bottom);
 
+    // The report's grid as on showing.
+    void ShowStartGrid();
+
     ProgramState& state_;
     ReportGridView view_;
 
@@ -77,7 +81,7 @@ class MonthReportScreen : public ui::Form {
     void DisplayClick();
     void CsvClick();
 
-    std::string caption_;
+    Report report_;
     morvane::MonthChoice shown_;
 };
 

@@ -9,23 +9,27 @@ namespace screens {
 
 namespace {
 
-constexpr MonthReportScreen::Names kNames{.form = "TForm10",
-                                          .caption = "月別残高一覧表：",
-                                          .displayCaption = "表 示",
-                                          .monthCaption = "Label1",
-                                          .display = "Button2",
-                                          .extent = "Label4",
-                                          .month = "Label2",
-                                          .title = "Label3",
-                                          .grid = "StringGrid1",
-                                          .menu = "Button1"};
+const MonthReportScreen::Report kReport{
+    .form = "TForm10",
+    .caption = "月別残高一覧表：",
+    .displayCaption = "表 示",
+    .monthCaption = "Label1",
+    .display = "Button2",
+    .extent = "Label4",
+    .month = "Label2",
+    .title = "Label3",
+    .grid = "StringGrid1",
+    .menu = "Button1",
+    .start = [](morvane::Books&) { return morvane::EmptyMonthlyGrid(); },
+    .build = morvane::BuildMonthlyList,
+    .file = morvane::MonthlyListPrintFile};
 constexpr ui::Color kFormColor = ui::Rgb(238, 236, 255);
 constexpr int kFirstScrolledCol = 2;
 
 }  // namespace
 
 MonthlyListScreen::MonthlyListScreen(ui::Application& app, ProgramState& state)
-    : ListScreen(app, state, kNames),
+    : ListScreen(app, state, kReport),
       Label1(MonthCaption),
       Button2(DisplayButton),
       Label4(ExtentLabel),
@@ -76,20 +80,6 @@ void MonthlyListScreen::ShowFromCol(int col) {
 void MonthlyListScreen::AfterShow() {
     Grid.SetTopRow(1);
     Grid.SetLeftCol(kFirstScrolledCol);
-}
-
-morvane::ReportGrid MonthlyListScreen::StartGrid() {
-    return morvane::EmptyMonthlyGrid();
-}
-
-std::optional<morvane::ReportGrid> MonthlyListScreen::Build(morvane::Messages& messages,
-                                                            const morvane::MonthChoice& month) {
-    return morvane::BuildMonthlyList(state_.books, messages, month);
-}
-
-morvane::PrintFile MonthlyListScreen::File(const morvane::ReportGrid& grid,
-                                           const morvane::MonthChoice& month) const {
-    return morvane::MonthlyListPrintFile(state_.books, grid, month);
 }
 
 }  // namespace screens

@@ -23,11 +23,6 @@ class MonthlyListScreen : public ListScreen {
     ui::Button& SpeedButton6;  // ＞
 
   private:
-    morvane::ReportGrid StartGrid() override;
-    std::optional<morvane::ReportGrid> Build(morvane::Messages& messages,
-                                             const morvane::MonthChoice& month) override;
-    morvane::PrintFile File(const morvane::ReportGrid& grid,
-                            const morvane::MonthChoice& month) const override;
     void AfterShow() override;
     void AfterDisplay() override { AfterShow(); }
     void Layout();

@@ -7,22 +7,27 @@ namespace screens {
 
 namespace {
 
-constexpr MonthReportScreen::Names kNames{.form = "TForm6",
-                                          .caption = "損益計算書：",
-                                          .displayCaption = "表　示",
-                                          .monthCaption = "Label2",
-                                          .display = "Button1",
-                                          .extent = "Label3",
-                                          .month = "Label6",
-                                          .title = "Label1",
-                                          .grid = "StringGrid1",
-                                          .menu = "Button2"};
+const MonthReportScreen::Report kReport{
+    .form = "TForm6",
+    .caption = "損益計算書：",
+    .displayCaption = "表　示",
+    .monthCaption = "Label2",
+    .display = "Button1",
+    .extent = "Label3",
+    .month = "Label6",
+    .title = "Label1",
+    .grid = "StringGrid1",
+    .menu = "Button2",
+    .start = morvane::SonekiNamesGrid,
+    .build = [](morvane::Books& books, morvane::Messages&, const morvane::MonthChoice& month)
+        -> std::optional<morvane::ReportGrid> { return morvane::BuildSonekiReport(books, month); },
+    .file = morvane::SonekiPrintFile};
 constexpr ui::Color kFormColor = ui::Rgb(230, 246, 222);
 
 }  // namespace
 
 ProfitLossScreen::ProfitLossScreen(ui::Application& app, ProgramState& state)
-    : StatementScreen(app, state, kNames, "貸借対照表へ", kBalanceSheet),
+    : StatementScreen(app, state, kReport, "貸借対照表へ", kBalanceSheet),
       Label2(MonthCaption),
       Button1(DisplayButton),
       Label3(ExtentLabel),
@@ -43,20 +48,6 @@ void ProfitLossScreen::Layout() {
     PlaceBottomRow(bottom, 16, StringGrid1.Left() + StringGrid1.Width() - 110);
     Place(Button4, "貸借対照表へ", 170, bottom + 16, 110, 34);
     FitForm(StringGrid1.Left() * 2 + StringGrid1.Width(), bottom + 66);
-}
-
-morvane::ReportGrid ProfitLossScreen::StartGrid() {
-    return morvane::SonekiNamesGrid(state_.books);
-}
-
-std::optional<morvane::ReportGrid> ProfitLossScreen::Build(morvane::Messages&,
-                                                           const morvane::MonthChoice& month) {
-    return morvane::BuildSonekiReport(state_.books, month);
-}
-
-morvane::PrintFile ProfitLossScreen::File(const morvane::ReportGrid& grid,
-                                          const morvane::MonthChoice& month) const {
-    return morvane::SonekiPrintFile(state_.books, grid, month);
 }
 
 }  // namespace screens

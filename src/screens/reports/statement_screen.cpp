@@ -2,9 +2,9 @@
 
 namespace screens {
 
-StatementScreen::StatementScreen(ui::Application& app, ProgramState& state, const Names& names,
+StatementScreen::StatementScreen(ui::Application& app, ProgramState& state, const Report& report,
                                  const char* switchCaption, Handover switchTo)
-    : MonthReportScreen(app, state, names), Button4(Add<ui::Button>("Button4")) {
+    : MonthReportScreen(app, state, report), Button4(Add<ui::Button>("Button4")) {
     Button4.SetCaption(switchCaption);
     Button4.OnClick = [this, switchTo](ui::Control&) { Leave(switchTo); };
     MenuButton.OnClick = [this](ui::Control&) { Leave(kMenu); };

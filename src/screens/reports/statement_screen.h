@@ -20,7 +20,7 @@ class StatementScreen : public MonthReportScreen {
     std::function<void(int handover)> OnLeave;
 
   protected:
-    StatementScreen(ui::Application& app, ProgramState& state, const Names& names,
+    StatementScreen(ui::Application& app, ProgramState& state, const Report& report,
                     const char* switchCaption, Handover switchTo);
 
     void MonthChangedGrid() override { view_.ClearAmounts(); }

@@ -7,22 +7,29 @@ namespace screens {
 
 namespace {
 
-constexpr MonthReportScreen::Names kNames{.form = "TForm9",
-                                          .caption = "合計残高試算表：",
-                                          .displayCaption = "表 示",
-                                          .monthCaption = "Label1",
-                                          .display = "Button2",
-                                          .extent = "Label4",
-                                          .month = "Label2",
-                                          .title = "Label3",
-                                          .grid = "StringGrid1",
-                                          .menu = "Button1"};
+const MonthReportScreen::Report kReport{
+    .form = "TForm9",
+    .caption = "合計残高試算表：",
+    .displayCaption = "表 示",
+    .monthCaption = "Label1",
+    .display = "Button2",
+    .extent = "Label4",
+    .month = "Label2",
+    .title = "Label3",
+    .grid = "StringGrid1",
+    .menu = "Button1",
+    .start = [](morvane::Books&) { return morvane::EmptyTrialGrid(); },
+    .build = [](morvane::Books& books, morvane::Messages& messages,
+                const morvane::MonthChoice& month) -> std::optional<morvane::ReportGrid> {
+        return morvane::BuildTrialBalance(books, messages, month);
+    },
+    .file = morvane::TrialBalancePrintFile};
 constexpr ui::Color kFormColor = ui::Rgb(255, 245, 225);
 
 }  // namespace
 
 TrialBalanceScreen::TrialBalanceScreen(ui::Application& app, ProgramState& state)
-    : ListScreen(app, state, kNames),
+    : ListScreen(app, state, kReport),
       Label1(MonthCaption),
       Button2(DisplayButton),
       Label4(ExtentLabel),
@@ -33,20 +40,6 @@ TrialBalanceScreen::TrialBalanceScreen(ui::Application& app, ProgramState& state
     SetColor(kFormColor);
     reports::Heading(Label3, "合 計 残 高 試 算 表", 200, 8, 260);
     PlaceListGrid({22, 1, {195, 0, 96, 96, 96, 96}, ui::ScrollBars::Vertical, 21});
-}
-
-morvane::ReportGrid TrialBalanceScreen::StartGrid() {
-    return morvane::EmptyTrialGrid();
-}
-
-std::optional<morvane::ReportGrid> TrialBalanceScreen::Build(morvane::Messages& messages,
-                                                             const morvane::MonthChoice& month) {
-    return morvane::BuildTrialBalance(state_.books, messages, month);
-}
-
-morvane::PrintFile TrialBalanceScreen::File(const morvane::ReportGrid& grid,
-                                            const morvane::MonthChoice& month) const {
-    return morvane::TrialBalancePrintFile(state_.books, grid, month);
 }
 
 }  // namespace screens

@@ -19,11 +19,6 @@ class TrialBalanceScreen : public ListScreen {
     ui::Button& Button1;  // メニューへ
 
   private:
-    morvane::ReportGrid StartGrid() override;
-    std::optional<morvane::ReportGrid> Build(morvane::Messages& messages,
-                                             const morvane::MonthChoice& month) override;
-    morvane::PrintFile File(const morvane::ReportGrid& grid,
-                            const morvane::MonthChoice& month) const override;
 };
 
 }  // namespace screens

@@ -16,15 +16,6 @@ class MonthListsTest : public ReportTest {
   protected:
     MonthListsTest() { SetRows(Year()); }
 
-    static void Choose(MonthReportScreen& screen, const std::string& month) {
-        const auto& items = screen.ComboBox1.Items();
-        SelectItem(screen.ComboBox1,
-                   static_cast<int>(std::find(items.begin(), items.end(), month) - items.begin()));
-    }
-    static void Display(MonthReportScreen& screen, const std::string& month) {
-        Choose(screen, month);
-        Click(screen.DisplayButton);
-    }
     // The accounts column as listed, up to the first empty row.
     static Cells Accounts(const ui::StringGrid& g) {
         Cells out;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/engine/posting.h"
 #include "core/reports/print_file.h"
 #include "core/support/test_support.h"
+#include "screens/reports/month_report_screen.h"
 #include "screens/shell/program_state.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
@@ -114,6 +116,17 @@ class ReportTest : public ::testing::Test {
         std::vector<std::string> cells;
         for (int c = first; c < grid.ColCount(); ++c) cells.push_back(grid.Cell(c, row));
         return cells;
+    }
+
+    // Picks the month from the screen's box, then 表示.
+    static void Choose(MonthReportScreen& screen, const std::string& month) {
+        const auto& items = screen.ComboBox1.Items();
+        SelectItem(screen.ComboBox1,
+                   static_cast<int>(std::find(items.begin(), items.end(), month) - items.begin()));
+    }
+    static void Display(MonthReportScreen& screen, const std::string& month) {
+        Choose(screen, month);
+        Click(screen.DisplayButton);
     }
 
     void ExpectExport() {

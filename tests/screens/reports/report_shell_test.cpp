@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/support/test_support.h"
+#include "screens/reports/year_choice.h"
 #include "screens/shell/program_shell.h"
-#include "screens/shell/start_dialog.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
 
@@ -23,12 +23,7 @@ class ReportShellTest : public ::testing::Test {
         fs::create_directories(root.path() / "ZEMTARw");
         fs::copy(std::string(MORVANE_FIXTURES) + "/current", root.path() / "ZEMTARw",
                  fs::copy_options::recursive);
-        app.ExpectModal("TForm8", [](ui::Form& form) {
-            auto& d = dynamic_cast<StartDialog&>(form);
-            Click(d.RadioButton1);
-            d.Edit1.SetText("2016");
-            Click(d.Button1);
-        });
+        screens::testing::ExpectYearChosen(app, "2016");
         shell.Start();
     }
     void TearDown() override {

@@ -34,15 +34,6 @@ class StatementsTest : public ReportTest {
         links.balanceSheet();
         return *reports.BalanceSheet();
     }
-    static void Choose(MonthReportScreen& screen, const std::string& month) {
-        const auto& items = screen.ComboBox1.Items();
-        SelectItem(screen.ComboBox1,
-                   static_cast<int>(std::find(items.begin(), items.end(), month) - items.begin()));
-    }
-    static void Display(MonthReportScreen& screen, const std::string& month) {
-        Choose(screen, month);
-        Click(screen.DisplayButton);
-    }
 
     ReportScreens reports{app, state};
     MenuLinks links;

@@ -161,6 +161,18 @@ TEST_F(LedgerTest, DisplayRefusals) {
     }
 }
 
+TEST_F(LedgerTest, AnAccountGoneSinceItWasChosenIsToldAndNothingIsBuilt) {
+    screen.Show();
+    Choose("750");
+    auto& chart = state.books.CtrlArray;
+    chart.erase(chart.end() - 1);
+    state.books.CtrlCount = static_cast<int>(chart.size());
+    app.Dialogs().ExpectInfo("** 750が制御情報にありません。\n   終了してください");
+    Click(screen.Button3);
+    EXPECT_EQ(screen.StringGrid1.RowCount(), 26);
+    EXPECT_EQ(screen.StringGrid1.Cell(5, 1), "");
+}
+
 TEST_F(LedgerTest, LongLedgersScrollToTheirEndAndShortOnesStay) {
     std::vector<morvane::TSwkArray> rows;
     for (int i = 0; i < 30; ++i) rows.push_back(Row("05/01", "100", "1", "700", "1"));

@@ -152,8 +152,9 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
     EXPECT_EQ(ListText(journal, 2, 24), "v");
     const QImage picture = journal->grab().toImage();
     EXPECT_EQ(picture.width(), journal->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/journal.png")));
+    }
 }
 
 }  // namespace

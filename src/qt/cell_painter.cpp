@@ -25,4 +25,12 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
     painter.restore();
 }
 
+void PaintCellLines(QPainter& painter, const QRect& rect, const QColor& color) {
+    painter.save();
+    painter.setPen(color);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.restore();
+}
+
 }  // namespace qt

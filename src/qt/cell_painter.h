@@ -12,4 +12,8 @@ namespace qt {
 
 void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row);
 
+// The right and bottom lines the table draws between its own cells, for the
+// fixed cells painted outside it.
+void PaintCellLines(QPainter& painter, const QRect& rect, const QColor& color);
+
 }  // namespace qt

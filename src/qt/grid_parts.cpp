@@ -31,12 +31,7 @@ void FixedHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     if (!model_.Grid().ValidCell(cell.col, cell.row))
         return;
     PaintCell(*painter, rect, model_.Grid(), cell.col, cell.row);
-    // The lines the table draws between its own cells.
-    painter->save();
-    painter->setPen(palette().color(QPalette::Mid));
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->restore();
+    PaintCellLines(*painter, rect, palette().color(QPalette::Mid));
 }
 
 CellDelegate::CellDelegate(GridModel& model, QObject* parent)

@@ -22,6 +22,8 @@ class CornerPainter : public QObject {
         auto* corner = static_cast<QWidget*>(watched);
         QPainter painter(corner);
         PaintCell(painter, corner->rect(), grid_, 0, 0);
+        // Without them the corner runs into the first fixed cell below it.
+        PaintCellLines(painter, corner->rect(), corner->palette().color(QPalette::Mid));
         return true;
     }
 

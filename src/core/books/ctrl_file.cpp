@@ -149,9 +149,9 @@ void ReadCtrlFile(Books& books, const std::string& path, std::string_view mode) 
     });
 }
 
-std::string BuildCtrlFileBytes(const Books& books) {
+std::string BuildCtrlFileBytes(const Books& books, std::string_view journalLayout) {
     TextFileWriter w;
-    w.Line("Z,2,2,Y,");
+    w.Line("Z," + std::string(journalLayout) + ",2,Y,");
     const std::pair<const char*, const std::string*> company[] = {
         {"A,1,企業名,", &books.CompanyName}, {"A,2,住所1,", &books.Address1},
         {"A,3,住所2,", &books.Address2},     {"A,4,住所3,", &books.Address3},

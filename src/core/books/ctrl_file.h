@@ -11,8 +11,10 @@ namespace morvane {
 // Mode "All" reads every record kind; a kind letter ("D", "E", "G", ...) only that kind.
 void ReadCtrlFile(Books& books, const std::string& path, std::string_view mode);
 
-// The file's bytes (CP932, CR LF) in the current layouts.
-std::string BuildCtrlFileBytes(const Books& books);
+// The file's bytes (CP932, CR LF) in the current layouts. The Z record names
+// journalLayout as the layout of the year's journal file ("2" unless the journal
+// on disk could not be rewritten).
+std::string BuildCtrlFileBytes(const Books& books, std::string_view journalLayout = "2");
 
 // Writes CtrlFile in the current layouts (through a temporary file).
 void WriteCtrlFile(const Books& books);

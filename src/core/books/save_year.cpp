@@ -14,14 +14,15 @@ namespace morvane {
 namespace {
 
 // New content first, backup second: a failed write leaves both files as they were.
-void SaveWithBackup(const std::string& path, const std::string& bakPath, const std::string& bytes,
+// False when the backup step refused and the old file stays.
+bool SaveWithBackup(const std::string& path, const std::string& bakPath, const std::string& bytes,
                     const std::string& name, Messages& messages) {
     ForceFileDir(path);
     const std::string temp = WriteTempFile(path, bytes);
     switch (RenameToBak(path, bakPath)) {
         case 0:
             MoveIntoPlace(temp, path);
-            return;
+            return true;
         case 1:
             messages.Info(name + ".BAKが削除できません");
             break;
@@ -30,18 +31,24 @@ void SaveWithBackup(const std::string& path, const std::string& bakPath, const s
             break;
     }
     std::remove(temp.c_str());
+    return false;
 }
 
 }  // namespace
 
 void SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages) {
+    bool journalWritten = false;
     if (books.SwkChanged)
-        SaveWithBackup(books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books), "Siwake",
-                       messages);
+        journalWritten = SaveWithBackup(books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books),
+                                        "Siwake", messages);
+    // The control file names the layout of the journal on disk: a journal kept in
+    // the old layout because its backup failed must still be read in that layout.
+    const std::string journalLayout =
+        journalWritten || !FileExists(books.SwkFile) ? "2" : books.SwkFileVer;
     if (books.CtrlChanged || books.TenantChanged)
-        SaveWithBackup(books.CtrlFile, books.CtrlBakFile, BuildCtrlFileBytes(books), "Control",
-                       messages);
+        SaveWithBackup(books.CtrlFile, books.CtrlBakFile, BuildCtrlFileBytes(books, journalLayout),
+                       "Control", messages);
     if (notebook.Modified) {
         ForceFileDir(memoFile);
         WriteNotebookFile(notebook, memoFile);

@@ -10,6 +10,7 @@
 #include "core/books/ctrl_file.h"
 #include "core/books/save_year.h"
 #include "core/books/swk_file.h"
+#include "core/books/text_file.h"
 
 namespace morvane {
 namespace {
@@ -72,6 +73,25 @@ TEST(YearFilesTest, OldLayoutsConvertWhenSaved) {
     EXPECT_EQ(again.SwkFileVer, "2");
     EXPECT_EQ(again.SwkChanged + again.CtrlChanged, 0);
     EXPECT_EQ(again.SwkArray, books.SwkArray);
+}
+
+TEST(YearFilesTest, OldJournalKeptByAFailedBackupIsStillReadInItsLayout) {
+    testing::TempDir dir;
+    Books books = OpenCopy(dir, "old", "2015");
+    testing::WriteBytes(books.SwkBakFile + "/keep", "a backup that cannot be deleted");
+    testing::RecordingMessages messages;
+    Notebook notebook;
+    SaveYearFiles(books, notebook, books.MemoFile, messages);
+    EXPECT_EQ(messages.infos, (std::vector<std::string>{"Siwake.BAKが削除できません",
+                                                        "変更ﾌｧｲﾙの保存がおわりました"}));
+    EXPECT_EQ(ReadBytes(books.SwkFile), ReadBytes(kFixtures + "/old/Y2015/Siwake.txt"));
+    EXPECT_EQ(ReadTextLines(books.CtrlFile)[0], "Z,1,2,Y,");
+
+    Books again = testing::MakeYearBooks(dir.path().string(), "2015");
+    ReadCtrlFile(again, again.CtrlFile, "All");
+    ReadSwkFile(again, again.SwkFile);
+    EXPECT_EQ(again.SwkArray, books.SwkArray);
+    EXPECT_EQ(again.SwkChanged, 1);  // still to be rewritten at the next save
 }
 
 TEST(YearFilesTest, MissingControlFileReadsTheJournalInTheOldLayout) {

@@ -32,7 +32,8 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     OpenRegisteredYear(books, dataRoot, year, false, messages);
     const bool badOrder = morvane::CheckMonDayOrder(books, messages);
     const bool unbalanced = morvane::CheckSyokutiBalance(books);
-    if (unbalanced) out << books.WorkLines[0];
+    if (unbalanced)
+        out << books.WorkLines[0];
     return badOrder || unbalanced ? 1 : 0;
 }
 
@@ -41,8 +42,7 @@ int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostre
     morvane::Books books;
     OpenRegisteredYear(books, dataRoot, year, true, messages);
     morvane::Notebook untouched;
-    morvane::SaveYearFiles(books, untouched, books.MemoFile, messages);
-    return 0;
+    return morvane::SaveYearFiles(books, untouched, books.MemoFile, messages) ? 0 : 1;
 }
 
 }  // namespace cli

@@ -36,7 +36,7 @@ bool SaveWithBackup(const std::string& path, const std::string& bakPath, const s
 
 }  // namespace
 
-void SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
+bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages) {
     bool journalWritten = false;
     if (books.SwkChanged)
@@ -46,14 +46,17 @@ void SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile
     // the old layout because its backup failed must still be read in that layout.
     const std::string journalLayout =
         journalWritten || !FileExists(books.SwkFile) ? "2" : books.SwkFileVer;
+    bool controlWritten = true;
     if (books.CtrlChanged || books.TenantChanged)
-        SaveWithBackup(books.CtrlFile, books.CtrlBakFile, BuildCtrlFileBytes(books, journalLayout),
-                       "Control", messages);
+        controlWritten =
+            SaveWithBackup(books.CtrlFile, books.CtrlBakFile,
+                           BuildCtrlFileBytes(books, journalLayout), "Control", messages);
     if (notebook.Modified) {
         ForceFileDir(memoFile);
         WriteNotebookFile(notebook, memoFile);
     }
     messages.Info("変更ﾌｧｲﾙの保存がおわりました");
+    return (journalWritten || !books.SwkChanged) && controlWritten;
 }
 
 void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear) {

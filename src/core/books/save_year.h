@@ -10,8 +10,9 @@ namespace morvane {
 // Writes the changed journal, control file and notebook. Each new file is written
 // to a temporary file first; only then is the old one renamed to .BAK and the new
 // one moved into place. The notebook is written to memoFile when modified.
-// Ends with "変更ﾌｧｲﾙの保存がおわりました".
-void SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
+// Ends with "変更ﾌｧｲﾙの保存がおわりました". False when a changed file could not be
+// written because its backup step refused (it was told): the year must stay open.
+bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages);
 
 // Sets the year values and the paths of Books for a year under the data root.

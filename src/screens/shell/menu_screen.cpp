@@ -17,6 +17,8 @@ constexpr ui::Color kMenuColor = ui::Rgb(231, 221, 229);
 constexpr ui::Color kBoxColor = ui::Rgb(240, 254, 209);
 constexpr ui::Color kNoteColor = ui::Rgb(255, 230, 255);
 
+const char* kNotLeft = "保存できなかったﾌｧｲﾙがあるので\nこの年次の処理を続けます";
+
 std::string CompoundQuestion(const std::string& list) {
     return "諸口に次のﾊﾞﾗﾝｽ ｴﾗｰがあります。\n\n    " + list + "\n" +
            "仕訳日記帳に戻り訂正するなら「はい」" + "\n" +
@@ -287,8 +289,11 @@ bool MenuScreen::SaveBeforeLeaving() {
             }
         }
     }
-    morvane::SaveYearFiles(books, state_.notebook, books.MemoFile, messages);
-    return true;
+    if (morvane::SaveYearFiles(books, state_.notebook, books.MemoFile, messages))
+        return true;
+    // Leaving now would lose what could not be written.
+    App().dialogs().Info(kNotLeft);
+    return false;
 }
 
 void MenuScreen::Quit() {

@@ -178,6 +178,27 @@ TEST_F(MenuTest, CompoundErrorYesKeepsTheYearAndNoSavesEverything) {
     EXPECT_EQ(books().SwkArray[2].Fusen, "x");
 }
 
+TEST_F(MenuTest, AJournalThatCouldNotBeSavedKeepsTheYearOpen) {
+    CopyFixtureYear();
+    Start("2016");
+    books().SwkChanged = 1;
+    morvane::testing::WriteBytes(books().SwkBakFile + "/keep", "a backup that cannot be deleted");
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectInfo("Siwake.BAKが削除できません");
+    app.Dialogs().ExpectInfo(kSaved);
+    app.Dialogs().ExpectInfo("保存できなかったﾌｧｲﾙがあるので\nこの年次の処理を続けます");
+    Click(menu().Button4);
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(books().SwkChanged, 1);
+
+    fs::remove_all(books().SwkBakFile);
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
+    app.Dialogs().ExpectInfo(kSaved);
+    Click(menu().Button4);
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(morvane::FileExists(books().SwkBakFile));
+}
+
 TEST_F(MenuTest, OnlyTheNotebookChangedWritesOnlyTheNotebook) {
     Start("2016");
     menu().Show();

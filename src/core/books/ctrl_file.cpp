@@ -145,7 +145,16 @@ void ReadCtrlFile(Books& books, const std::string& path, std::string_view mode) 
         if (kind != 'Z' && only != 0 && kind != only)
             return;
         FieldReader f(path, lineNo, line);
-        ReadRecord(books, f, kind);
+        try {
+            ReadRecord(books, f, kind);
+        } catch (const ConversionError& e) {
+            // Field conversions name their place already; an account code that is
+            // not one does not, so the line is named here.
+            const std::string what = e.what();
+            if (what.rfind(path, 0) == 0)
+                throw;
+            throw ConversionError(path + " の " + std::to_string(lineNo) + " 行目: " + what);
+        }
     });
 }
 

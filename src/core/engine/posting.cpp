@@ -5,6 +5,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
+#include "core/books/errors.h"
 #include "core/books/text_fields.h"
 
 namespace morvane {
@@ -12,7 +13,17 @@ namespace morvane {
 namespace {
 
 int RowPeriod(const TSwkArray& row, Area area) {
-    const int period = area.tuki ? ParseInt(row.MonDay.substr(0, 2)) : area.period;
+    if (area.tuki) {
+        // A month of a damaged date must never reach the year bucket (period 0).
+        const std::string month = row.MonDay.substr(0, 2);
+        const bool digits = month.size() == 2 && CheckDigitText(month) != 3;
+        const int m = digits ? ParseInt(month) : 0;
+        if (m < 1 || m > 13)
+            throw ConversionError("連番 " + row.SerNo + " の月/日 \"" + row.MonDay +
+                                  "\" は正しくありません");
+        return m;
+    }
+    const int period = area.period;
     if (period < 0 || period >= kPeriods)
         throw std::out_of_range("TotKin period " + std::to_string(period) + " of row " + row.SerNo);
     return period;

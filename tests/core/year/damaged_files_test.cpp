@@ -1,0 +1,126 @@
+// A year whose files were damaged by hand or by a disk either opens or fails
+// with a message for the user; what opens can be reported without any other
+// kind of failure.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "../support/test_support.h"
+#include "core/books/account_codes.h"
+#include "core/books/errors.h"
+#include "core/engine/checks.h"
+#include "core/engine/open_year.h"
+#include "core/reports/balance_sheet.h"
+#include "core/reports/journal_file.h"
+#include "core/reports/ledger.h"
+#include "core/reports/ledger_list.h"
+#include "core/reports/monthly_list.h"
+#include "core/reports/profit_loss.h"
+#include "core/reports/trial_balance.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Quiet : Messages {
+    void Info(const std::string&) override {}
+    bool Confirm(const std::string&) override { return true; }
+};
+
+// A few bytes replaced, dropped or added where the field rules are most fragile.
+std::string Damage(std::string text, std::mt19937& rng) {
+    static const std::string kBytes = ",\",0123456789/-. x\r\nE";
+    const int changes = 1 + static_cast<int>(rng() % 6);
+    for (int k = 0; k < changes && !text.empty(); ++k) {
+        const std::size_t at = rng() % text.size();
+        const char byte = kBytes[rng() % kBytes.size()];
+        switch (rng() % 3) {
+            case 0:
+                text[at] = byte;
+                break;
+            case 1:
+                text.erase(at, 1 + rng() % 5);
+                break;
+            default:
+                text.insert(at, 1, byte);
+                break;
+        }
+    }
+    return text;
+}
+
+void ReportEverything(Books& books) {
+    Quiet quiet;
+    const MonthChoice year = WholeYearChoice();
+    BuildSonekiReport(books, year);
+    BuildTaisyakuReport(books, year);
+    BuildTrialBalance(books, quiet, year);
+    BuildMonthlyList(books, quiet, year);
+    JournalPrintFile(books);
+    CheckMonDayOrder(books, quiet);
+    CheckSyokutiBalance(books);
+    for (const auto& entry : BuildCnoNameArray(books).entries) {
+        std::vector<TMotoArray> moto;
+        BuildMoto(books, quiet, entry.cno, moto);
+    }
+}
+
+TEST(DamagedFilesTest, OpenOrToldNeverAnythingElse) {
+    const std::string fixture = std::string(MORVANE_FIXTURES) + "/current/Y2016";
+    const std::string ctrl = testing::ReadBytes(fixture + "/Control.txt");
+    const std::string swk = testing::ReadBytes(fixture + "/Siwake.txt");
+    std::mt19937 rng(20161231);
+    int opened = 0, told = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        testing::TempDir root;
+        const bool damageJournal = round % 2 == 0;
+        testing::WriteBytes(root.File("Y2016/Control.txt"),
+                            damageJournal ? ctrl : Damage(ctrl, rng));
+        testing::WriteBytes(root.File("Y2016/Siwake.txt"), damageJournal ? Damage(swk, rng) : swk);
+        Books books;
+        Quiet quiet;
+        try {
+            LoadYearBooks(books, root.path().string(), "2016", round % 3 == 0, quiet);
+        } catch (const IoError&) {
+            ++told;
+            continue;
+        } catch (const ConversionError&) {
+            ++told;
+            continue;
+        }
+        ++opened;
+        // Damaged data that opened may still hold a code or amount that is none:
+        // that is told as a conversion error, never as anything else.
+        try {
+            ReportEverything(books);
+        } catch (const ConversionError&) {
+        }
+    }
+    EXPECT_GT(opened, 50);
+    EXPECT_GT(told, 50);
+}
+
+TEST(DamagedFilesTest, MonthZeroOfADamagedDateNeverReachesTheYearTotals) {
+    Books books;
+    testing::SetChart(books,
+                      {testing::Account("100", "現　金"), testing::Account("700", "賃貸料")});
+    testing::SetJournal(books, {testing::Row("00/05", "100", "5,000", "700", "5,000"),
+                                testing::Row("04/01", "100", "1,000", "700", "1,000")});
+    books.CtrlArray[0].TotKin[0] = {5000, 0, 5000};
+    const auto before = books.CtrlArray[0].TotKin;
+    Quiet quiet;
+    try {
+        BuildMonthlyList(books, quiet, WholeYearChoice());
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), "連番 1 の月/日 \"00/05\" は正しくありません");
+    }
+    EXPECT_EQ(books.CtrlArray[0].TotKin[0], before[0]);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -48,6 +48,9 @@ GridView::GridView(ui::StringGrid& grid, QWidget* parent)
     widget_->setAutoScroll(false);
     widget_->setCornerButtonEnabled(false);
     widget_->setWordWrap(false);
+    // The frame the model counts around the cells.
+    widget_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    widget_->setLineWidth(ui::kGridFrame);
     widget_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     widget_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     corner_ = widget_->findChild<QAbstractButton*>();

@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QDate>
 #include <QEventLoop>
+#include <QProxyStyle>
 #include <QScreen>
 
 #include "qt/look.h"
 #include "qt/text_positions.h"
+#include "ui/grid.h"
 
 namespace qt {
 namespace {
@@ -36,9 +38,22 @@ class InputFilter : public QObject {
     }
 };
 
+// Scroll bars as thick as the widget model counts them, so that the rows and
+// columns in view are the same in the model and on the screen.
+class ModelMetricsStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent)
+            return ui::kScrollBarThickness;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 }  // namespace
 
 QtApplication::QtApplication() : input_(std::make_unique<InputFilter>()) {
+    QApplication::setStyle(new ModelMetricsStyle);
     QFont font(kProportionalFamily);
     font.setPixelSize(kNormalPixels);
     QApplication::setFont(font);

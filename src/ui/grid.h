@@ -13,6 +13,11 @@
 
 namespace ui {
 
+// What a grid's frame and scroll bars take, in pixels: the rows and columns in
+// view are worked out with them, and the platform draws grids to match.
+inline constexpr int kGridFrame = 2;            // border on each side of the cells
+inline constexpr int kScrollBarThickness = 17;  // width or height of a scroll bar
+
 struct CellState {
     bool fixed = false;
     bool selected = false;  // the current cell (the current row with RowSelect)

@@ -9,8 +9,8 @@
 namespace ui {
 namespace {
 
-constexpr int kFrame = 2;       // border on each side of the cells
-constexpr int kScrollBar = 17;  // thickness of a scroll bar
+constexpr int kFrame = kGridFrame;
+constexpr int kScrollBar = kScrollBarThickness;
 
 bool HasBar(ScrollBars bars, bool horizontal) {
     if (bars == ScrollBars::Both)

@@ -7,8 +7,8 @@ namespace screens::reports {
 
 namespace {
 
-constexpr int kFrame = 2;
-constexpr int kScrollBar = 17;
+constexpr int kFrame = ui::kGridFrame;
+constexpr int kScrollBar = ui::kScrollBarThickness;
 
 }  // namespace
 

@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Silent : morvane::Messages {
-    void Info(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
-};
-
 // The demo year, with every row repeated in place until the journal is full.
 // Repeating a row next to itself keeps the dates in order and the groups balanced.
 void GrowTo9999(morvane::Books& b) {
@@ -33,7 +28,7 @@ void GrowTo9999(morvane::Books& b) {
     b.SwkArray = rows;
     b.SwkCount = static_cast<int>(rows.size());
     morvane::WriteSwkFile(b);
-    Silent silent;
+    morvane::SilentMessages silent;
     morvane::RecountTotals(b, silent, morvane::RecountMode::Hiki);
     morvane::WriteCtrlFile(b);
 }
@@ -43,7 +38,8 @@ std::string MakeRoot(bool large) {
     const fs::path root = fs::temp_directory_path() / ("morvane-bench-" + std::to_string(rd()));
     morvane::Books y2015 = cli::WriteDemoYear(root.string(), "2015", nullptr);
     morvane::Books y2016 = cli::WriteDemoYear(root.string(), "2016", &y2015);
-    if (large) GrowTo9999(y2016);
+    if (large)
+        GrowTo9999(y2016);
     return root.string();
 }
 
@@ -56,15 +52,20 @@ void ExportAll(benchmark::State& state, bool large) {
             cli::ExportOptions options;
             options.report = report;
             options.date = "2016/12/31";
-            if (cli::ExportReport(root, "2016", options, out) != 0) state.SkipWithError(report);
+            if (cli::ExportReport(root, "2016", options, out) != 0)
+                state.SkipWithError(report);
         }
         benchmark::DoNotOptimize(out.str());
     }
     fs::remove_all(root);
 }
 
-void BM_ExportEveryReportDemo2016(benchmark::State& state) { ExportAll(state, false); }
-void BM_ExportEveryReport9999Rows(benchmark::State& state) { ExportAll(state, true); }
+void BM_ExportEveryReportDemo2016(benchmark::State& state) {
+    ExportAll(state, false);
+}
+void BM_ExportEveryReport9999Rows(benchmark::State& state) {
+    ExportAll(state, true);
+}
 
 BENCHMARK(BM_ExportEveryReportDemo2016)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportEveryReport9999Rows)->Unit(benchmark::kMillisecond);

@@ -9,19 +9,14 @@
 namespace cli {
 
 class PrintingMessages : public morvane::Messages {
-public:
+  public:
     explicit PrintingMessages(std::ostream& out) : out_(out) {}
-    void Info(const std::string& text) override {
-        out_ << text << '\n';
-        ++shown_;
-    }
+    void Info(const std::string& text) override { out_ << text << '\n'; }
     // The tool runs only what it was told to: every question of an export is Yes.
     bool Confirm(const std::string&) override { return true; }
-    int Shown() const { return shown_; }
 
-private:
+  private:
     std::ostream& out_;
-    int shown_ = 0;
 };
 
 }  // namespace cli

@@ -52,12 +52,14 @@ struct Builder {
 void RentAndFees(Builder& b, int m) {
     const std::string mm = std::to_string(m) + "月分";
     b.Simple(1, "R" + Builder::Two(m), "111", "701", 80000, "家賃 佐藤様 " + mm);
-    if (m >= 4) b.Simple(1, "", "111", "702", 75000, "家賃 鈴木様 " + mm);
+    if (m >= 4)
+        b.Simple(1, "", "111", "702", 75000, "家賃 鈴木様 " + mm);
     b.Simple(3, "", "100", "702", 120000, "家賃 田中商店 " + mm);
     b.Simple(3, "", "100", "720", 10000, "駐車場代 田中商店");
     b.Simple(4, "", "111", "720", 5000, "共益費 佐藤様");
     b.Simple(4, "", "111", "720", 8000, "駐車場代 佐藤様");
-    if (m >= 4) b.Simple(4, "", "111", "720", 5000, "共益費 鈴木様");
+    if (m >= 4)
+        b.Simple(4, "", "111", "720", 5000, "共益費 鈴木様");
     if (m == 4) {
         b.Simple(2, "R99", "111", "710", 150000, "礼金 鈴木様");
         b.Simple(2, "", "111", "420", 150000, "敷金 預り 鈴木様");
@@ -82,14 +84,17 @@ void Expenses(Builder& b, int m) {
     b.Simple(25, "", "820", "100", 1800, "電球交換");
     b.Simple(27, "", "330", "111", 100000, "生活費");
     b.Simple(28, "", "840", "100", 3300, "インターネット");
-    if (m % 4 == 3) b.Simple(12, "", "760", "111", 45000 + m * 1000, "給湯器修理");
-    if (m == 4) b.Simple(22, "", "750", "111", 96000, "火災保険料 1年分");
+    if (m % 4 == 3)
+        b.Simple(12, "", "760", "111", 45000 + m * 1000, "給湯器修理");
+    if (m == 4)
+        b.Simple(22, "", "750", "111", 96000, "火災保険料 1年分");
     if (m == 4 || m == 7 || m == 12 || m == 2) {
         const std::string term = std::to_string(m == 4 ? 1 : m == 7 ? 2 : m == 12 ? 3 : 4);
         b.Simple(26, "T" + term, "7411", "111", 42000, "固定資産税 ひまわり荘 第" + term + "期");
         b.Simple(26, "", "7412", "111", 38000, "固定資産税 つばき荘 第" + term + "期");
     }
-    if (m == 6) b.Simple(19, "", "742", "100", 400, "収入印紙");
+    if (m == 6)
+        b.Simple(19, "", "742", "100", 400, "収入印紙");
     b.Simple(21, "", "850", "100", 1500 + (m % 2) * 330, "振込手数料ほか");
     b.Simple(6, "", "820", "100", 800, "ゴミ袋");
     b.Simple(13, "", "860", "111", 1000, "町内会費");
@@ -126,7 +131,8 @@ std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf) {
     flush();
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i].SerNo = std::to_string(i + 1);
-        if (i % 45 == 17 && !out[i].MonDay.empty()) out[i].Fusen = "v";
+        if (i % 45 == 17 && !out[i].MonDay.empty())
+            out[i].Fusen = "v";
     }
     return out;
 }

@@ -66,7 +66,8 @@ void AddAccounts(Books& b) {
             found.index = at;
         }
         morvane::TCtrlArray& a = b.CtrlArray[found.index];
-        if (*n.name) a.Name = n.name;
+        if (*n.name)
+            a.Name = n.name;
         a.Memo = n.memo;
         a.KisyuZanF = morvane::CodeInSet(a.Code, morvane::KisyuZanCodes) ? n.opening : -1;
     }
@@ -76,23 +77,28 @@ void AddAccounts(Books& b) {
 // A parent's opening balance is the sum of its own family's.
 void SumOpenings(Books& b) {
     for (auto& a : b.CtrlArray)
-        if (a.Attr == 12 || a.Attr == 22) a.KisyuZanF = 0;
+        if (a.Attr == 12 || a.Attr == 22)
+            a.KisyuZanF = 0;
     for (int i = b.CtrlCount - 1; i >= 0; --i) {
         const auto& a = b.CtrlArray[i];
-        if (a.TotLvl >= 0 && a.KisyuZanF > 0) b.CtrlArray[a.TotLvl].KisyuZanF += a.KisyuZanF;
+        if (a.TotLvl >= 0 && a.KisyuZanF > 0)
+            b.CtrlArray[a.TotLvl].KisyuZanF += a.KisyuZanF;
     }
 }
 
 // Closing balances of the previous year; the owner's accounts start again at 0.
 void CarryOpenings(Books& b, const Books& prev) {
     for (auto& a : b.CtrlArray) {
-        if (!morvane::CodeInSet(a.Code, morvane::KisyuZanCodes)) continue;
+        if (!morvane::CodeInSet(a.Code, morvane::KisyuZanCodes))
+            continue;
         auto p = morvane::FindCtrlCode(prev, morvane::SearchDir::Fwd, a.Code, -1);
-        if (p.result != 0) continue;
+        if (p.result != 0)
+            continue;
         const auto& old = prev.CtrlArray[p.index];
         a.KisyuZanF = std::max<long double>(0, old.KisyuZanF) + old.TotKin[0][2];
         const int prefix = morvane::CodePrefix(a.Code);
-        if (prefix == 33 || prefix == 61) a.KisyuZanF = 0;
+        if (prefix == 33 || prefix == 61)
+            a.KisyuZanF = 0;
     }
 }
 
@@ -100,11 +106,15 @@ void CarryOpenings(Books& b, const Books& prev) {
 void SetCapital(Books& b) {
     long double assets = 0, liabilities = 0, *capital = nullptr;
     for (auto& a : b.CtrlArray) {
-        if (a.Attr != 11 && a.Attr != 12) continue;
+        if (a.Attr != 11 && a.Attr != 12)
+            continue;
         const int p = morvane::CodePrefix(a.Code);
-        if (p >= 10 && p <= 33) assets += a.KisyuZanF;
-        if (p >= 40 && p <= 60) liabilities += a.KisyuZanF;
-        if (p == 62) capital = &a.KisyuZanF;
+        if (p >= 10 && p <= 33)
+            assets += a.KisyuZanF;
+        if (p >= 40 && p <= 60)
+            liabilities += a.KisyuZanF;
+        if (p == 62)
+            capital = &a.KisyuZanF;
     }
     *capital = assets - liabilities;
 }
@@ -165,15 +175,13 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
     SetCapital(b);
     AddTenantsAndModels(b);
     b.SwkArray = DemoJournal(std::atoi(year.c_str()), [&b](const std::string& code) {
-        return morvane::Trim(b.CtrlArray[morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, code, -1).index].Name);
+        return morvane::Trim(
+            b.CtrlArray[morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, code, -1).index].Name);
     });
     b.SwkCount = static_cast<int>(b.SwkArray.size());
     morvane::ForceFileDir(b.SwkFile);
     morvane::WriteSwkFile(b);
-    class Silent : public morvane::Messages {
-        void Info(const std::string&) override {}
-        bool Confirm(const std::string&) override { return true; }
-    } silent;
+    morvane::SilentMessages silent;
     morvane::RecountTotals(b, silent, morvane::RecountMode::Hiki);
     morvane::WriteCtrlFile(b);
     return b;
@@ -181,7 +189,8 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
 
 int MakeDemo(const std::string& dataRoot, std::ostream& out) {
     if (!morvane::ScanYearFolders(dataRoot).empty())
-        throw UsageError(dataRoot + " にはすでに年次があります。空のデータフォルダを指定してください");
+        throw UsageError(dataRoot +
+                         " にはすでに年次があります。空のデータフォルダを指定してください");
     morvane::ForceFileDir(dataRoot);
     const Books first = WriteDemoYear(dataRoot, "2015", nullptr);
     const Books second = WriteDemoYear(dataRoot, "2016", &first);

@@ -38,13 +38,14 @@ struct Job {
         out << morvane::WritePrintFile(folder, file, options.date) << '\n';
     }
     void Write(const PrintFile& file) { Write(file, morvane::PrintFolder(dataRoot, books)); }
-    // The statement and list screens keep 表示 disabled on an empty journal.
-    bool Refused() {
-        if (books.SwkCount > 0) return false;
+    // What the report screens' label says about the journal.
+    int TellExtent() {
         morvane::GetSwkExtent(books);
         messages.Info(books.SwkFilledLabel);
-        return true;
+        return 1;
     }
+    // The statement and list screens keep 表示 disabled on an empty journal.
+    bool Refused() { return books.SwkCount == 0 && TellExtent(); }
 };
 
 int Journal(Job& job) {
@@ -52,40 +53,42 @@ int Journal(Job& job) {
         job.messages.Info(std::string(morvane::kJournalEmpty));
         return 1;
     }
-    if (morvane::CheckMonDayOrder(job.books, job.messages)) return 1;
+    if (morvane::CheckMonDayOrder(job.books, job.messages))
+        return 1;
     job.Write(morvane::JournalPrintFile(job.books));
     return 0;
 }
 
 int ProfitLoss(Job& job) {
-    if (job.Refused()) return 1;
+    if (job.Refused())
+        return 1;
     const auto grid = morvane::BuildSonekiReport(job.books, job.month);
     job.Write(morvane::SonekiPrintFile(job.books, grid, job.month));
     return 0;
 }
 
 int BalanceSheet(Job& job) {
-    if (job.Refused()) return 1;
+    if (job.Refused())
+        return 1;
     const auto grid = morvane::BuildTaisyakuReport(job.books, job.month);
     job.Write(morvane::TaisyakuPrintFile(job.books, grid, job.month));
     return 0;
 }
 
 int Trial(Job& job) {
-    if (job.Refused()) return 1;
+    if (job.Refused())
+        return 1;
     const auto grid = morvane::BuildTrialBalance(job.books, job.messages, job.month);
     job.Write(morvane::TrialBalancePrintFile(job.books, grid, job.month));
     return 0;
 }
 
 int Monthly(Job& job) {
-    if (job.Refused()) return 1;
-    const auto grid = morvane::BuildMonthlyList(job.books, job.messages, job.month);
-    if (!grid) {
-        morvane::GetSwkExtent(job.books);
-        job.messages.Info(job.books.SwkFilledLabel);
+    if (job.Refused())
         return 1;
-    }
+    const auto grid = morvane::BuildMonthlyList(job.books, job.messages, job.month);
+    if (!grid)
+        return job.TellExtent();
     job.Write(morvane::MonthlyListPrintFile(job.books, *grid, job.month));
     return 0;
 }
@@ -94,14 +97,16 @@ int Ledger(Job& job) {
     const morvane::LedgerList list = morvane::BuildCnoNameArray(job.books);
     std::vector<morvane::TCnoNameArray> chosen;
     for (const auto& entry : list.entries)
-        if (job.options.account.empty() || entry.cno == job.options.account) chosen.push_back(entry);
+        if (job.options.account.empty() || entry.cno == job.options.account)
+            chosen.push_back(entry);
     if (!job.options.account.empty() && chosen.empty()) {
         job.messages.Info("ｺｰﾄﾞが見つかりません\n確認してください");
         return 1;
     }
     for (const auto& entry : chosen) {
         std::vector<morvane::TMotoArray> moto;
-        if (!morvane::BuildMoto(job.books, job.messages, entry.cno, moto)) return 1;
+        if (!morvane::BuildMoto(job.books, job.messages, entry.cno, moto))
+            return 1;
         job.Write(morvane::MotoPrintFile(job.books, entry, moto));
     }
     return 0;
@@ -114,9 +119,11 @@ int Accounts(Job& job) {
 }
 
 MonthChoice ChoiceOf(const ExportOptions& options) {
-    if (!options.month) return morvane::WholeYearChoice();
+    if (!options.month)
+        return morvane::WholeYearChoice();
     auto choice = morvane::ParseMonthChoice(std::to_string(*options.month) + "月");
-    if (!choice) throw UsageError("--month は 1 から 12 で指定してください");
+    if (!choice)
+        throw UsageError("--month は 1 から 12 で指定してください");
     return *choice;
 }
 
@@ -125,10 +132,11 @@ MonthChoice ChoiceOf(const ExportOptions& options) {
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out) {
     static const std::map<std::string, int (*)(Job&)> kReports = {
-        {"journal", Journal}, {"pl", ProfitLoss}, {"bs", BalanceSheet}, {"monthly", Monthly},
+        {"journal", Journal}, {"pl", ProfitLoss}, {"bs", BalanceSheet},  {"monthly", Monthly},
         {"trial", Trial},     {"ledger", Ledger}, {"accounts", Accounts}};
     const auto report = kReports.find(options.report);
-    if (report == kReports.end()) throw UsageError("知らない帳票です: " + options.report);
+    if (report == kReports.end())
+        throw UsageError("知らない帳票です: " + options.report);
     const MonthChoice month = ChoiceOf(options);
     PrintingMessages messages(out);
     Books books;

@@ -15,7 +15,8 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] years\n"
     "  morvane-cli [--data-root DIR] check YEAR\n"
     "  morvane-cli [--data-root DIR] rebuild YEAR\n"
-    "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
+    "TEXT]\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
     "REPORT: journal pl bs monthly trial ledger accounts\n"
@@ -28,15 +29,18 @@ std::string DefaultDataRoot() {
 
 // The value after an option.
 std::string TakeValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw cli::UsageError(args[i] + " の値がありません");
+    if (i + 1 >= args.size())
+        throw cli::UsageError(args[i] + " の値がありません");
     return args[++i];
 }
 
 int ParseMonth(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         throw cli::UsageError("--month は 1 から 12 で指定してください: " + text);
     const int m = std::stoi(text);
-    if (m < 1 || m > 12) throw cli::UsageError("--month は 1 から 12 で指定してください: " + text);
+    if (m < 1 || m > 12)
+        throw cli::UsageError("--month は 1 から 12 で指定してください: " + text);
     return m;
 }
 
@@ -51,12 +55,18 @@ CommandLine Parse(const std::vector<std::string>& args) {
     cl.options.date = cli::TodayText();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--data-root") cl.dataRoot = TakeValue(args, i);
-        else if (a == "--month") cl.options.month = ParseMonth(TakeValue(args, i));
-        else if (a == "--account") cl.options.account = TakeValue(args, i);
-        else if (a == "--date") cl.options.date = TakeValue(args, i);
-        else if (a.rfind("--", 0) == 0) throw cli::UsageError("知らないオプションです: " + a);
-        else cl.words.push_back(a);
+        if (a == "--data-root")
+            cl.dataRoot = TakeValue(args, i);
+        else if (a == "--month")
+            cl.options.month = ParseMonth(TakeValue(args, i));
+        else if (a == "--account")
+            cl.options.account = TakeValue(args, i);
+        else if (a == "--date")
+            cl.options.date = TakeValue(args, i);
+        else if (a.rfind("--", 0) == 0)
+            throw cli::UsageError("知らないオプションです: " + a);
+        else
+            cl.words.push_back(a);
     }
     return cl;
 }
@@ -76,16 +86,20 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     const CommandLine cl = Parse(args);
-    if (cl.words.empty()) throw cli::UsageError("コマンドがありません (morvane-cli --help を参照)");
+    if (cl.words.empty())
+        throw cli::UsageError("コマンドがありません (morvane-cli --help を参照)");
     const std::string& command = cl.words[0];
     const bool exportOptions = cl.options.month || !cl.options.account.empty();
     if (command != "export" && exportOptions)
         throw cli::UsageError("--month と --account は export だけのオプションです");
-    if (command == "years") return Expect(cl, 1), cli::ListYears(cl.dataRoot, std::cout);
-    if (command == "check") return Expect(cl, 2), cli::CheckYear(cl.dataRoot, cl.words[1], std::cout);
+    if (command == "years")
+        return Expect(cl, 1), cli::ListYears(cl.dataRoot, std::cout);
+    if (command == "check")
+        return Expect(cl, 2), cli::CheckYear(cl.dataRoot, cl.words[1], std::cout);
     if (command == "rebuild")
         return Expect(cl, 2), cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout);
-    if (command == "demo") return Expect(cl, 1), cli::MakeDemo(cl.dataRoot, std::cout);
+    if (command == "demo")
+        return Expect(cl, 1), cli::MakeDemo(cl.dataRoot, std::cout);
     if (command == "export") {
         Expect(cl, 3);
         cli::ExportOptions options = cl.options;
@@ -100,7 +114,8 @@ int Run(const std::vector<std::string>& args) {
 // One line on stderr, whatever the message holds.
 std::string OneLine(std::string text) {
     for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r')
+            c = ' ';
     return text;
 }
 

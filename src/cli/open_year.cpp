@@ -8,8 +8,8 @@
 
 namespace cli {
 
-void OpenRegisteredYear(morvane::Books& books, const std::string& dataRoot,
-                        const std::string& year, bool rebuild, morvane::Messages& messages) {
+void OpenRegisteredYear(morvane::Books& books, const std::string& dataRoot, const std::string& year,
+                        bool rebuild, morvane::Messages& messages) {
     const std::string folder = "Y" + year;
     if (!morvane::IsYearFolderName(folder))
         throw UsageError("年は西暦4桁で指定してください: " + year);

@@ -9,7 +9,7 @@
 namespace cli {
 
 // Throws UsageError for a year that is not four digits or not registered.
-void OpenRegisteredYear(morvane::Books& books, const std::string& dataRoot,
-                        const std::string& year, bool rebuild, morvane::Messages& messages);
+void OpenRegisteredYear(morvane::Books& books, const std::string& dataRoot, const std::string& year,
+                        bool rebuild, morvane::Messages& messages);
 
 }  // namespace cli

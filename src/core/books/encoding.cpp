@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/books/utf.h"
+
 namespace morvane {
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 // converting a file character by character through iconv is far slower than
 // a table look-up, and the tables give exactly iconv's answers.
 class Cp932Tables {
-public:
+  public:
     Cp932Tables() {
         iconv_t dec = iconv_open("UTF-16LE", "CP932");
         iconv_t enc = iconv_open("CP932", "UTF-16LE");
@@ -23,20 +25,26 @@ public:
             throw std::runtime_error("iconv cannot convert CP932");
         for (int b = 0x80; b < 0x100; ++b) {
             const char in[1] = {static_cast<char>(b)};
-            if (char16_t cp = DecodeBytes(dec, in, 1)) single_[b] = cp;
-            else lead_[b] = true;
+            if (char16_t cp = DecodeBytes(dec, in, 1))
+                single_[b] = cp;
+            else
+                lead_[b] = true;
         }
         for (int lead = 0x80; lead < 0x100; ++lead) {
-            if (!lead_[lead]) continue;
+            if (!lead_[lead])
+                continue;
             for (int trail = 0x40; trail < 0x100; ++trail) {
                 const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                if (char16_t cp = DecodeBytes(dec, in, 2)) double_[lead << 8 | trail] = cp;
+                if (char16_t cp = DecodeBytes(dec, in, 2))
+                    double_[lead << 8 | trail] = cp;
             }
         }
         for (int b = 0x80; b < 0x100; ++b)
-            if (single_[b]) Learn(enc, single_[b]);
+            if (single_[b])
+                Learn(enc, single_[b]);
         for (char16_t cp : double_)
-            if (cp) Learn(enc, cp);
+            if (cp)
+                Learn(enc, cp);
         iconv_close(dec);
         iconv_close(enc);
     }
@@ -47,9 +55,11 @@ public:
             out += static_cast<char>(cp);
             return true;
         }
-        if (cp > 0xFFFF || !encode_[cp]) return false;
+        if (cp > 0xFFFF || !encode_[cp])
+            return false;
         const std::uint16_t code = encode_[cp];
-        if (code > 0xFF) out += static_cast<char>(code >> 8);
+        if (code > 0xFF)
+            out += static_cast<char>(code >> 8);
         out += static_cast<char>(code & 0xFF);
         return true;
     }
@@ -57,13 +67,16 @@ public:
     // The code point of the character at bytes[i], advancing i; 0 when it does not decode.
     char16_t Decode(std::string_view bytes, std::size_t& i) const {
         const auto b = static_cast<unsigned char>(bytes[i++]);
-        if (b < 0x80) return b == 0 ? 0xFFFF : b;  // NUL is kept apart from "invalid"
-        if (single_[b]) return single_[b];
-        if (!lead_[b] || i >= bytes.size()) return 0;
+        if (b < 0x80)
+            return b == 0 ? 0xFFFF : b;  // NUL is kept apart from "invalid"
+        if (single_[b])
+            return single_[b];
+        if (!lead_[b] || i >= bytes.size())
+            return 0;
         return double_[b << 8 | static_cast<unsigned char>(bytes[i++])];
     }
 
-private:
+  private:
     static char16_t DecodeBytes(iconv_t cd, const char* in, std::size_t n) {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in);
@@ -79,14 +92,16 @@ private:
 
     // Which bytes iconv writes for the code point (it picks among duplicates).
     void Learn(iconv_t cd, char16_t cp) {
-        if (encode_[cp]) return;
+        if (encode_[cp])
+            return;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char in[2] = {static_cast<char>(cp & 0xFF), static_cast<char>(cp >> 8)};
         char* src = in;
         char buf[4];
         char* dst = buf;
         std::size_t srcLeft = 2, dstLeft = sizeof buf;
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return;
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1))
+            return;
         const auto* u = reinterpret_cast<unsigned char*>(buf);
         encode_[cp] = dst - buf == 1 ? u[0] : static_cast<std::uint16_t>(u[0] << 8 | u[1]);
     }
@@ -109,20 +124,6 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-// Decodes one UTF-8 code point at i, advancing i; 0xFFFFFFFF for a bad sequence.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    const auto c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (extra < 0 || c > 0xF4) return 0xFFFFFFFF;
-    char32_t cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFFFFFF;
-        cp = cp << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
-
 // Writes the UTF-8 of a BMP code point at p and returns the end.
 char* PutUtf8(char16_t cp, char* p) {
     if (cp < 0x80) {
@@ -141,13 +142,15 @@ char* PutUtf8(char16_t cp, char* p) {
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-    if (IsAscii(utf8)) return std::string(utf8);
+    if (IsAscii(utf8))
+        return std::string(utf8);
     const Cp932Tables& t = Tables();
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         // A character CP932 cannot hold is written as "?".
-        if (!t.Encode(NextCodePoint(utf8, i), out)) out += '?';
+        if (!t.Encode(DecodeUtf8(utf8, i), out))
+            out += '?';
     }
     return out;
 }
@@ -174,6 +177,8 @@ bool Cp932ToUtf8(std::string_view bytes, std::string& out) {
     return true;
 }
 
-std::size_t Cp932Length(std::string_view utf8) { return Utf8ToCp932(utf8).size(); }
+std::size_t Cp932Length(std::string_view utf8) {
+    return Utf8ToCp932(utf8).size();
+}
 
 }  // namespace morvane

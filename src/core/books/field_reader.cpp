@@ -17,12 +17,17 @@ void FieldReader::Fail(int n, const std::string& why) const {
                           " 番目の項目: " + why);
 }
 
-Extended FieldReader::Number(int n) const {
+template <typename Convert>
+auto FieldReader::Converted(int n, std::string_view text, Convert convert) const {
     try {
-        return ParseAmount(Text(n));
+        return convert(text);
     } catch (const ConversionError& e) {
         Fail(n, e.what());
     }
+}
+
+Extended FieldReader::Number(int n) const {
+    return Converted(n, Text(n), [](std::string_view t) { return ParseAmount(t); });
 }
 
 int FieldReader::Integer(int n) const {
@@ -30,19 +35,11 @@ int FieldReader::Integer(int n) const {
 }
 
 int FieldReader::IntegerOf(std::string_view text, int n) const {
-    try {
-        return ParseInt(text);
-    } catch (const ConversionError& e) {
-        Fail(n, e.what());
-    }
+    return Converted(n, text, [](std::string_view t) { return ParseInt(t); });
 }
 
 std::string FieldReader::Comma(int n) const {
-    try {
-        return RightAlignComma(Text(n), 0);
-    } catch (const ConversionError& e) {
-        Fail(n, e.what());
-    }
+    return Converted(n, Text(n), [](std::string_view t) { return RightAlignComma(t, 0); });
 }
 
 }  // namespace morvane

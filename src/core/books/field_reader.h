@@ -25,6 +25,9 @@ class FieldReader {
 
   private:
     [[noreturn]] void Fail(int n, const std::string& why) const;
+    // convert(text), its conversion error told with this file, line and field n.
+    template <typename Convert>
+    auto Converted(int n, std::string_view text, Convert convert) const;
 
     const std::string& path_;
     int lineNo_;

@@ -15,4 +15,12 @@ class Messages {
     virtual bool Confirm(const std::string& text) = 0;
 };
 
+// Tells nothing and answers every question Yes: for work that runs without a
+// person in front of it (the sample books, benchmarks).
+class SilentMessages : public Messages {
+  public:
+    void Info(const std::string&) override {}
+    bool Confirm(const std::string&) override { return true; }
+};
+
 }  // namespace morvane

@@ -1,8 +1,5 @@
 #include "core/books/notebook_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/books/encoding.h"
 #include "core/books/errors.h"
 #include "core/books/text_file.h"
@@ -59,15 +56,6 @@ std::string WithCrLf(const std::string& text) {
     return out + "\r\n";
 }
 
-std::string ReadBytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw IoError(path + " を開けません");
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -75,7 +63,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 }  // namespace
 
 void ReadNotebookFile(Notebook& notebook, const std::string& path) {
-    const std::string bytes = ReadBytesOf(path);
+    const std::string bytes = ReadFileBytes(path);
     std::string_view view(bytes);
     std::string text;
     if (StartsWith(view, kUtf8Bom)) {
@@ -88,7 +76,8 @@ void ReadNotebookFile(Notebook& notebook, const std::string& path) {
     } else {
         notebook.Encoding = NotebookEncoding::Cp932;
         std::string joined;
-        for (const std::string& line : ReadTextLines(path)) joined += line + "\n";
+        ForEachCp932Line(bytes, path,
+                         [&joined](const std::string& line, int) { joined += line + "\n"; });
         text = joined;
     }
     notebook.Text = NormalizeLines(text);

@@ -1,12 +1,12 @@
 #include "core/books/save_year.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/books/ctrl_file.h"
 #include "core/books/file_ops.h"
 #include "core/books/swk_file.h"
+#include "core/books/text_fields.h"
 #include "core/books/text_file.h"
 
 namespace morvane {
@@ -59,13 +59,17 @@ bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile
     return (journalWritten || !books.SwkChanged) && controlWritten;
 }
 
-void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear) {
-    namespace fs = std::filesystem;
-    books.TargetYear = targetYear;
-    const int year = std::atoi(targetYear.c_str());
+void SetTargetYear(Books& books, const std::string& text) {
+    const int year = ParseInt(text);
+    books.TargetYear = text;
     books.HeiseiYear = std::to_string(year - 1988);
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     books.FebLastDay = leap ? "29" : "28";
+}
+
+void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear) {
+    namespace fs = std::filesystem;
+    SetTargetYear(books, targetYear);
     books.YearTitle = targetYear + "年(平成" + books.HeiseiYear + "年)";
     books.YearDir = "Y" + targetYear;
     const fs::path dir = fs::path(dataRoot) / books.YearDir;

@@ -15,6 +15,10 @@ namespace morvane {
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages);
 
+// TargetYear as typed, with its Heisei year and the last day of February.
+// Throws ConversionError for a text that is no integer.
+void SetTargetYear(Books& books, const std::string& text);
+
 // Sets the year values and the paths of Books for a year under the data root.
 void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear);
 

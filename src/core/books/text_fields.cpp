@@ -117,7 +117,8 @@ std::vector<std::string> SplitCsvFields(std::string_view s) {
             }
         }
         fields.emplace_back(s.substr(begin, i - begin));
-        if (!comma) break;
+        if (!comma)
+            break;
         begin = i + 1;
     }
     return fields;

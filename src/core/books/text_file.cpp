@@ -17,9 +17,7 @@ namespace morvane {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadAll(const std::string& path) {
+std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw IoError(path + " を開けません");
@@ -29,6 +27,8 @@ std::string ReadAll(const std::string& path) {
         throw IoError(path + " を読めません");
     return buf.str();
 }
+
+namespace {
 
 std::string SystemError(int err) {
     return std::strerror(err);
@@ -58,7 +58,11 @@ void SplitLines(std::string_view rest, Decode decode,
 
 void ForEachTextLine(const std::string& path,
                      const std::function<void(const std::string&, int)>& onLine) {
-    const std::string bytes = ReadAll(path);
+    ForEachCp932Line(ReadFileBytes(path), path, onLine);
+}
+
+void ForEachCp932Line(const std::string& bytes, const std::string& path,
+                      const std::function<void(const std::string&, int)>& onLine) {
     // LF never occurs inside a CP932 character, so the whole file decodes at once;
     // only a file that does not decode is walked line by line to name the line.
     std::string whole;

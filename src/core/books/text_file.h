@@ -7,6 +7,9 @@
 
 namespace morvane {
 
+// The whole file as it is on disk. Throws IoError.
+std::string ReadFileBytes(const std::string& path);
+
 // Reads every line of a CP932 file (CR LF or LF). Throws IoError when the file
 // cannot be read or a line does not decode (naming the file and the line).
 std::vector<std::string> ReadTextLines(const std::string& path);
@@ -14,6 +17,10 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 // Calls onLine(text, lineNumber) for each line; the file is closed when it throws.
 void ForEachTextLine(const std::string& path,
                      const std::function<void(const std::string&, int)>& onLine);
+
+// The same over bytes already read from path (named in errors).
+void ForEachCp932Line(const std::string& bytes, const std::string& path,
+                      const std::function<void(const std::string&, int)>& onLine);
 
 // Collects lines and writes them as CP932 with CR LF.
 class TextFileWriter {

@@ -2,10 +2,7 @@
 
 namespace morvane {
 
-namespace {
-
-// Decodes one code point at i, advancing i; U+FFFD for a bad sequence.
-char32_t DecodeOne(std::string_view s, std::size_t& i) {
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     const unsigned char c = static_cast<unsigned char>(s[i++]);
     if (c < 0x80)
         return c;
@@ -21,13 +18,11 @@ char32_t DecodeOne(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-}  // namespace
-
 std::u16string Utf8ToUtf16(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        char32_t cp = DecodeOne(s, i);
+        char32_t cp = DecodeUtf8(s, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));

@@ -6,6 +6,9 @@
 
 namespace morvane {
 
+// Decodes the code point at s[i] and moves i past it; U+FFFD for a bad sequence.
+char32_t DecodeUtf8(std::string_view s, std::size_t& i);
+
 // Invalid UTF-8 bytes become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);

@@ -13,10 +13,7 @@ namespace fs = std::filesystem;
 bool IsYearFolderName(std::string_view name) {
     if (name.size() != 5 || name[0] != 'Y')
         return false;
-    for (char c : name.substr(1))
-        if (c < '0' || c > '9')
-            return false;
-    return MatchPattern(name, "ANZ") == 0;
+    return CheckDigitText(name.substr(1)) != 3;
 }
 
 std::vector<TYearArray> ScanYearFolders(const std::string& dataRoot) {

@@ -211,8 +211,6 @@ void MenuScreen::LoadYear() {
     std::string error;
     {
         WaitBoxScope wait(App(), state_.app.StartChoice == 1);
-        morvane::SetYearPaths(books, state_.app.DataRoot, books.TargetYear);
-        Panel2.SetCaption("対象年：" + books.YearTitle);
         DialogMessages messages(App().dialogs());
         try {
             morvane::LoadYearBooks(books, state_.app.DataRoot, books.TargetYear,
@@ -224,6 +222,8 @@ void MenuScreen::LoadYear() {
             books.SwkChanged = books.CtrlChanged = books.TenantChanged = 0;
             error = e.what();
         }
+        Panel2.SetCaption("対象年：" +
+                          books.YearTitle);  // the paths are set before anything is read
         try {
             morvane::LoadNotebook(state_.notebook, books.MemoFile);
         } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/save_year.h"
 #include "core/books/text_fields.h"
 #include "core/books/utf.h"
 #include "core/books/year_folders.h"
@@ -11,15 +12,6 @@ namespace screens {
 namespace {
 
 const char* kCannotDelete = "削除できません\n\n終了してｴｸｽﾌﾟﾛｰﾗで\n削除してください";
-
-// The Heisei number and the last day of February of a year.
-void SetYearValues(morvane::Books& books, const std::string& text) {
-    const int year = morvane::ParseInt(text);
-    books.TargetYear = text;
-    books.HeiseiYear = std::to_string(year - 1988);
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    books.FebLastDay = leap ? "29" : "28";
-}
 
 bool ValidYearText(const std::string& t) {
     return t.size() == 4 && morvane::CheckDigitText(t) == 1 && t >= "2001" && t <= "2050";
@@ -249,7 +241,8 @@ void StartDialog::Button1Click() {
         return;
     }
     if (choice <= 1) {
-        SetYearValues(state_.books, text);  // a text that is no integer stops here with an error
+        morvane::SetTargetYear(state_.books,
+                               text);  // a text that is no integer stops here with an error
         SetModalResult(ui::ModalResult::Ok);
         return;
     }

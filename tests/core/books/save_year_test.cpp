@@ -35,6 +35,12 @@ class FileSizeLimit {
     rlimit old_{};
 };
 
+std::size_t FilesIn(const fs::path& dir) {
+    std::size_t n = 0;
+    for (auto& e : fs::directory_iterator(dir)) n += e.is_regular_file();
+    return n;
+}
+
 class SaveYearTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,12 +50,7 @@ class SaveYearTest : public ::testing::Test {
         books.CtrlArray = {testing::Account("100", "現　金")};
         books.CtrlCount = 1;
     }
-    std::size_t FilesInYear() const {
-        std::size_t n = 0;
-        for (auto& e : fs::directory_iterator(fs::path(books.SwkFile).parent_path()))
-            n += e.is_regular_file();
-        return n;
-    }
+    std::size_t FilesInYear() const { return FilesIn(fs::path(books.SwkFile).parent_path()); }
     testing::TempDir dir;
     Books books = testing::MakeYearBooks(dir.path().string());
     Notebook notebook;
@@ -113,10 +114,7 @@ TEST_F(SaveYearTest, BackupProblemsAreReportedAndKeepTheFile) {
         SaveYearFiles(b, notebook, b.MemoFile, m);
         EXPECT_EQ(m.infos, (std::vector<std::string>{c.message, kDone}));
         EXPECT_EQ(ReadBytes(b.SwkFile), "previous");
-        std::size_t n = 0;
-        for (auto& e : fs::directory_iterator(fs::path(b.SwkFile).parent_path()))
-            n += e.is_regular_file();
-        EXPECT_EQ(n, 1u) << "temporary file left behind";
+        EXPECT_EQ(FilesIn(fs::path(b.SwkFile).parent_path()), 1u) << "temporary file left behind";
     }
 }
 

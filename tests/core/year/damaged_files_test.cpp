@@ -25,11 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Quiet : Messages {
-    void Info(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
-};
-
 // A few bytes replaced, dropped or added where the field rules are most fragile.
 std::string Damage(std::string text, std::mt19937& rng) {
     static const std::string kBytes = ",\",0123456789/-. x\r\nE";
@@ -53,7 +48,7 @@ std::string Damage(std::string text, std::mt19937& rng) {
 }
 
 void ReportEverything(Books& books) {
-    Quiet quiet;
+    SilentMessages quiet;
     const MonthChoice year = WholeYearChoice();
     BuildSonekiReport(books, year);
     BuildTaisyakuReport(books, year);
@@ -82,7 +77,7 @@ TEST(DamagedFilesTest, OpenOrToldNeverAnythingElse) {
                             damageJournal ? ctrl : Damage(ctrl, rng));
         testing::WriteBytes(root.File("Y2016/Siwake.txt"), damageJournal ? Damage(swk, rng) : swk);
         Books books;
-        Quiet quiet;
+        SilentMessages quiet;
         try {
             LoadYearBooks(books, root.path().string(), "2016", round % 3 == 0, quiet);
         } catch (const IoError&) {
@@ -112,7 +107,7 @@ TEST(DamagedFilesTest, MonthZeroOfADamagedDateNeverReachesTheYearTotals) {
                                 testing::Row("04/01", "100", "1,000", "700", "1,000")});
     books.CtrlArray[0].TotKin[0] = {5000, 0, 5000};
     const auto before = books.CtrlArray[0].TotKin;
-    Quiet quiet;
+    SilentMessages quiet;
     try {
         BuildMonthlyList(books, quiet, WholeYearChoice());
         FAIL() << "no error";

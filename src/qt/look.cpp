@@ -30,9 +30,7 @@ Qt::Alignment ToQAlignment(ui::Alignment a) {
 }
 
 Qt::ScrollBarPolicy BarPolicy(ui::ScrollBars bars, bool vertical, Qt::ScrollBarPolicy shown) {
-    const bool on = bars == ui::ScrollBars::Both ||
-                    bars == (vertical ? ui::ScrollBars::Vertical : ui::ScrollBars::Horizontal);
-    return on ? shown : Qt::ScrollBarAlwaysOff;
+    return ui::HasScrollBar(bars, vertical) ? shown : Qt::ScrollBarAlwaysOff;
 }
 
 void PaintWidget(QWidget& w, std::optional<ui::Color> background, ui::Color text) {

@@ -35,6 +35,12 @@ enum class ControlKind {
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
+// Whether `bars` includes the vertical (or else the horizontal) scroll bar.
+constexpr bool HasScrollBar(ScrollBars bars, bool vertical) {
+    return bars == ScrollBars::Both ||
+           bars == (vertical ? ScrollBars::Vertical : ScrollBars::Horizontal);
+}
+
 class Control {
   public:
     Control(ControlKind kind, std::string name);

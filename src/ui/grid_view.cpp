@@ -9,29 +9,20 @@
 namespace ui {
 namespace {
 
-constexpr int kFrame = kGridFrame;
-constexpr int kScrollBar = kScrollBarThickness;
-
-bool HasBar(ScrollBars bars, bool horizontal) {
-    if (bars == ScrollBars::Both)
-        return true;
-    return bars == (horizontal ? ScrollBars::Horizontal : ScrollBars::Vertical);
-}
-
-}  // namespace
-
 // Pixels below the fixed rows that the scrolled rows may use.
-static int ScrollArea(const StringGrid& g) {
+int ScrollArea(const StringGrid& g) {
     int total_width = 0;
     for (int c = 0; c < g.ColCount(); ++c) total_width += g.ColWidth(c) + g.GridLineWidth();
-    const int client_width =
-        g.Width() - 2 * kFrame - (HasBar(g.ScrollBars(), false) ? kScrollBar : 0);
-    int area = g.Height() - 2 * kFrame;
-    if (HasBar(g.ScrollBars(), true) && total_width > client_width)
-        area -= kScrollBar;
+    const int client_width = g.Width() - 2 * kGridFrame -
+                             (HasScrollBar(g.ScrollBars(), true) ? kScrollBarThickness : 0);
+    int area = g.Height() - 2 * kGridFrame;
+    if (HasScrollBar(g.ScrollBars(), false) && total_width > client_width)
+        area -= kScrollBarThickness;
     for (int r = 0; r < g.FixedRows(); ++r) area -= g.RowHeight(r) + g.GridLineWidth();
     return area;
 }
+
+}  // namespace
 
 int StringGrid::VisibleRowCount() const {
     if (Height() <= 0)

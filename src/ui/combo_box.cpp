@@ -31,10 +31,7 @@ void ComboBox::AddItem(std::string item) {
 void ComboBox::SetItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(items_.size()))
         index = -1;
-    if (index != item_index_) {
-        item_index_ = index;
-        Changed(Change::Selection);
-    }
+    SetIndexOnly(index);
     SetTextQuietly(index < 0 ? std::string() : items_[static_cast<std::size_t>(index)]);
 }
 
@@ -62,11 +59,7 @@ void ComboBox::SetText(std::string text) {
         SetItemIndex(Find(text));
         return;
     }
-    const int index = Find(text);
-    if (index != item_index_) {
-        item_index_ = index;
-        Changed(Change::Selection);
-    }
+    SetIndexOnly(Find(text));
     TextEntry::SetText(std::move(text));
 }
 
@@ -90,7 +83,10 @@ bool ComboBox::Highlighted() const {
 }
 
 void ComboBox::AfterUserEdit() {
-    const int index = Find(Text());
+    SetIndexOnly(Find(Text()));
+}
+
+void ComboBox::SetIndexOnly(int index) {
     if (index == item_index_)
         return;
     item_index_ = index;

@@ -44,6 +44,8 @@ class ComboBox : public TextEntry {
 
   private:
     int Find(const std::string& text) const;
+    // ItemIndex alone; the caller sees to the text.
+    void SetIndexOnly(int index);
 
     ComboStyle style_ = ComboStyle::DropDown;
     std::vector<std::string> items_;

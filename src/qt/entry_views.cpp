@@ -139,9 +139,7 @@ void MemoView::ShowText() {
 }
 
 void MemoView::ShowSelection() {
-    const QString text = widget_->toPlainText();
-    const int start = CodePointsToUtf16(text, model_.SelStart());
-    const int end = CodePointsToUtf16(text, model_.SelStart() + model_.SelLength());
+    const auto [start, end] = SelectionInUtf16(widget_->toPlainText(), model_);
     QTextCursor c = widget_->textCursor();
     c.setPosition(start);
     c.setPosition(end, QTextCursor::KeepAnchor);
@@ -151,10 +149,8 @@ void MemoView::ShowSelection() {
 void MemoView::SendSelection() {
     if (Quiet())
         return;
-    const QString text = widget_->toPlainText();
     const QTextCursor c = widget_->textCursor();
-    const int from = Utf16ToCodePoints(text, c.selectionStart());
-    Form().UserSelectText(model_, from, Utf16ToCodePoints(text, c.selectionEnd()) - from);
+    SendUtf16Selection(model_, widget_->toPlainText(), c.selectionStart(), c.selectionEnd());
 }
 
 }  // namespace qt

@@ -17,8 +17,7 @@ namespace {
 class AdapterInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(app, form)));
+        ASSERT_TRUE(ShowExposed(app, form));
     }
     QWidget* Focused() { return WindowOf(app, form)->focusWidget(); }
 

@@ -16,8 +16,7 @@ namespace {
 class AdapterLookTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(app, form)));
+        ASSERT_TRUE(ShowExposed(app, form));
     }
     // A pixel inside the field, right of any text.
     std::string FieldColor(const ui::Control& edit) {

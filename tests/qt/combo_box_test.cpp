@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "support/qt_driver.h"
 #include "support/test_forms.h"
@@ -17,8 +16,7 @@ namespace {
 class ComboBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(app, form)));
+        ASSERT_TRUE(ShowExposed(app, form));
         form.ComboBox1.OnChange = [this](ui::Control&) { ++changes; };
     }
     QComboBox* Combo(const ui::ComboBox& box) {
@@ -53,10 +51,7 @@ TEST_F(ComboBoxTest, AChoiceFromTheListGoesThroughTheModel) {
 
 TEST_F(ComboBoxTest, TheWheelDoesNotChangeTheChoiceBehindTheModel) {
     QComboBox* combo = Combo(form.ComboBox1);
-    const QPointF at(10, 10);
-    QWheelEvent e(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(combo, &e);
+    SendWheel(*combo, QPointF(10, 10), -120);
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(form.ComboBox1.ItemIndex(), 0);
 }

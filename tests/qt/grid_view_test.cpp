@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "qt/grid_view.h"
 #include "support/qt_driver.h"
@@ -31,8 +30,7 @@ class GridViewTest : public ::testing::Test {
                 s.background = ui::colors::Yellow;
             return s;
         };
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(app, *form)));
+        ASSERT_TRUE(ShowExposed(app, *form));
         view = static_cast<GridView*>(WindowOf(app, *form)->ViewOf(form->Grid));
     }
     QTableView& Table() { return view->Table(); }
@@ -42,10 +40,7 @@ class GridViewTest : public ::testing::Test {
     }
     void Wheel(int angle) {
         QWidget* vp = Table().viewport();
-        const QPointF at(vp->width() / 2.0, vp->height() / 2.0);
-        QWheelEvent e(at, vp->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(vp, &e);
+        SendWheel(*vp, QPointF(vp->width() / 2.0, vp->height() / 2.0), angle);
     }
     int TopRowInView() { return Table().indexAt(QPoint(4, 2)).row() + 1; }
 

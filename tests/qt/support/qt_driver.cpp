@@ -6,18 +6,17 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+
+#include "qt/text_positions.h"
 
 namespace qt::testing {
 namespace {
 
 constexpr int kPollMs = 5;
 constexpr int kScriptLimitMs = 15000;
-
-std::string Utf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
 
 std::vector<QAbstractButton*> ButtonsLeftToRight(QMessageBox& box) {
     std::vector<QAbstractButton*> buttons;
@@ -74,9 +73,9 @@ void BoxAnswerer::Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    SeenBox seen{Utf8(box->windowTitle()), Utf8(box->text()), {}, box->pos()};
+    SeenBox seen{ToUtf8(box->windowTitle()), ToUtf8(box->text()), {}, box->pos()};
     const std::vector<QAbstractButton*> buttons = ButtonsLeftToRight(*box);
-    for (QAbstractButton* b : buttons) seen.buttons.push_back(Utf8(b->text()));
+    for (QAbstractButton* b : buttons) seen.buttons.push_back(ToUtf8(b->text()));
     seen_.push_back(seen);
     std::string label = seen.buttons.back();  // an unexpected box is closed with its last button
     if (expected_.empty()) {
@@ -87,7 +86,7 @@ void BoxAnswerer::Poll() {
         expected_.pop_front();
     }
     for (QAbstractButton* b : buttons) {
-        if (Utf8(b->text()) == label) {
+        if (ToUtf8(b->text()) == label) {
             QTest::mouseClick(b, Qt::LeftButton);
             return;
         }
@@ -107,6 +106,17 @@ QWidget* WidgetOf(QtApplication& app, const ui::Control& control) {
     ControlView* view = window ? window->ViewOf(control) : nullptr;
     EXPECT_NE(view, nullptr) << control.Name() << " has no view";
     return view ? view->Widget() : nullptr;
+}
+
+bool ShowExposed(QtApplication& app, ui::Form& form) {
+    form.Show();
+    return QTest::qWaitForWindowExposed(WindowOf(app, form));
+}
+
+void SendWheel(QWidget& widget, QPointF at, int angle) {
+    QWheelEvent e(at, widget.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &e);
 }
 
 QWidget* ModalWindowNamed(const char* name) {

@@ -60,6 +60,8 @@ class BoxAnswerer {
 // The widget that shows a control; fails the test when the form has no window.
 QWidget* WidgetOf(QtApplication& app, const ui::Control& control);
 FormWindow* WindowOf(QtApplication& app, const ui::Form& form);
+// Shows the form and waits until its window is on the screen (false if it never is).
+bool ShowExposed(QtApplication& app, ui::Form& form);
 // A widget of a window by its control's name; fails the test when there is none.
 template <class W>
 W* Find(QWidget* window, const char* name) {
@@ -69,6 +71,8 @@ W* Find(QWidget* window, const char* name) {
 }
 // The modal window of the form with this name, while it is up.
 QWidget* ModalWindowNamed(const char* name);
+// Turns the wheel over a point of the widget by `angle` eighths of a degree (120 a notch).
+void SendWheel(QWidget& widget, QPointF at, int angle);
 // Waits, handling events, until the condition holds (false after the timeout).
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = 3000);
 // Colour of a widget's pixel as painted, as #rrggbb.

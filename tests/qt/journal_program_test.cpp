@@ -13,18 +13,12 @@
 #include <QTableView>
 #include <QTest>
 #include <cstdlib>
-#include <filesystem>
 
-#include "core/books/encoding.h"
 #include "core/engine/posting.h"
-#include "core/support/test_support.h"
-#include "screens/shell/program_shell.h"
-#include "support/qt_driver.h"
+#include "support/program_fixture.h"
 
 namespace qt::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The text a list cell shows in the table view (its first row and column are headers).
 std::string ListText(QWidget* journal, int col, int row) {
@@ -34,28 +28,12 @@ std::string ListText(QWidget* journal, int col, int row) {
     return table->model()->index(row - 1, col - 1).data().toString().toStdString();
 }
 
-class JournalProgramTest : public ::testing::Test {
+class JournalProgramTest : public ProgramFixture {
   protected:
-    JournalProgramTest() {
-        app.SetTextWidth([](std::string_view t) { return morvane::Cp932Length(t); });
-        shell.OnQuit = [this] { quit = true; };
-    }
     // A new year 2016 from the start-up dialog, then the journal from the menu.
     QWidget* OpenJournal() {
         BoxAnswerer boxes;
-        boxes.Expect("新しい年次です。処理を続けますか", "はい");
-        Script script;
-        script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
-                    [] {
-                        QWidget* dialog = ModalWindowNamed("TForm8");
-                        QTest::mouseClick(Find<QRadioButton>(dialog, "RadioButton1"),
-                                          Qt::LeftButton);
-                        QTest::keyClicks(dialog->focusWidget(), "2016");
-                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-                    });
-        shell.Start();
-        EXPECT_TRUE(script.Done());
-        EXPECT_TRUE(boxes.Done());
+        StartNewYear(boxes);
         QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "Button2"),
                           Qt::LeftButton);
         FormWindow* journal = WindowOf(app, shell.Journal());
@@ -70,12 +48,6 @@ class JournalProgramTest : public ::testing::Test {
         QTest::keyClicks(focus, keys);
         QTest::keyClick(focus, Qt::Key_Return);
     }
-
-    morvane::testing::TempDir root;
-    std::string data_root = (root.path() / "ZEMTARw").string();
-    QtApplication app;
-    screens::ProgramShell shell{app, data_root};
-    bool quit = false;
 };
 
 TEST_F(JournalProgramTest, ARowEnteredWithKeysIsInTheListTheJournalAndTheTotals) {

@@ -8,49 +8,22 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <filesystem>
 
 #include "core/books/encoding.h"
-#include "core/support/test_support.h"
-#include "screens/shell/program_shell.h"
-#include "support/qt_driver.h"
+#include "support/program_fixture.h"
 
 namespace qt::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProgramTest : public ::testing::Test {
-  protected:
-    ProgramTest() {
-        app.SetTextWidth([](std::string_view t) { return morvane::Cp932Length(t); });
-        shell.OnQuit = [this] { quit = true; };
-    }
-
-    morvane::testing::TempDir root;
-    std::string data_root = (root.path() / "ZEMTARw").string();
-    QtApplication app;
-    screens::ProgramShell shell{app, data_root};
-    bool quit = false;
-};
+class ProgramTest : public ProgramFixture {};
 
 TEST_F(ProgramTest, NewYearNotebookAndQuitWithSaving) {
-    // The start-up dialog: 記帳, then the year typed and Enter.
     BoxAnswerer boxes;
-    boxes.Expect("新しい年次です。処理を続けますか", "はい");
-    Script script;
-    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
-                [] {
-                    QWidget* dialog = ModalWindowNamed("TForm8");
-                    QTest::mouseClick(Find<QRadioButton>(dialog, "RadioButton1"), Qt::LeftButton);
-                    QTest::keyClicks(dialog->focusWidget(), "2016");
-                    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-                });
-    shell.Start();
-    EXPECT_TRUE(script.Done());
-    EXPECT_TRUE(boxes.Done());
+    StartNewYear(boxes);
     ASSERT_FALSE(quit);
 
     // The menu shows the year.

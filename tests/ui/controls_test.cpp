@@ -6,21 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "form_fixture.h"
 #include "ui/testing/actions.h"
-#include "ui/testing/test_application.h"
-#include "ui/ui.h"
 
 namespace {
 
 using namespace ui;
 using namespace ui::testing;
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public FormFixture {
   protected:
     ControlsTest() { form.Show(); }
-    TestApplication app;
-    Form form{app, "TFormTest"};
-    Edit& edit = form.Add<Edit>("Edit1");
 };
 
 TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOtherAndClickWhenChecked) {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "form_fixture.h"
 #include "ui/testing/actions.h"
-#include "ui/testing/test_application.h"
-#include "ui/ui.h"
 
 namespace {
 
@@ -21,12 +20,9 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class DispatcherTest : public ::testing::Test {
+class DispatcherTest : public FormFixture {
   protected:
     DispatcherTest() { form.Show(); }
-    TestApplication app;
-    Form form{app, "TFormTest"};
-    Edit& edit = form.Add<Edit>("Edit1");
     Button& button = form.Add<Button>("Button1");
     StringGrid& grid = form.Add<StringGrid>("StringGrid1");
 };

@@ -8,9 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "form_fixture.h"
 #include "ui/testing/actions.h"
-#include "ui/testing/test_application.h"
-#include "ui/ui.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ using namespace ui;
 using namespace ui::testing;
 
 // The layout of a list with hidden separator columns 1, 6, 10 and 14.
-class GridTest : public ::testing::Test {
+class GridTest : public FormFixture {
   protected:
     GridTest() {
         grid.SetSize(16, 30);
@@ -30,9 +29,6 @@ class GridTest : public ::testing::Test {
         grid.SetScrollBars(ScrollBars::Vertical);
         form.Show();
     }
-    TestApplication app;
-    Form form{app, "TFormTest"};
-    Edit& edit = form.Add<Edit>("Edit1");
     StringGrid& grid = form.Add<StringGrid>("StringGrid4");
 };
 

@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "form_fixture.h"
 #include "ui/testing/actions.h"
-#include "ui/testing/test_application.h"
-#include "ui/ui.h"
 
 namespace {
 
 using namespace ui;
 using namespace ui::testing;
 
-class TypingTest : public ::testing::Test {
+class TypingTest : public FormFixture {
   protected:
     TypingTest() { form.Show(); }
-    TestApplication app;
-    Form form{app, "TFormTest"};
-    Edit& edit = form.Add<Edit>("Edit1");
     Edit& other = form.Add<Edit>("Edit2");
 };
 

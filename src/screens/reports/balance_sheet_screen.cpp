@@ -19,10 +19,7 @@ const MonthReportScreen::Report kReport{
     .grid = "StringGrid2",
     .menu = "Button2",
     .start = morvane::TaisyakuNamesGrid,
-    .build = [](morvane::Books& books, morvane::Messages&,
-                const morvane::MonthChoice& month) -> std::optional<morvane::ReportGrid> {
-        return morvane::BuildTaisyakuReport(books, month);
-    },
+    .build = StatementScreen::Quiet<morvane::BuildTaisyakuReport>,
     .file = morvane::TaisyakuPrintFile};
 constexpr ui::Color kFormColor = ui::Rgb(226, 240, 253);
 
@@ -57,11 +54,7 @@ void BalanceSheetScreen::Layout() {
     };
     PlaceGrid(StringGrid2, {26, 0, {0, 145, 103, 103, 0, 210, 103, 103}, ui::ScrollBars::None, 25},
               16, StringGrid1.Top() + StringGrid1.Height());
-    const int bottom = StringGrid2.Top() + StringGrid2.Height() + 8;
-    PlaceBottomRow(bottom, 16, StringGrid2.Left() + StringGrid2.Width() - 110);
-    Place(Button4, "損益計算書へ", StringGrid2.Left() + StringGrid2.Width() - 236, bottom + 16, 110,
-          34);
-    FitForm(StringGrid2.Left() * 2 + StringGrid2.Width(), bottom + 66);
+    PlaceBottom(StringGrid2.Left() + StringGrid2.Width() - 236);
 }
 
 }  // namespace screens

@@ -4,8 +4,35 @@
 
 namespace screens {
 
-ListScreen::ListScreen(ui::Application& app, ProgramState& state, const Report& report)
-    : MonthReportScreen(app, state, report),
+namespace {
+
+MonthReportScreen::Report ListReport(const ListScreen::Builders& b) {
+    return {.form = b.form,
+            .caption = b.caption,
+            .displayCaption = "表 示",
+            .monthCaption = "Label1",
+            .display = "Button2",
+            .extent = "Label4",
+            .month = "Label2",
+            .title = "Label3",
+            .grid = "StringGrid1",
+            .menu = "Button1",
+            .start = b.start,
+            .build = b.build,
+            .file = b.file};
+}
+
+}  // namespace
+
+ListScreen::ListScreen(ui::Application& app, ProgramState& state, const Builders& builders)
+    : MonthReportScreen(app, state, ListReport(builders)),
+      Label1(MonthCaption),
+      Button2(DisplayButton),
+      Label4(ExtentLabel),
+      Label2(MonthLabel),
+      Label3(TitleLabel),
+      StringGrid1(Grid),
+      Button1(MenuButton),
       SpeedButton1(Add<ui::Button>("SpeedButton1")),
       SpeedButton2(Add<ui::Button>("SpeedButton2")) {
     SpeedButton1.OnClick = [this](ui::Control&) { Grid.ScrollToFirst(); };

@@ -9,11 +9,28 @@ namespace screens {
 
 class ListScreen : public MonthReportScreen {
   public:
+    // What differs between the lists: the form, its caption and its builders.
+    struct Builders {
+        const char* form;
+        const char* caption;
+        decltype(Report::start) start;
+        decltype(Report::build) build;
+        decltype(Report::file) file;
+    };
+
+    // Both lists name the shared controls alike.
+    ui::Label& Label1;    // 表示月：
+    ui::Button& Button2;  // 表 示
+    ui::Label& Label4;    // SwkFilledLabel
+    ui::Label& Label2;    // the month shown
+    ui::Label& Label3;    // the title
+    ui::StringGrid& StringGrid1;
+    ui::Button& Button1;       // メニューへ
     ui::Button& SpeedButton1;  // 先頭
     ui::Button& SpeedButton2;  // 末尾
 
   protected:
-    ListScreen(ui::Application& app, ProgramState& state, const Report& report);
+    ListScreen(ui::Application& app, ProgramState& state, const Builders& builders);
 
     // A new month starts from the empty grid.
     void MonthChangedGrid() override;

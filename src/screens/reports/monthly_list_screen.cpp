@@ -9,17 +9,9 @@ namespace screens {
 
 namespace {
 
-const MonthReportScreen::Report kReport{
+const ListScreen::Builders kBuilders{
     .form = "TForm10",
     .caption = "月別残高一覧表：",
-    .displayCaption = "表 示",
-    .monthCaption = "Label1",
-    .display = "Button2",
-    .extent = "Label4",
-    .month = "Label2",
-    .title = "Label3",
-    .grid = "StringGrid1",
-    .menu = "Button1",
     .start = [](morvane::Books&) { return morvane::EmptyMonthlyGrid(); },
     .build = morvane::BuildMonthlyList,
     .file = morvane::MonthlyListPrintFile};
@@ -29,14 +21,7 @@ constexpr int kFirstScrolledCol = 2;
 }  // namespace
 
 MonthlyListScreen::MonthlyListScreen(ui::Application& app, ProgramState& state)
-    : ListScreen(app, state, kReport),
-      Label1(MonthCaption),
-      Button2(DisplayButton),
-      Label4(ExtentLabel),
-      Label2(MonthLabel),
-      Label3(TitleLabel),
-      StringGrid1(Grid),
-      Button1(MenuButton),
+    : ListScreen(app, state, kBuilders),
       SpeedButton3(Add<ui::Button>("SpeedButton3")),
       SpeedButton4(Add<ui::Button>("SpeedButton4")),
       SpeedButton5(Add<ui::Button>("SpeedButton5")),

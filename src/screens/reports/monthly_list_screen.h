@@ -10,13 +10,6 @@ class MonthlyListScreen : public ListScreen {
   public:
     MonthlyListScreen(ui::Application& app, ProgramState& state);
 
-    ui::Label& Label1;    // 表示月：
-    ui::Button& Button2;  // 表 示
-    ui::Label& Label4;    // SwkFilledLabel
-    ui::Label& Label2;    // the month shown
-    ui::Label& Label3;    // 月 別 残 高 一 覧 表
-    ui::StringGrid& StringGrid1;
-    ui::Button& Button1;       // メニューへ
     ui::Button& SpeedButton3;  // 左端
     ui::Button& SpeedButton4;  // 右端
     ui::Button& SpeedButton5;  // ＜

@@ -19,9 +19,9 @@ const MonthReportScreen::Report kReport{
     .grid = "StringGrid1",
     .menu = "Button2",
     .start = morvane::SonekiNamesGrid,
-    .build = [](morvane::Books& books, morvane::Messages&, const morvane::MonthChoice& month)
-        -> std::optional<morvane::ReportGrid> { return morvane::BuildSonekiReport(books, month); },
-    .file = morvane::SonekiPrintFile};
+    .build = StatementScreen::Quiet<morvane::BuildSonekiReport>,
+    .file = morvane::SonekiPrintFile,
+};
 constexpr ui::Color kFormColor = ui::Rgb(230, 246, 222);
 
 }  // namespace
@@ -44,10 +44,7 @@ void ProfitLossScreen::Layout() {
     Heading(Label1, "損益計算書", 150, 8, 200);
     PlaceTopRow(44);
     PlaceGrid(StringGrid1, {27, 0, {0, 290, 111}, ui::ScrollBars::None, 26}, 16, 104);
-    const int bottom = StringGrid1.Top() + StringGrid1.Height() + 8;
-    PlaceBottomRow(bottom, 16, StringGrid1.Left() + StringGrid1.Width() - 110);
-    Place(Button4, "貸借対照表へ", 170, bottom + 16, 110, 34);
-    FitForm(StringGrid1.Left() * 2 + StringGrid1.Width(), bottom + 66);
+    PlaceBottom(170);
 }
 
 }  // namespace screens

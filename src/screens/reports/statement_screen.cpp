@@ -11,6 +11,13 @@ StatementScreen::StatementScreen(ui::Application& app, ProgramState& state, cons
     OnClose = [](ui::Form&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
 
+void StatementScreen::PlaceBottom(int switchLeft) {
+    const int bottom = Grid.Top() + Grid.Height() + 8;
+    PlaceBottomRow(bottom, 16, Grid.Left() + Grid.Width() - 110);
+    Button4.SetBounds(switchLeft, bottom + 16, 110, 34);
+    FitForm(Grid.Left() * 2 + Grid.Width(), bottom + 66);
+}
+
 void StatementScreen::Leave(int handover) {
     Close();
     if (ReleaseRequested() && OnLeave)

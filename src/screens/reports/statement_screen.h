@@ -19,6 +19,13 @@ class StatementScreen : public MonthReportScreen {
     // hand-over code says what to show next.
     std::function<void(int handover)> OnLeave;
 
+    // A statement's builder asks nothing: the messages are not passed on.
+    template <morvane::ReportGrid (*Build)(morvane::Books&, const morvane::MonthChoice&)>
+    static std::optional<morvane::ReportGrid> Quiet(morvane::Books& books, morvane::Messages&,
+                                                    const morvane::MonthChoice& month) {
+        return Build(books, month);
+    }
+
   protected:
     StatementScreen(ui::Application& app, ProgramState& state, const Report& report,
                     const char* switchCaption, Handover switchTo);
@@ -27,6 +34,10 @@ class StatementScreen : public MonthReportScreen {
     int ReportMonthOf(const morvane::MonthChoice& month) const override {
         return month.WholeYear() ? 0 : month.periodEnd;
     }
+
+    // Below the placed grid: the print group, the switch button at switchLeft
+    // and メニューへ; the form fitted.
+    void PlaceBottom(int switchLeft);
 
   private:
     void Leave(int handover);

@@ -7,17 +7,9 @@ namespace screens {
 
 namespace {
 
-const MonthReportScreen::Report kReport{
+const ListScreen::Builders kBuilders{
     .form = "TForm9",
     .caption = "合計残高試算表：",
-    .displayCaption = "表 示",
-    .monthCaption = "Label1",
-    .display = "Button2",
-    .extent = "Label4",
-    .month = "Label2",
-    .title = "Label3",
-    .grid = "StringGrid1",
-    .menu = "Button1",
     .start = [](morvane::Books&) { return morvane::EmptyTrialGrid(); },
     .build = [](morvane::Books& books, morvane::Messages& messages,
                 const morvane::MonthChoice& month) -> std::optional<morvane::ReportGrid> {
@@ -29,14 +21,7 @@ constexpr ui::Color kFormColor = ui::Rgb(255, 245, 225);
 }  // namespace
 
 TrialBalanceScreen::TrialBalanceScreen(ui::Application& app, ProgramState& state)
-    : ListScreen(app, state, kReport),
-      Label1(MonthCaption),
-      Button2(DisplayButton),
-      Label4(ExtentLabel),
-      Label2(MonthLabel),
-      Label3(TitleLabel),
-      StringGrid1(Grid),
-      Button1(MenuButton) {
+    : ListScreen(app, state, kBuilders) {
     SetColor(kFormColor);
     reports::Heading(Label3, "合 計 残 高 試 算 表", 200, 8, 260);
     PlaceListGrid({22, 1, {195, 0, 96, 96, 96, 96}, ui::ScrollBars::Vertical, 21});

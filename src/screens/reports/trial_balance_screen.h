@@ -9,16 +9,6 @@ namespace screens {
 class TrialBalanceScreen : public ListScreen {
   public:
     TrialBalanceScreen(ui::Application& app, ProgramState& state);
-
-    ui::Label& Label1;    // 表示月：
-    ui::Button& Button2;  // 表 示
-    ui::Label& Label4;    // SwkFilledLabel
-    ui::Label& Label2;    // the month shown
-    ui::Label& Label3;    // 合 計 残 高 試 算 表
-    ui::StringGrid& StringGrid1;
-    ui::Button& Button1;  // メニューへ
-
-  private:
 };
 
 }  // namespace screens

@@ -25,9 +25,7 @@ void JournalScreen::Button4Click() {
     }
     const std::string oldCode = morvane::Trim(Edit11.Text());
     const std::string newCode = morvane::Trim(Edit12.Text());
-    const std::string found = morvane::LookupCodeName(books_, newCode);
-    const std::size_t slash = found.find('/');
-    const std::string name = slash == std::string::npos ? "" : found.substr(slash + 1);
+    const std::string name = FoundName(morvane::LookupCodeName(books_, newCode));
     DialogMessages messages(App().dialogs());
     const auto changed = morvane::ChangeAccountCode(books_, messages, oldCode, newCode, name);
     {

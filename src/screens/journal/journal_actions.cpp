@@ -64,8 +64,7 @@ void JournalScreen::ChooseAction(int tag) {
         return;
     }
     Edit9.SetVisible(false);
-    if (books_.SwkCount > journal_list::kPageRows)
-        StringGrid4.SetTopRow(books_.SwkCount - 16);
+    ShowLastPage();
     swk_top_row_ = StringGrid4.TopRow();
     MarkSwkRow(0);
     FocusControl(Edit1);

@@ -24,6 +24,11 @@ const char* SideWord(int tag) {
 
 }  // namespace
 
+std::string JournalScreen::FoundName(const std::string& found) {
+    const std::size_t slash = found.find('/');
+    return slash == std::string::npos ? "" : found.substr(slash + 1);
+}
+
 // True when the code is accepted (with its questions answered Yes). moveFocus is
 // false when the bulk change button checks a field the user did not confirm.
 bool JournalScreen::LookupAccount(int tag, bool moveFocus) {
@@ -37,12 +42,9 @@ bool JournalScreen::LookupAccount(int tag, bool moveFocus) {
                 ui::Answer::Yes)
                 return false;
             [[fallthrough]];
-        case '1': {
-            const std::size_t slash = found.find('/');
-            AcceptAccount(tag, slash == std::string::npos ? "" : found.substr(slash + 1),
-                          moveFocus);
+        case '1':
+            AcceptAccount(tag, FoundName(found), moveFocus);
             return tag != 22 || new_code_accepted_;
-        }
         case '3':
             if (tag == 13 || tag == 15)
                 return EmptyAccount(tag);

@@ -4,85 +4,75 @@
 
 namespace screens {
 
-namespace {
-
-template <class T>
-T& Make(ui::Container& parent, const char* name) {
-    return parent.Add<T>(name);
-}
-
-}  // namespace
-
 JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
     : ui::Form(app, "TForm3"),
-      Label1(Make<ui::Label>(*this, "Label1")),
-      StringGrid2(Make<ui::StringGrid>(*this, "StringGrid2")),
-      StringGrid1(Make<ui::StringGrid>(*this, "StringGrid1")),
-      StringGrid5(Make<ui::StringGrid>(*this, "StringGrid5")),
-      Edit9(Make<ui::Edit>(*this, "Edit9")),
-      Edit1(Make<ui::Edit>(*this, "Edit1")),
-      Edit2(Make<ui::Edit>(*this, "Edit2")),
-      Edit3(Make<ui::Edit>(*this, "Edit3")),
-      Edit4(Make<ui::Edit>(*this, "Edit4")),
-      Edit13(Make<ui::Edit>(*this, "Edit13")),
-      Edit5(Make<ui::Edit>(*this, "Edit5")),
-      Edit6(Make<ui::Edit>(*this, "Edit6")),
-      Edit7(Make<ui::Edit>(*this, "Edit7")),
-      Edit8(Make<ui::Edit>(*this, "Edit8")),
-      Edit14(Make<ui::Edit>(*this, "Edit14")),
-      Panel3(Make<ui::Panel>(*this, "Panel3")),
-      SpeedButton3(Make<ui::Button>(*this, "SpeedButton3")),
-      SpeedButton8(Make<ui::Button>(*this, "SpeedButton8")),
-      GroupBox1(Make<ui::GroupBox>(*this, "GroupBox1")),
-      RadioButton1(Make<ui::RadioButton>(GroupBox1, "RadioButton1")),
-      RadioButton2(Make<ui::RadioButton>(GroupBox1, "RadioButton2")),
-      RadioButton3(Make<ui::RadioButton>(GroupBox1, "RadioButton3")),
-      RadioButton4(Make<ui::RadioButton>(GroupBox1, "RadioButton4")),
-      Button2(Make<ui::Button>(*this, "Button2")),
-      Button3(Make<ui::Button>(*this, "Button3")),
-      Label3(Make<ui::Label>(*this, "Label3")),
-      Edit10(Make<ui::Edit>(*this, "Edit10")),
-      Panel4(Make<ui::Panel>(*this, "Panel4")),
-      Panel5(Make<ui::Panel>(*this, "Panel5")),
-      GroupBox3(Make<ui::GroupBox>(*this, "GroupBox3")),
-      Button11(Make<ui::Button>(GroupBox3, "Button11")),
-      Button10(Make<ui::Button>(GroupBox3, "Button10")),
-      BitBtn1(Make<ui::Button>(*this, "BitBtn1")),
-      Button1(Make<ui::Button>(*this, "Button1")),
-      Button5(Make<ui::Button>(*this, "Button5")),
-      Label4(Make<ui::Label>(*this, "Label4")),
-      Label2(Make<ui::Label>(*this, "Label2")),
-      StringGrid4(Make<ui::StringGrid>(*this, "StringGrid4")),
-      MonthButtons{
-          &Make<ui::Button>(*this, "SpeedButton1"),  &Make<ui::Button>(*this, "SpeedButton9"),
-          &Make<ui::Button>(*this, "SpeedButton10"), &Make<ui::Button>(*this, "SpeedButton11"),
-          &Make<ui::Button>(*this, "SpeedButton12"), &Make<ui::Button>(*this, "SpeedButton13"),
-          &Make<ui::Button>(*this, "SpeedButton14"), &Make<ui::Button>(*this, "SpeedButton15"),
-          &Make<ui::Button>(*this, "SpeedButton16"), &Make<ui::Button>(*this, "SpeedButton17"),
-          &Make<ui::Button>(*this, "SpeedButton18"), &Make<ui::Button>(*this, "SpeedButton19")},
-      SpeedButton4(Make<ui::Button>(*this, "SpeedButton4")),
-      SpeedButton5(Make<ui::Button>(*this, "SpeedButton5")),
-      SpeedButton6(Make<ui::Button>(*this, "SpeedButton6")),
-      SpeedButton7(Make<ui::Button>(*this, "SpeedButton7")),
-      Label9(Make<ui::Label>(*this, "Label9")),
-      GroupBox2(Make<ui::GroupBox>(*this, "GroupBox2")),
-      RadioButton10(Make<ui::RadioButton>(GroupBox2, "RadioButton10")),
-      RadioButton5(Make<ui::RadioButton>(GroupBox2, "RadioButton5")),
-      RadioButton9(Make<ui::RadioButton>(GroupBox2, "RadioButton9")),
-      RadioButton7(Make<ui::RadioButton>(GroupBox2, "RadioButton7")),
-      RadioButton8(Make<ui::RadioButton>(GroupBox2, "RadioButton8")),
-      Panel1(Make<ui::Panel>(GroupBox2, "Panel1")),
-      ComboBox1(Make<ui::ComboBox>(GroupBox2, "ComboBox1")),
-      Button7(Make<ui::Button>(GroupBox2, "Button7")),
-      GroupBox5(Make<ui::GroupBox>(*this, "GroupBox5")),
-      Label5(Make<ui::Label>(GroupBox5, "Label5")),
-      Edit11(Make<ui::Edit>(GroupBox5, "Edit11")),
-      Label6(Make<ui::Label>(GroupBox5, "Label6")),
-      Label7(Make<ui::Label>(GroupBox5, "Label7")),
-      Edit12(Make<ui::Edit>(GroupBox5, "Edit12")),
-      Button4(Make<ui::Button>(GroupBox5, "Button4")),
-      GroupBox4(Make<ui::GroupBox>(*this, "GroupBox4")),
-      SpeedButton2(Make<ui::Button>(GroupBox4, "SpeedButton2")),
+      Label1(Add<ui::Label>("Label1")),
+      StringGrid2(Add<ui::StringGrid>("StringGrid2")),
+      StringGrid1(Add<ui::StringGrid>("StringGrid1")),
+      StringGrid5(Add<ui::StringGrid>("StringGrid5")),
+      Edit9(Add<ui::Edit>("Edit9")),
+      Edit1(Add<ui::Edit>("Edit1")),
+      Edit2(Add<ui::Edit>("Edit2")),
+      Edit3(Add<ui::Edit>("Edit3")),
+      Edit4(Add<ui::Edit>("Edit4")),
+      Edit13(Add<ui::Edit>("Edit13")),
+      Edit5(Add<ui::Edit>("Edit5")),
+      Edit6(Add<ui::Edit>("Edit6")),
+      Edit7(Add<ui::Edit>("Edit7")),
+      Edit8(Add<ui::Edit>("Edit8")),
+      Edit14(Add<ui::Edit>("Edit14")),
+      Panel3(Add<ui::Panel>("Panel3")),
+      SpeedButton3(Add<ui::Button>("SpeedButton3")),
+      SpeedButton8(Add<ui::Button>("SpeedButton8")),
+      GroupBox1(Add<ui::GroupBox>("GroupBox1")),
+      RadioButton1(GroupBox1.Add<ui::RadioButton>("RadioButton1")),
+      RadioButton2(GroupBox1.Add<ui::RadioButton>("RadioButton2")),
+      RadioButton3(GroupBox1.Add<ui::RadioButton>("RadioButton3")),
+      RadioButton4(GroupBox1.Add<ui::RadioButton>("RadioButton4")),
+      Button2(Add<ui::Button>("Button2")),
+      Button3(Add<ui::Button>("Button3")),
+      Label3(Add<ui::Label>("Label3")),
+      Edit10(Add<ui::Edit>("Edit10")),
+      Panel4(Add<ui::Panel>("Panel4")),
+      Panel5(Add<ui::Panel>("Panel5")),
+      GroupBox3(Add<ui::GroupBox>("GroupBox3")),
+      Button11(GroupBox3.Add<ui::Button>("Button11")),
+      Button10(GroupBox3.Add<ui::Button>("Button10")),
+      BitBtn1(Add<ui::Button>("BitBtn1")),
+      Button1(Add<ui::Button>("Button1")),
+      Button5(Add<ui::Button>("Button5")),
+      Label4(Add<ui::Label>("Label4")),
+      Label2(Add<ui::Label>("Label2")),
+      StringGrid4(Add<ui::StringGrid>("StringGrid4")),
+      MonthButtons{&Add<ui::Button>("SpeedButton1"),  &Add<ui::Button>("SpeedButton9"),
+                   &Add<ui::Button>("SpeedButton10"), &Add<ui::Button>("SpeedButton11"),
+                   &Add<ui::Button>("SpeedButton12"), &Add<ui::Button>("SpeedButton13"),
+                   &Add<ui::Button>("SpeedButton14"), &Add<ui::Button>("SpeedButton15"),
+                   &Add<ui::Button>("SpeedButton16"), &Add<ui::Button>("SpeedButton17"),
+                   &Add<ui::Button>("SpeedButton18"), &Add<ui::Button>("SpeedButton19")},
+      SpeedButton4(Add<ui::Button>("SpeedButton4")),
+      SpeedButton5(Add<ui::Button>("SpeedButton5")),
+      SpeedButton6(Add<ui::Button>("SpeedButton6")),
+      SpeedButton7(Add<ui::Button>("SpeedButton7")),
+      Label9(Add<ui::Label>("Label9")),
+      GroupBox2(Add<ui::GroupBox>("GroupBox2")),
+      RadioButton10(GroupBox2.Add<ui::RadioButton>("RadioButton10")),
+      RadioButton5(GroupBox2.Add<ui::RadioButton>("RadioButton5")),
+      RadioButton9(GroupBox2.Add<ui::RadioButton>("RadioButton9")),
+      RadioButton7(GroupBox2.Add<ui::RadioButton>("RadioButton7")),
+      RadioButton8(GroupBox2.Add<ui::RadioButton>("RadioButton8")),
+      Panel1(GroupBox2.Add<ui::Panel>("Panel1")),
+      ComboBox1(GroupBox2.Add<ui::ComboBox>("ComboBox1")),
+      Button7(GroupBox2.Add<ui::Button>("Button7")),
+      GroupBox5(Add<ui::GroupBox>("GroupBox5")),
+      Label5(GroupBox5.Add<ui::Label>("Label5")),
+      Edit11(GroupBox5.Add<ui::Edit>("Edit11")),
+      Label6(GroupBox5.Add<ui::Label>("Label6")),
+      Label7(GroupBox5.Add<ui::Label>("Label7")),
+      Edit12(GroupBox5.Add<ui::Edit>("Edit12")),
+      Button4(GroupBox5.Add<ui::Button>("Button4")),
+      GroupBox4(Add<ui::GroupBox>("GroupBox4")),
+      SpeedButton2(GroupBox4.Add<ui::Button>("SpeedButton2")),
       state_(state),
       books_(state.books),
       app_state_(state.app) {
@@ -94,7 +84,6 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
     WireEvents();
     WireListEvents();
     app_state_.SwkFieldNo = 0;
-    swk_mark_row_ = 0;
 }
 
 void JournalScreen::WireEvents() {
@@ -192,8 +181,7 @@ void JournalScreen::YearOpened() {
     // The mark of a row of the year before means nothing in this one.
     MarkSwkRow(0);
     FillSwkList();
-    if (books_.SwkCount > journal_list::kPageRows)
-        StringGrid4.SetTopRow(books_.SwkCount - 16);
+    ShowLastPage();
 }
 
 }  // namespace screens

@@ -130,6 +130,8 @@ class JournalScreen : public ui::Form {
     void AmountStep(ui::Edit& field, const std::string& text);
     void CtrlLeft(int tag);
     bool LookupAccount(int tag, bool moveFocus);
+    // The name in a LookupCodeName result ("1"/"2" + code + "/" + name), or "".
+    static std::string FoundName(const std::string& found);
     void AcceptAccount(int tag, const std::string& name, bool moveFocus);
     bool EmptyAccount(int tag);
     bool CheckSerNo(const std::string& text, int& n);
@@ -152,10 +154,8 @@ class JournalScreen : public ui::Form {
 
     // Transfers (journal_transfer.cpp).
     void LoadNextTenso();
-    void PutTransferRow(const std::string& kariCode, const std::string& kariName,
-                        const std::string& kariKin, const std::string& kasiCode,
-                        const std::string& kasiName, const std::string& kasiKin,
-                        const std::string& comnt);
+    template <class Row>
+    void PutTransferRow(const Row& row);
     void ShowTransferCount();
 
     // List rows (journal_list.cpp).
@@ -168,6 +168,7 @@ class JournalScreen : public ui::Form {
     ui::CellStyle DrawListCell(int col, int row, const ui::CellState& state) const;
 
     // Scrolling and jumps (journal_scroll.cpp).
+    int LastPageTop() const;
     void ShowLastPage();
     void PageBack();
     void PageForward();

@@ -18,9 +18,14 @@ constexpr int kPageStep = 20;
 
 }  // namespace
 
+// The top row that shows the last journal row at the foot of the page.
+int JournalScreen::LastPageTop() const {
+    return books_.SwkCount - kPageRows + 1;
+}
+
 void JournalScreen::ShowLastPage() {
     if (books_.SwkCount > kPageRows)
-        StringGrid4.SetTopRow(books_.SwkCount - 16);
+        StringGrid4.SetTopRow(LastPageTop());
 }
 
 void JournalScreen::PageBack() {
@@ -39,7 +44,7 @@ void JournalScreen::ListWheel(int notches, bool& handled) {
     if (books_.SwkCount <= kPageRows)
         return;
     for (; notches < 0; ++notches)
-        if (StringGrid4.TopRow() < books_.SwkCount - 16)
+        if (StringGrid4.TopRow() < LastPageTop())
             StringGrid4.SetTopRow(StringGrid4.TopRow() + 1);
     for (; notches > 0; --notches)
         if (StringGrid4.TopRow() > 1)

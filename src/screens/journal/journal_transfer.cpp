@@ -12,17 +12,16 @@ constexpr int kFromOtherYear = 'T';
 
 }  // namespace
 
-void JournalScreen::PutTransferRow(const std::string& kariCode, const std::string& kariName,
-                                   const std::string& kariKin, const std::string& kasiCode,
-                                   const std::string& kasiName, const std::string& kasiKin,
-                                   const std::string& comnt) {
-    Edit3.SetText(kariCode);
-    Edit4.SetText(kariName);
-    Edit13.SetText(kariKin);
-    Edit5.SetText(kasiCode);
-    Edit6.SetText(kasiName);
-    Edit7.SetText(kasiKin);
-    Edit8.SetText(comnt);
+// A model row and a journal row carry the same fields for the input row.
+template <class Row>
+void JournalScreen::PutTransferRow(const Row& row) {
+    Edit3.SetText(row.KariCode);
+    Edit4.SetText(row.KariName);
+    Edit13.SetText(row.KariKin);
+    Edit5.SetText(row.KasiCode);
+    Edit6.SetText(row.KasiName);
+    Edit7.SetText(row.KasiKin);
+    Edit8.SetText(row.Comnt);
 }
 
 void JournalScreen::ShowTransferCount() {
@@ -30,8 +29,7 @@ void JournalScreen::ShowTransferCount() {
 }
 
 void JournalScreen::StartModelTransfer(int first, int count) {
-    const morvane::TSwkMdlArray& m = books_.SwkMdlArray.at(first);
-    PutTransferRow(m.KariCode, m.KariName, m.KariKin, m.KasiCode, m.KasiName, m.KasiKin, m.Comnt);
+    PutTransferRow(books_.SwkMdlArray.at(first));
     app_state_.TensoMdlPos = first;
     app_state_.TensoZan = count - 1;
     ShowTransferCount();
@@ -43,8 +41,7 @@ void JournalScreen::StartModelTransfer(int first, int count) {
 void JournalScreen::StartOtherYearTransfer(std::vector<morvane::TSwkArray> rows) {
     if (rows.empty())
         return;
-    const morvane::TSwkArray& r = rows.front();
-    PutTransferRow(r.KariCode, r.KariName, r.KariKin, r.KasiCode, r.KasiName, r.KasiKin, r.Comnt);
+    PutTransferRow(rows.front());
     app_state_.TensoArray.assign(rows.begin() + 1, rows.end());
     app_state_.TensoZan = static_cast<int>(app_state_.TensoArray.size());
     ShowTransferCount();
@@ -64,13 +61,9 @@ void JournalScreen::LoadNextTenso() {
     }
     if (app_state_.TensoKind == kFromModels) {
         app_state_.TensoMdlPos += 1;
-        const morvane::TSwkMdlArray& m = books_.SwkMdlArray.at(app_state_.TensoMdlPos);
-        PutTransferRow(m.KariCode, m.KariName, m.KariKin, m.KasiCode, m.KasiName, m.KasiKin,
-                       m.Comnt);
+        PutTransferRow(books_.SwkMdlArray.at(app_state_.TensoMdlPos));
     } else {
-        const morvane::TSwkArray& r = app_state_.TensoArray.at(app_state_.TensoPos);
-        PutTransferRow(r.KariCode, r.KariName, r.KariKin, r.KasiCode, r.KasiName, r.KasiKin,
-                       r.Comnt);
+        PutTransferRow(app_state_.TensoArray.at(app_state_.TensoPos));
         app_state_.TensoPos += 1;
     }
     app_state_.TensoZan -= 1;

@@ -1,45 +1,16 @@
 // The journal screen inside the program: reached from the menu, filled when a
 // year is opened, shown again by the compound check's answer Yes.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "core/support/test_support.h"
-#include "screens/shell/program_shell.h"
-#include "screens/shell/start_dialog.h"
-#include "ui/testing/actions.h"
-#include "ui/testing/test_application.h"
+#include "screens/reports/program_fixture.h"
 
 namespace screens {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace ui::testing;
 
-class JournalShellTest : public ::testing::Test {
+class JournalShellTest : public testing::ProgramTest {
   protected:
-    void SetUp() override {
-        fs::create_directories(root.path() / "ZEMTARw");
-        fs::copy(std::string(MORVANE_FIXTURES) + "/current", root.path() / "ZEMTARw",
-                 fs::copy_options::recursive);
-        app.ExpectModal("TForm8", [](ui::Form& form) {
-            auto& d = dynamic_cast<StartDialog&>(form);
-            Click(d.RadioButton1);
-            d.Edit1.SetText("2016");
-            Click(d.Button1);
-        });
-        shell.Start();
-    }
-    void TearDown() override {
-        app.Dialogs().VerifyAllShown();
-        app.VerifyAllModalsShown();
-    }
     JournalScreen& journal() { return shell.Journal(); }
-
-    morvane::testing::TempDir root;
-    TestApplication app;
-    ProgramShell shell{app, (root.path() / "ZEMTARw").string()};
 };
 
 TEST_F(JournalShellTest, TheMenuLeadsToTheFilledJournalAndBack) {

@@ -1,41 +1,17 @@
 // The report screens inside the program: the menu's buttons, the journal's
 // 勘定元帳へ and the ledger's way back.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "core/support/test_support.h"
-#include "screens/reports/year_choice.h"
-#include "screens/shell/program_shell.h"
-#include "ui/testing/actions.h"
-#include "ui/testing/test_application.h"
+#include "screens/reports/program_fixture.h"
 
 namespace screens {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace ui::testing;
 
-class ReportShellTest : public ::testing::Test {
+class ReportShellTest : public testing::ProgramTest {
   protected:
-    void SetUp() override {
-        fs::create_directories(root.path() / "ZEMTARw");
-        fs::copy(std::string(MORVANE_FIXTURES) + "/current", root.path() / "ZEMTARw",
-                 fs::copy_options::recursive);
-        screens::testing::ExpectYearChosen(app, "2016");
-        shell.Start();
-    }
-    void TearDown() override {
-        app.Dialogs().VerifyAllShown();
-        app.VerifyAllModalsShown();
-    }
     MenuScreen& menu() { return shell.Menu(); }
     LedgerScreen& ledger() { return shell.Reports().Ledger(); }
-
-    morvane::testing::TempDir root;
-    TestApplication app;
-    ProgramShell shell{app, (root.path() / "ZEMTARw").string()};
 };
 
 TEST_F(ReportShellTest, EveryReportButtonOfTheMenuIsEnabled) {

@@ -60,11 +60,9 @@ TEST_F(JournalTest, CorrectionReplacesTheRowAndMovesTheTotals) {
     EXPECT_EQ(screen.Edit3.Text(), "100");
     Focus(screen.Edit3);
     EnterText(screen.Edit3, "750");
-    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::No);
-    Click(screen.Button2);
+    ClickAction(kCorrect, ui::Answer::No);
     EXPECT_EQ(books().SwkArray[2].KariCode, "100");
-    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kCorrect, ui::Answer::Yes);
     EXPECT_EQ(books().SwkArray[2].KariCode, "750");
     EXPECT_EQ(books().SwkArray[2].KariName, "損害保険料");
     EXPECT_EQ(books().SwkArray[2].SerNo, "3");
@@ -92,8 +90,7 @@ TEST_F(JournalTest, CorrectionKeepsTheStickyMarkInTheJournalAndTheList) {
         EnterText(screen.Edit9, n);
         Focus(screen.Edit8);
         Retype(screen.Edit8, "訂正済");
-        app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
-        Click(screen.Button2);
+        ClickAction(kCorrect, ui::Answer::Yes);
     }
     EXPECT_EQ(books().SwkArray[1].Fusen, "v");
     EXPECT_EQ(books().SwkArray[2].Fusen, "x");
@@ -103,18 +100,14 @@ TEST_F(JournalTest, CorrectionKeepsTheStickyMarkInTheJournalAndTheList) {
 }
 
 TEST_F(JournalTest, DeletingRowThreeOfTenRenumbersJournalAndList) {
-    auto rows = Rows(10);
-    for (int i = 0; i < 10; ++i) rows[i].Comnt = "row" + std::to_string(i + 1);
-    SetRows(rows);
+    SetRows(DescribedRows(10));
     Open();
     Click(screen.RadioButton3);
     EnterText(screen.Edit9, "3");
     EXPECT_EQ(Focused(), &screen.Button2);
-    app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::No);
-    Click(screen.Button2);
+    ClickAction(kDelete, ui::Answer::No);
     EXPECT_EQ(books().SwkCount, 10);
-    app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kDelete, ui::Answer::Yes);
     EXPECT_EQ(books().SwkCount, 9);
     EXPECT_EQ(SerNos(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(books().SwkArray[2].Comnt, "row4");
@@ -128,8 +121,7 @@ TEST_F(JournalTest, DeletingRowThreeOfTenRenumbersJournalAndList) {
 }
 
 TEST_F(JournalTest, InsertingBeforeRowFiveOfTen) {
-    auto rows = Rows(10);
-    for (int i = 0; i < 10; ++i) rows[i].Comnt = "row" + std::to_string(i + 1);
+    auto rows = DescribedRows(10);
     rows[4].Fusen = "v";
     SetRows(rows);
     Open();
@@ -192,14 +184,15 @@ TEST_F(JournalTest, CorrectionReturnsTheListToTheRememberedTopRow) {
     EnterText(screen.Edit8, "x");
     EXPECT_EQ(screen.StringGrid4.TopRow(), 10);
     screen.StringGrid4.SetTopRow(1);
-    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kCorrect, ui::Answer::Yes);
     EXPECT_EQ(screen.StringGrid4.TopRow(), 10);
 }
 
 TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
     SetRows(Rows(3));
     Open();
+    const char* const kSeparator = "区切線です。登録できません\n「入力欄ｸﾘｱｰ」してください";
+    const char* const kSideError = "借方か貸方の入力にｴﾗｰが\nあります。確認してください。";
     struct Case {
         const char* name;
         ui::RadioButton& action;
@@ -216,19 +209,15 @@ TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
         {"no sequence number", screen.RadioButton2, "", "04/01", "740", "1", "100", "1",
          MessageKind::Warning, "連番が無指定です", screen.Edit9},
         {"separator", screen.RadioButton1, "", "04/01", "----", "1", "100", "1", MessageKind::Info,
-         "区切線です。登録できません\n「入力欄ｸﾘｱｰ」してください", screen.Button3},
+         kSeparator, screen.Button3},
         {"credit separator", screen.RadioButton1, "", "04/01", "740", "1", "----", "1",
-         MessageKind::Info, "区切線です。登録できません\n「入力欄ｸﾘｱｰ」してください",
-         screen.Button3},
+         MessageKind::Info, kSeparator, screen.Button3},
         {"nothing on a dated row", screen.RadioButton1, "", "04/01", "", "", "", "",
-         MessageKind::Warning, "借方か貸方の入力にｴﾗｰが\nあります。確認してください。",
-         screen.Edit3},
+         MessageKind::Warning, kSideError, screen.Edit3},
         {"code without amount", screen.RadioButton1, "", "04/01", "740", "", "100", "1",
-         MessageKind::Warning, "借方か貸方の入力にｴﾗｰが\nあります。確認してください。",
-         screen.Edit3},
+         MessageKind::Warning, kSideError, screen.Edit3},
         {"amount without code", screen.RadioButton1, "", "04/01", "740", "1", "", "1",
-         MessageKind::Warning, "借方か貸方の入力にｴﾗｰが\nあります。確認してください。",
-         screen.Edit3},
+         MessageKind::Warning, kSideError, screen.Edit3},
         {"comment row with a code", screen.RadioButton1, "", "", "740", "", "", "",
          MessageKind::Warning,
          "月/日がないのでｺﾒﾝﾄ行です。\nｺﾒﾝﾄは摘要以外は無記入で\nす。確認してください。",
@@ -319,12 +308,10 @@ TEST_F(JournalTest, NineThousandNineHundredNinetyNineRowsAreTheLimit) {
     // 訂正 and 削除 still work.
     Click(screen.RadioButton2);
     EnterText(screen.Edit9, "9999");
-    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kCorrect, ui::Answer::Yes);
     Click(screen.RadioButton3);
     EnterText(screen.Edit9, "1");
-    app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kDelete, ui::Answer::Yes);
     EXPECT_EQ(books().SwkCount, 9998);
     EXPECT_EQ(Cell(kSerNo, 9998), "9998");
 }
@@ -395,8 +382,7 @@ TEST_F(JournalTest, ClearSkipsATransferredRowAndCorrectionDoesNotAdvance) {
     EnterText(screen.Edit9, "1");
     screen.Edit3.SetText("750");
     screen.Edit8.SetText("other2");
-    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kCorrect, ui::Answer::Yes);
     EXPECT_EQ(books().SwkArray[0].KariCode, "750");
     EXPECT_EQ(screen.Edit10.Text(), "1");
     EXPECT_EQ(screen.Edit9.Text(), "1");  // kept while a transfer is pending

@@ -82,6 +82,13 @@ class JournalTest : public ::testing::Test {
         return rows;
     }
 
+    // Rows(n) with the descriptions "row1" .. "rowN".
+    static std::vector<morvane::TSwkArray> DescribedRows(int n) {
+        std::vector<morvane::TSwkArray> rows = Rows(n);
+        for (int i = 0; i < n; ++i) rows[i].Comnt = "row" + std::to_string(i + 1);
+        return rows;
+    }
+
     // The year is opened: the list is filled and the screen shown after a reset.
     void Open() {
         state.app.SwkScreenReset = 1;
@@ -120,6 +127,14 @@ class JournalTest : public ::testing::Test {
         EnterText(screen.Edit5, kasi);
         EnterText(screen.Edit7, "");
         EnterText(screen.Edit8, comnt);
+    }
+
+    // The action button, its question answered.
+    static constexpr const char* kCorrect = "本当に訂正していいのですか";
+    static constexpr const char* kDelete = "本当に削除していいのですか";
+    void ClickAction(const char* question, ui::Answer answer) {
+        app.Dialogs().ExpectConfirm(question, answer);
+        Click(screen.Button2);
     }
 
     std::string Cell(int col, int row) { return screen.StringGrid4.Cell(col, row); }

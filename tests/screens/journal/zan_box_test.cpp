@@ -113,8 +113,7 @@ TEST_F(ZanBoxTest, AnAssetWithAnOpeningBalanceTurnsNegativeWhereItsCreditsPassIt
     EnterText(screen.Edit5, "110");
     Shown bank;
     ExpectBox(&bank);
-    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
-    Click(screen.Button2);
+    ClickAction(kCorrect, ui::Answer::Yes);
     EXPECT_EQ(bank.note, "連番 3 で赤字です。\n元帳で確認してください。");
     EXPECT_EQ(bank.balance, "残高 -11,000円");
 }

@@ -77,10 +77,7 @@ TEST_F(MonthListsTest, TheTrialBalanceStopsAtTheFirstLaterRow) {
 TEST_F(MonthListsTest, TheTrialBalanceFileKeepsItsEmptyRows) {
     trial.Show();
     Display(trial, "3月");
-    ExpectExport();
-    Click(trial.Button3);
-    EXPECT_FALSE(trial.Button3.Enabled());
-    const Cells lines = FileLines("004 合計残高試算表03.txt");
+    const Cells lines = Export(trial, "004 合計残高試算表03.txt");
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[0], "合計残高試算表：3月     2016年,2016/12/31,");
     EXPECT_EQ(lines[1], "科　目,期首残高,借方金額,貸方金額,残　高,");
@@ -125,10 +122,7 @@ TEST_F(MonthListsTest, TheMonthlyListLeavesMonthsAfterTheJournalEmpty) {
 TEST_F(MonthListsTest, TheMonthlyFileForMarchHasFiveColumns) {
     monthly.Show();
     Display(monthly, "3月");
-    ExpectExport();
-    Click(monthly.Button3);
-    EXPECT_FALSE(monthly.Button3.Enabled());
-    const Cells lines = FileLines("003 月別残高一覧表03.txt");
+    const Cells lines = Export(monthly, "003 月別残高一覧表03.txt");
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[0], "月別残高一覧表：3月     2016年,2016/12/31,");
     EXPECT_EQ(lines[1], "\"科　　目\",\"期首残高\",\"１月\",\"２月\",\"３月\",");

@@ -134,6 +134,15 @@ class ReportTest : public ::testing::Test {
         app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
     }
 
+    // ＣＳＶ出力 of a month report answered Yes: the button is disabled after
+    // it; the lines of the file written.
+    std::vector<std::string> Export(MonthReportScreen& screen, const std::string& name) {
+        ExpectExport();
+        Click(screen.Button3);
+        EXPECT_FALSE(screen.Button3.Enabled());
+        return FileLines(name);
+    }
+
     // The 74 lines of a new year, 現　金 with an opening balance of 500,000.
     static std::vector<morvane::TCtrlArray> DefaultChart() {
         std::vector<morvane::TCtrlArray> chart;

@@ -103,10 +103,7 @@ TEST_F(StatementsTest, NegativeFiguresAreRed) {
 TEST_F(StatementsTest, TheProfitAndLossFileAndTheButtonAfterIt) {
     ProfitLossScreen& pl = OpenProfitLoss();
     Click(pl.Button1);
-    ExpectExport();
-    Click(pl.Button3);
-    EXPECT_FALSE(pl.Button3.Enabled());
-    const Cells lines = FileLines("001 損益計算書00.txt");
+    const Cells lines = Export(pl, "001 損益計算書00.txt");
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[0], "損益計算書：年次     2016年,2016/12/31,");
     EXPECT_EQ(lines[1], "科　目,決算額,");

@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include <filesystem>
+#include "core/books/file_ops.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ bool WantsHelp(const std::vector<std::string>& args) {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::string& home) {
     Options options;
-    options.dataRoot = (std::filesystem::path(home.empty() ? "." : home) / "ZEMTARw").string();
+    options.dataRoot = morvane::DataRootIn(home);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--data-root" && i + 1 < args.size()) {

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/usage_error.h"
+#include "core/books/file_ops.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const char* kUsage =
 
 std::string DefaultDataRoot() {
     const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/ZEMTARw";
+    return morvane::DataRootIn(home ? home : "");
 }
 
 // The value after an option.

@@ -38,4 +38,8 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+std::string DataRootIn(const std::string& home) {
+    return (fs::path(home.empty() ? "." : home) / "ZEMTARw").string();
+}
+
 }  // namespace morvane

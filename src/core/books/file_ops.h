@@ -14,4 +14,7 @@ int RenameToBak(const std::string& dataPath, const std::string& bakPath);
 
 bool FileExists(const std::string& path);
 
+// The data root in a home folder ("." when there is none): home/ZEMTARw.
+std::string DataRootIn(const std::string& home);
+
 }  // namespace morvane

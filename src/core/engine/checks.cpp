@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/books/text_fields.h"
+#include "core/engine/amounts.h"
 
 namespace morvane {
 
@@ -21,11 +22,6 @@ bool OpensGroup(const TSwkArray& r) {
     if (r.KariCode.empty() != r.KasiCode.empty())
         return true;  // one side only
     return BothCodes(r) && r.KariKin != r.KasiKin;
-}
-
-Extended AmountOrZero(const std::string& kin) {
-    const std::string plain = RightAlignPlain(kin, 0);
-    return plain.empty() ? 0 : ParseAmount(plain);
 }
 
 std::string OrderErrorText(const TSwkArray& r) {

@@ -5,6 +5,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
 #include "core/books/text_fields.h"
+#include "core/engine/amounts.h"
 
 namespace morvane {
 
@@ -30,11 +31,6 @@ bool DebitBalance(std::string_view code) {
     return digits && CodeInSet(code, KariZanCodes);
 }
 
-Extended SideAmount(const std::string& kin) {
-    const std::string plain = RightAlignPlain(kin, 0);
-    return plain.empty() ? 0 : ParseAmount(plain);
-}
-
 }  // namespace
 
 RunningBalance AccountRunningBalance(const Books& books, int count, std::string_view code) {
@@ -53,8 +49,8 @@ RunningBalance AccountRunningBalance(const Books& books, int count, std::string_
         const bool onKari = kari == key, onKasi = kasi == key;
         if (!onKari && !onKasi)
             continue;
-        const Extended d = onKari ? SideAmount(r.KariKin) : 0;
-        const Extended c = onKasi ? SideAmount(r.KasiKin) : 0;
+        const Extended d = onKari ? AmountOrZero(r.KariKin) : 0;
+        const Extended c = onKasi ? AmountOrZero(r.KasiKin) : 0;
         out.balance += debitBalance ? d - c : c - d;
         if (out.balance < 0) {
             out.negative = true;

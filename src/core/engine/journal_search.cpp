@@ -3,22 +3,9 @@
 #include <algorithm>
 
 #include "core/books/text_fields.h"
+#include "core/books/utf.h"
 
 namespace morvane {
-
-namespace {
-
-// Byte length of the first n characters of a UTF-8 text.
-std::size_t PrefixBytes(std::string_view s, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
-}  // namespace
 
 bool HasFusen(const TSwkArray& row) {
     return row.Fusen == "v" || row.Fusen == "x";
@@ -54,8 +41,8 @@ int FindSwkRow(const Books& books, SwkFindKind kind, std::string_view target, in
 }
 
 CodeKey SplitCodeKey(std::string_view key) {
-    const std::size_t cut = PrefixBytes(key, 4);
-    return CodeKey{Trim(key.substr(0, cut)), Trim(key.substr(cut))};
+    const std::string code = FirstChars(key, 4);
+    return CodeKey{Trim(code), Trim(key.substr(code.size()))};
 }
 
 }  // namespace morvane

@@ -50,6 +50,11 @@ void PostSide(Books& books, Messages& messages, Sign sign, Count count, Side sid
     PostAmount(books, sign, count, side, k, amount, period, code);
 }
 
+// Account of a side's code, -1 for an empty code or one not in the index.
+int SideAccount(const std::string& code, const CodeIndex& index) {
+    return code.empty() ? -1 : index.Find(code);
+}
+
 template <typename Find>
 void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i,
              Find find) {
@@ -90,6 +95,25 @@ void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count co
                 const CodeIndex& index) {
     PostRow(books, messages, sign, area, count, i,
             [&](const std::string& code) { return index.Find(code); });
+}
+
+std::string PostWholeSwkRow(Books& books, Sign sign, Area area, Count count, int i,
+                            const CodeIndex& index) {
+    const TSwkArray& row = books.SwkArray.at(i);
+    const std::string d = Trim(row.KariCode), c = Trim(row.KasiCode);
+    if (d.empty() && c.empty())
+        return {};  // comment row
+    const int kd = SideAccount(d, index), kc = SideAccount(c, index);
+    if (!d.empty() && kd < 0)
+        return d;
+    if (!c.empty() && kc < 0)
+        return c;
+    const int period = RowPeriod(row, area);
+    if (kd >= 0)
+        PostAmount(books, sign, count, Side::Kari, kd, SideAmount(row.KariKin, sign), period, d);
+    if (kc >= 0)
+        PostAmount(books, sign, count, Side::Kasi, kc, SideAmount(row.KasiKin, sign), period, c);
+    return {};
 }
 
 }  // namespace morvane

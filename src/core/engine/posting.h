@@ -2,6 +2,7 @@
 // Posting journal rows into the account totals (TotKin, CnoUseSu) with the
 // roll-up through the parent chain.
 
+#include <string>
 #include <string_view>
 
 #include "core/books/books.h"
@@ -41,5 +42,11 @@ void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count co
 // The same with the codes looked up in an index built once for a whole run.
 void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i,
                 const CodeIndex& index);
+
+// All or nothing: posts row i only when each code it holds is in the index.
+// Otherwise nothing is posted and the first code missing (debit side first) is
+// returned for the caller to tell; empty when posted or a comment row.
+std::string PostWholeSwkRow(Books& books, Sign sign, Area area, Count count, int i,
+                            const CodeIndex& index);
 
 }  // namespace morvane

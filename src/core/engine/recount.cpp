@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/books/file_ops.h"
-#include "core/books/text_fields.h"
 #include "core/engine/code_index.h"
 #include "core/engine/posting.h"
 
@@ -25,28 +24,14 @@ std::string UnknownCodeText(const std::string& code) {
            "親ｺｰﾄﾞもあれば忘れずに登録します。";
 }
 
-// The first code of the row that is not in the chart, or empty.
-std::string MissingCode(const CodeIndex& index, const std::string& d, const std::string& c) {
-    if (!d.empty() && index.Find(d) < 0)
-        return d;
-    if (!c.empty() && index.Find(c) < 0)
-        return c;
-    return "";
-}
-
 void RepostJournal(Books& books, Messages& messages) {
     const CodeIndex index(books);
     const int rows = std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
     for (int i = 0; i < rows; ++i) {
-        const std::string d = Trim(books.SwkArray[i].KariCode);
-        const std::string c = Trim(books.SwkArray[i].KasiCode);
-        if (d.empty() && c.empty())
-            continue;
-        if (const std::string missing = MissingCode(index, d, c); !missing.empty()) {
+        const std::string missing =
+            PostWholeSwkRow(books, Sign::Plus, Area::Period(0), Count::Y, i, index);
+        if (!missing.empty())
             messages.Info(UnknownCodeText(missing));
-            continue;
-        }
-        PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i, index);
     }
 }
 

@@ -37,13 +37,13 @@ void ClosingColumn(Books& books, int m) {
     AddWorkToTaisyaku(books, StmtColumn::Kimatu);
 }
 
-void ProfitAndLoss(Books& books, int m) {
+}  // namespace
+
+void ComputeProfitAndLoss(Books& books, int m) {
     ClearStmtWork(books);
     AddSwkToWork(books, StmtMode::Soneki, 1, m);
     SumStmtWork(books, StmtMode::Soneki);
 }
-
-}  // namespace
 
 void ComputeStatements(Books& books, int m) {
     if (books.TaisyakuArray.size() < kTaisyakuLines)
@@ -52,7 +52,7 @@ void ComputeStatements(Books& books, int m) {
     OpeningColumn(books);
     OpeningCapital(books);
     ClosingColumn(books, m);
-    ProfitAndLoss(books, m);
+    ComputeProfitAndLoss(books, m);
     auto& t = books.TaisyakuArray;
     t[kLineIncome].KinEndF = books.StmtWork[21];
     t[kLineRightTotal].KinEndF = t[kLineAssetTotal].KinEndF;

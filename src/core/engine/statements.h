@@ -21,6 +21,9 @@ inline constexpr int kLineRightTotal = 49;      // 640 合計
 // opening assets and liabilities and is carried unchanged into the closing column.
 void ComputeStatements(Books& books, int m);
 
+// Only the profit-and-loss figures of months 1..m, left in StmtWork.
+void ComputeProfitAndLoss(Books& books, int m);
+
 // SonekiArray: code and name of each level-1 profit-and-loss account, amount 0.
 void BuildSonekiLines(Books& books);
 

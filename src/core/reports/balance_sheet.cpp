@@ -56,7 +56,6 @@ ReportGrid TaisyakuNamesGrid(Books& books) {
 
 ReportGrid BuildTaisyakuReport(Books& books, const MonthChoice& month) {
     BuildTaisyakuLines(books);
-    ClearStmtWork(books);
     ComputeStatements(books, month.periodEnd);
     ReportGrid g = Layout(books, "1月1日(期首)", ClosingHeader(books, month));
     for (int i = 0; i < kTaisyakuLines; ++i) {

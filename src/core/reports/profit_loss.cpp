@@ -48,9 +48,7 @@ ReportGrid SonekiNamesGrid(Books& books) {
 
 ReportGrid BuildSonekiReport(Books& books, const MonthChoice& month) {
     BuildSonekiLines(books);
-    ClearStmtWork(books);
-    AddSwkToWork(books, StmtMode::Soneki, 1, month.periodEnd);
-    SumStmtWork(books, StmtMode::Soneki);
+    ComputeProfitAndLoss(books, month.periodEnd);
     CopyWorkToSoneki(books);
     return SonekiGrid(books, true);
 }

@@ -1,5 +1,6 @@
 #include "core/reports/ledger_file.h"
 
+#include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "core/reports/csv_line.h"
 #include "core/reports/ledger.h"
@@ -31,8 +32,7 @@ const TCnoNameArray& ChosenEntry(const std::vector<TCnoNameArray>& entries, std:
 }  // namespace
 
 std::string MotoFileName(const TCnoNameArray& entry) {
-    const std::string key = entry.cno + (entry.cno.size() == 3 ? " " : "") + entry.name;
-    return PrintFileName("009 @.txt", SafeFileName(key));
+    return PrintFileName("009 @.txt", SafeFileName(StoredCode(entry.cno) + entry.name));
 }
 
 bool WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,

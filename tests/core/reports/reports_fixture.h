@@ -11,6 +11,7 @@
 #include "core/books/encoding.h"
 #include "core/engine/posting.h"
 #include "core/reports/csv_export.h"
+#include "core/reports/month_choice.h"
 
 namespace morvane::testing {
 
@@ -26,6 +27,11 @@ inline TSwkArray Named(TSwkArray r, const std::string& kariName, const std::stri
     r.KariName = kariName;
     r.KasiName = kasiName;
     return r;
+}
+
+// The choice of a month box item that exists.
+inline MonthChoice Month(const char* item) {
+    return ParseMonthChoice(item).value();
 }
 
 inline constexpr const char* kToday = "2016/01/30";

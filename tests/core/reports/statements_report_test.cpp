@@ -7,10 +7,6 @@
 namespace morvane::testing {
 namespace {
 
-MonthChoice Month(const char* item) {
-    return ParseMonthChoice(item).value();
-}
-
 class Statements : public ReportTest {
   protected:
     void SetUp() override {

@@ -8,10 +8,6 @@
 namespace morvane::testing {
 namespace {
 
-MonthChoice Month(const char* item) {
-    return ParseMonthChoice(item).value();
-}
-
 const std::vector<TSwkArray> kFirstFiveMonths = {
     Row("01/10", "101", "10,000", "700", "10,000"), Row("02/15", "740", "3,000", "100", "3,000"),
     Row("03/31", "120", "5,000", "110", "5,000"),   Row("04/05", "100", "20,000", "700", "20,000"),

@@ -12,6 +12,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
 #include "core/books/ctrl_file.h"
+#include "core/books/messages.h"
 #include "core/books/text_fields.h"
 #include "core/engine/recount.h"
 #include "core/engine/statements.h"
@@ -20,12 +21,6 @@ namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentMessages : public Messages {
-  public:
-    void Info(const std::string&) override {}
-    bool Confirm(const std::string&) override { return false; }
-};
 
 void BuildChart(Books& books, int size) {
     BuildDefaultChart(books);

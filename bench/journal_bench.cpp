@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/books/ctrl_file.h"
+#include "core/books/messages.h"
 #include "core/books/save_year.h"
 #include "core/engine/posting.h"
 #include "screens/journal/journal_screen.h"
@@ -46,18 +47,12 @@ class HeadlessApp : public ui::Application {
     YesDialogs dialogs_;
 };
 
-class SilentMessages : public morvane::Messages {
-  public:
-    void Info(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
-};
-
 // The default chart and `rows` rows of 現金 against 賃貸料, posted.
 struct Year {
     explicit Year(int rows) {
         morvane::SetYearPaths(state.books, "/nonexistent", "2016");
         morvane::BuildDefaultChart(state.books);
-        SilentMessages quiet;
+        morvane::SilentMessages quiet;
         for (int i = 0; i < rows; ++i) {
             morvane::TSwkArray r;
             r.SerNo = std::to_string(i + 1);

@@ -11,6 +11,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
 #include "core/books/ctrl_file.h"
+#include "core/books/messages.h"
 #include "core/books/text_fields.h"
 #include "core/engine/code_index.h"
 #include "core/engine/posting.h"
@@ -25,12 +26,6 @@
 
 namespace morvane {
 namespace {
-
-class QuietMessages : public Messages {
-  public:
-    void Info(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
-};
 
 constexpr const char* kDate = "2016/01/30";
 
@@ -106,7 +101,7 @@ struct LargestYear {
     }
 
     Books books;
-    QuietMessages messages;
+    SilentMessages messages;
 };
 
 LargestYear& Year() {

@@ -30,18 +30,15 @@ int RowPeriod(const TSwkArray& row, Area area) {
 }
 
 Extended SideAmount(const std::string& kin, Sign sign) {
-    std::string text = RightAlignPlain(kin, 0);
-    if (sign == Sign::Minus)
-        text = "-" + text;
-    return ParseAmount(text);
+    const Extended amount = ParseAmount(RightAlignPlain(kin, 0));
+    return sign == Sign::Minus ? -amount : amount;
 }
 
 template <typename Find>
 void PostSide(Books& books, Messages& messages, Sign sign, Count count, Side side,
-              const std::string& code, const std::string& kin, int period, Find find) {
+              const std::string& code, Extended amount, int period, Find find) {
     if (code.empty())
         return;
-    const Extended amount = SideAmount(kin, sign);
     const int k = find(code);
     if (k < 0) {
         messages.Info("科目ｺｰﾄﾞ：" + code + " がありません。\n無視します");
@@ -63,8 +60,12 @@ void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count
     if (d.empty() && c.empty())
         return;  // comment row
     const int period = RowPeriod(row, area);
-    PostSide(books, messages, sign, count, Side::Kari, d, row.KariKin, period, find);
-    PostSide(books, messages, sign, count, Side::Kasi, c, row.KasiKin, period, find);
+    // Both amounts are read before anything is posted, so a row that cannot be
+    // read is never posted by half.
+    const Extended kari = d.empty() ? 0 : SideAmount(row.KariKin, sign);
+    const Extended kasi = c.empty() ? 0 : SideAmount(row.KasiKin, sign);
+    PostSide(books, messages, sign, count, Side::Kari, d, kari, period, find);
+    PostSide(books, messages, sign, count, Side::Kasi, c, kasi, period, find);
 }
 
 }  // namespace
@@ -109,10 +110,12 @@ std::string PostWholeSwkRow(Books& books, Sign sign, Area area, Count count, int
     if (!c.empty() && kc < 0)
         return c;
     const int period = RowPeriod(row, area);
+    const Extended kari = kd >= 0 ? SideAmount(row.KariKin, sign) : 0;
+    const Extended kasi = kc >= 0 ? SideAmount(row.KasiKin, sign) : 0;
     if (kd >= 0)
-        PostAmount(books, sign, count, Side::Kari, kd, SideAmount(row.KariKin, sign), period, d);
+        PostAmount(books, sign, count, Side::Kari, kd, kari, period, d);
     if (kc >= 0)
-        PostAmount(books, sign, count, Side::Kasi, kc, SideAmount(row.KasiKin, sign), period, c);
+        PostAmount(books, sign, count, Side::Kasi, kc, kasi, period, c);
     return {};
 }
 

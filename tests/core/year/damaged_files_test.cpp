@@ -12,6 +12,7 @@
 #include "core/books/errors.h"
 #include "core/engine/checks.h"
 #include "core/engine/open_year.h"
+#include "core/engine/posting.h"
 #include "core/reports/balance_sheet.h"
 #include "core/reports/journal_file.h"
 #include "core/reports/ledger.h"
@@ -115,6 +116,25 @@ TEST(DamagedFilesTest, MonthZeroOfADamagedDateNeverReachesTheYearTotals) {
         EXPECT_EQ(std::string(e.what()), "連番 1 の月/日 \"00/05\" は正しくありません");
     }
     EXPECT_EQ(books.CtrlArray[0].TotKin[0], before[0]);
+}
+
+TEST(DamagedFilesTest, ARowIsPostedWholeOrNotAtAllAndUnpostsANegativeAmount) {
+    Books books;
+    testing::SetChart(books,
+                      {testing::Account("100", "現　金"), testing::Account("700", "賃貸料")});
+    testing::SetJournal(books, {testing::Row("04/01", "100", "-5,000", "700", "-5,000"),
+                                testing::Row("04/02", "100", "1,000", "700", "1O0")});
+    SilentMessages quiet;
+    PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::Y, 0);
+    EXPECT_EQ(books.CtrlArray[0].TotKin[0][2], -5000.0L);
+    PostSwkRow(books, quiet, Sign::Minus, Area::Period(0), Count::Y, 0);
+    EXPECT_THROW(PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::Y, 1),
+                 ConversionError);
+    for (const TCtrlArray& a : books.CtrlArray) {
+        SCOPED_TRACE(a.Code);
+        EXPECT_EQ(a.TotKin[0], (std::array<Extended, kKinds>{0, 0, 0}));
+        EXPECT_EQ(a.CnoUseSu, 0);
+    }
 }
 
 }  // namespace

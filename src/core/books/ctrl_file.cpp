@@ -1,4 +1,5 @@
 #include "core/books/ctrl_file.h"
+#include "core/books/safe_write.h"
 
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"

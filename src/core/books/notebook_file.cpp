@@ -1,4 +1,5 @@
 #include "core/books/notebook_file.h"
+#include "core/books/safe_write.h"
 
 #include "core/books/encoding.h"
 #include "core/books/errors.h"

@@ -1,4 +1,5 @@
 #include "core/books/save_year.h"
+#include "core/books/safe_write.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "core/books/swk_file.h"
+#include "core/books/safe_write.h"
 
 #include <cstdlib>
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
 #include "core/books/text_file.h"
 #include "core/reports/csv_line.h"
 

@@ -1,11 +1,11 @@
 #include "core/books/ctrl_file.h"
-#include "core/books/safe_write.h"
 
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
 #include "core/books/default_chart.h"
 #include "core/books/errors.h"
 #include "core/books/field_reader.h"
+#include "core/books/safe_write.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
 #include "core/books/utf.h"

@@ -1,8 +1,8 @@
 #include "core/books/notebook_file.h"
-#include "core/books/safe_write.h"
 
 #include "core/books/encoding.h"
 #include "core/books/errors.h"
+#include "core/books/safe_write.h"
 #include "core/books/text_file.h"
 #include "core/books/utf.h"
 

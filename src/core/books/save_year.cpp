@@ -1,11 +1,11 @@
 #include "core/books/save_year.h"
-#include "core/books/safe_write.h"
 
 #include <cstdio>
 #include <filesystem>
 
 #include "core/books/ctrl_file.h"
 #include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"

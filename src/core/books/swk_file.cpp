@@ -1,9 +1,9 @@
 #include "core/books/swk_file.h"
-#include "core/books/safe_write.h"
 
 #include <cstdlib>
 
 #include "core/books/field_reader.h"
+#include "core/books/safe_write.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
 

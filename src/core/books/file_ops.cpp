@@ -38,6 +38,18 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+bool DataFilePresent(const std::string& path, FileSystem& files) {
+    switch (files.Look(path).kind) {
+        case FileKind::Absent:
+            return false;
+        case FileKind::Regular:
+            return true;
+        case FileKind::Other:
+            break;
+    }
+    throw IoError(path + " はファイルではありません");
+}
+
 std::string DataRootIn(const std::string& home) {
     return (fs::path(home.empty() ? "." : home) / "ZEMTARw").string();
 }

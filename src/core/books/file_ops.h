@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/books/file_system.h"
+
 namespace morvane {
 
 // Creates the folder of a file path (a path with a "." in it) or the path itself
@@ -13,6 +15,10 @@ void ForceFileDir(const std::string& path);
 int RenameToBak(const std::string& dataPath, const std::string& bakPath);
 
 bool FileExists(const std::string& path);
+
+// Whether a data file is there: a regular file true, nothing false; anything that
+// cannot be looked at, or that is not a file, throws IoError naming it.
+bool DataFilePresent(const std::string& path, FileSystem& files = SystemFiles());
 
 // The data root in a home folder ("." when there is none): home/ZEMTARw.
 std::string DataRootIn(const std::string& home);

@@ -1,11 +1,10 @@
 #include "core/books/safe_write.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <csignal>
 #include <filesystem>
 
 #include "core/books/errors.h"
@@ -16,54 +15,114 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string SystemError(int err) {
-    return std::strerror(err);
+constexpr std::string_view kTempMark = ".tmp";
+
+bool IsAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// "<name>.tmp<pid>_XXXXXX" gives pid; "<name>.tmpXXXXXX" (older versions) gives 0;
+// anything else -1.
+long TempOwner(std::string_view entry, std::string_view name) {
+    if (entry.size() < name.size() + kTempMark.size() + 6 || entry.substr(0, name.size()) != name ||
+        entry.substr(name.size(), kTempMark.size()) != kTempMark)
+        return -1;
+    std::string_view rest = entry.substr(name.size() + kTempMark.size());
+    for (char c : rest.substr(rest.size() - 6))
+        if (!IsAlnum(c))
+            return -1;
+    if (rest.size() == 6)
+        return 0;
+    std::string_view pid = rest.substr(0, rest.size() - 6);
+    if (pid.size() < 2 || pid.back() != '_')
+        return -1;
+    pid.remove_suffix(1);
+    long value = 0;
+    for (char c : pid) {
+        if (c < '0' || c > '9' || value > 99999999)
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool ProcessRuns(long pid) {
+    if (pid <= 0)
+        return false;
+    if (pid == static_cast<long>(getpid()))
+        return false;  // our own leftovers are never in use: one write at a time
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace
 
-std::string WriteTempFile(const std::string& target, const std::string& bytes) {
-    std::string temp = target + ".tmpXXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        throw IoError(target + " の一時ファイルを作れません: " + SystemError(errno));
-    auto fail = [&](int err) {
-        close(fd);
-        unlink(temp.c_str());
-        throw IoError(target + " を書き込めません: " + SystemError(err));
-    };
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : EIO);
-        p += n;
-        left -= static_cast<std::size_t>(n);
+std::string FolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+unsigned ModeForReplacing(const FileLook& existing) {
+    if (existing.kind == FileKind::Regular)
+        return existing.mode;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+void RemoveStaleTemps(const std::string& target, FileSystem& files) {
+    const std::string folder = FolderOf(target);
+    const std::string name = fs::path(target).filename().string();
+    for (const std::string& entry : files.ListFolder(folder)) {
+        const long owner = TempOwner(entry, name);
+        if (owner >= 0 && !ProcessRuns(owner))
+            files.Remove((fs::path(folder) / entry).string());
     }
-    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0)
-        fail(errno);
-    if (close(fd) != 0) {
-        int err = errno;
-        unlink(temp.c_str());
-        throw IoError(target + " を書き込めません: " + SystemError(err));
+}
+
+std::string WriteTempFile(const std::string& target, const std::string& bytes, unsigned mode,
+                          FileSystem& files) {
+    std::string temp = target + std::string(kTempMark) + std::to_string(getpid()) + "_XXXXXX";
+    const int fd = files.CreateTemp(temp);
+    try {
+        files.Write(fd, bytes, temp);
+        files.SetMode(fd, mode, temp);
+        files.Sync(fd, temp);
+    } catch (const IoError&) {
+        ::close(fd);
+        DiscardTemp(temp, files);
+        throw;
+    }
+    try {
+        files.Close(fd, temp);
+    } catch (const IoError&) {
+        DiscardTemp(temp, files);
+        throw;
     }
     return temp;
 }
 
-void MoveIntoPlace(const std::string& temp, const std::string& target) {
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw IoError(target + " を置き換えられません: " + ec.message());
+void DiscardTemp(const std::string& temp, FileSystem& files) noexcept {
+    try {
+        files.Remove(temp);
+    } catch (const IoError&) {
+        // Left for the next save of the file, which removes it.
     }
 }
 
-void WriteFileAtomic(const std::string& target, const std::string& bytes) {
-    MoveIntoPlace(WriteTempFile(target, bytes), target);
+void WriteFileAtomic(const std::string& target, const std::string& bytes, FileSystem& files) {
+    const std::string real = files.ResolveLinks(target);
+    const FileLook look = files.Look(real);
+    if (look.kind == FileKind::Other)
+        throw IoError(real + " はファイルではありません");
+    RemoveStaleTemps(real, files);
+    const std::string temp = WriteTempFile(real, bytes, ModeForReplacing(look), files);
+    try {
+        files.Rename(temp, real);
+    } catch (const IoError&) {
+        DiscardTemp(temp, files);
+        throw;
+    }
+    files.SyncFolder(FolderOf(real));
 }
 
 }  // namespace morvane

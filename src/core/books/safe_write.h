@@ -1,18 +1,34 @@
 #pragma once
-// Writing a data file whole: a temporary file beside it, flushed, then moved into place.
+// Writing a data file whole: a temporary file beside it, flushed, then moved into
+// place. The file keeps its permissions, a symbolic link keeps pointing at it, and
+// temporary files that a crashed process left behind are removed on the way.
 
 #include <string>
 
+#include "core/books/file_system.h"
+
 namespace morvane {
 
-// Writes bytes to a new temporary file beside target, flushed and closed, and
-// returns its path. On failure removes it and throws IoError.
-std::string WriteTempFile(const std::string& target, const std::string& bytes);
+// The folder a path is in ("." for a bare name).
+std::string FolderOf(const std::string& path);
 
-// Moves a temporary file over target. Throws IoError on failure.
-void MoveIntoPlace(const std::string& temp, const std::string& target);
+// The permissions a new version of a file gets: the file's own, or those of a new
+// file (0666 less the umask) when there is none.
+unsigned ModeForReplacing(const FileLook& existing);
 
-// Writes a whole file safely: temporary file, then moved into place.
-void WriteFileAtomic(const std::string& target, const std::string& bytes);
+// Removes temporary files of target that belong to no running process.
+void RemoveStaleTemps(const std::string& target, FileSystem& files);
+
+// Writes bytes to a new temporary file beside target, synced and closed, with the
+// given mode, and returns its path. On failure removes it and throws IoError.
+std::string WriteTempFile(const std::string& target, const std::string& bytes, unsigned mode,
+                          FileSystem& files);
+
+// Removes a temporary file after a failure, leaving the first error to be told.
+void DiscardTemp(const std::string& temp, FileSystem& files) noexcept;
+
+// Replaces one file safely. Throws IoError; the old file then stays as it was.
+void WriteFileAtomic(const std::string& target, const std::string& bytes,
+                     FileSystem& files = SystemFiles());
 
 }  // namespace morvane

@@ -4,60 +4,60 @@
 #include <filesystem>
 
 #include "core/books/ctrl_file.h"
+#include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
+#include "core/books/year_commit.h"
+#include "core/books/year_lock.h"
 
 namespace morvane {
 
 namespace {
 
-// New content first, backup second: a failed write leaves both files as they were.
-// False when the backup step refused and the old file stays.
-bool SaveWithBackup(const std::string& path, const std::string& bakPath, const std::string& bytes,
-                    const std::string& name, Messages& messages) {
-    ForceFileDir(path);
-    const std::string temp = WriteTempFile(path, bytes);
-    switch (RenameToBak(path, bakPath)) {
-        case 0:
-            MoveIntoPlace(temp, path);
-            return true;
-        case 1:
-            messages.Info(name + ".BAKが削除できません");
-            break;
-        default:
-            messages.Info(name + ".txtをBAKに変更できません");
-            break;
+std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& notebook,
+                                          const std::string& memoFile, FileSystem& files) {
+    std::vector<FileReplacement> changed;
+    if (books.SwkChanged)
+        changed.push_back({books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books), "Siwake"});
+    if (books.CtrlChanged || books.TenantChanged) {
+        // The control file names the layout of the journal on disk, which keeps its
+        // old layout only when it is not rewritten in the same save.
+        const std::string journalLayout =
+            books.SwkChanged || !DataFilePresent(books.SwkFile, files) ? "2" : books.SwkFileVer;
+        changed.push_back({books.CtrlFile, books.CtrlBakFile,
+                           BuildCtrlFileBytes(books, journalLayout), "Control"});
     }
-    std::remove(temp.c_str());
-    return false;
+    if (notebook.Modified)
+        changed.push_back({memoFile, "", BuildNotebookBytes(notebook), "雑記帳"});
+    return changed;
 }
 
 }  // namespace
 
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
-                   Messages& messages) {
-    bool journalWritten = false;
-    if (books.SwkChanged)
-        journalWritten = SaveWithBackup(books.SwkFile, books.SwkBakFile, BuildSwkFileBytes(books),
-                                        "Siwake", messages);
-    // The control file names the layout of the journal on disk: a journal kept in
-    // the old layout because its backup failed must still be read in that layout.
-    const std::string journalLayout =
-        journalWritten || !FileExists(books.SwkFile) ? "2" : books.SwkFileVer;
-    bool controlWritten = true;
-    if (books.CtrlChanged || books.TenantChanged)
-        controlWritten =
-            SaveWithBackup(books.CtrlFile, books.CtrlBakFile,
-                           BuildCtrlFileBytes(books, journalLayout), "Control", messages);
-    if (notebook.Modified) {
-        ForceFileDir(memoFile);
-        WriteNotebookFile(notebook, memoFile);
+                   Messages& messages, FileSystem& files) {
+    const std::vector<FileReplacement> changed = ChangedFiles(books, notebook, memoFile, files);
+    bool saved = true;
+    if (!changed.empty()) {
+        for (const FileReplacement& file : changed) ForceFileDir(file.target);
+        YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
+        const CommitResult result = CommitFiles(changed, PendingSavePath(books), files);
+        if (result.problem != BackupProblem::None) {
+            messages.Info(BackupProblemText(result));
+            saved = false;
+        }
     }
     messages.Info("変更ﾌｧｲﾙの保存がおわりました");
-    return (journalWritten || !books.SwkChanged) && controlWritten;
+    return saved;
+}
+
+std::string PendingSavePath(const Books& books) {
+    // Beside the year folder, so that a save of the notebook alone makes no year folder.
+    const std::filesystem::path folder(FolderOf(books.CtrlFile));
+    return (folder.parent_path() / ("." + folder.filename().string() + ".pending")).string();
 }
 
 void SetTargetYear(Books& books, const std::string& text) {

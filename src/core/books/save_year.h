@@ -2,18 +2,21 @@
 // Saving the changed files of the open year with their backups.
 
 #include "core/books/books.h"
+#include "core/books/file_system.h"
 #include "core/books/messages.h"
 #include "core/books/notebook_file.h"
 
 namespace morvane {
 
-// Writes the changed journal, control file and notebook. Each new file is written
-// to a temporary file first; only then is the old one renamed to .BAK and the new
-// one moved into place. The notebook is written to memoFile when modified.
-// Ends with "変更ﾌｧｲﾙの保存がおわりました". False when a changed file could not be
-// written because its backup step refused (it was told): the year must stay open.
+// Writes the changed journal, control file and notebook (to memoFile) as one step:
+// all of them or none (see year_commit.h). Ends with "変更ﾌｧｲﾙの保存がおわりました".
+// False when a backup step refused (it was told; nothing was written): the year
+// must stay open. Throws IoError or ConversionError.
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
-                   Messages& messages);
+                   Messages& messages, FileSystem& files = SystemFiles());
+
+// The record of a save in progress (".Y2016.pending" beside the year folder).
+std::string PendingSavePath(const Books& books);
 
 // TargetYear as typed, with its Heisei year and the last day of February.
 // Throws ConversionError for a text that is no integer.

@@ -1,22 +1,13 @@
 #include "core/books/text_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/books/encoding.h"
 #include "core/books/errors.h"
+#include "core/books/file_system.h"
 
 namespace morvane {
 
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw IoError(path + " を開けません");
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad())
-        throw IoError(path + " を読めません");
-    return buf.str();
+    return SystemFiles().ReadAll(path);
 }
 
 namespace {

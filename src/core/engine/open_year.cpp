@@ -3,8 +3,11 @@
 #include "core/books/account_codes.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
 #include "core/books/save_year.h"
 #include "core/books/swk_file.h"
+#include "core/books/year_commit.h"
+#include "core/books/year_lock.h"
 #include "core/engine/recount.h"
 
 namespace morvane {
@@ -12,20 +15,28 @@ namespace morvane {
 void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string& targetYear,
                    bool rebuild, Messages& messages) {
     SetYearPaths(books, dataRoot, targetYear);
-    if (FileExists(books.CtrlFile))
+    YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Read);
+    const std::string pending = PendingSavePath(books);
+    if (DataFilePresent(pending)) {
+        // A save that a crash or an error interrupted after it was decided.
+        guard.Change(FilesAccess::Save);
+        FinishInterruptedSave(pending, SystemFiles());
+        guard.Change(FilesAccess::Read);
+    }
+    if (DataFilePresent(books.CtrlFile))
         ReadCtrlFile(books, books.CtrlFile, "All");
     else
         BuildDefaultChart(books);
     LoadCandidateLines(books);
     RecomputeLevels(books);
-    if (FileExists(books.SwkFile))
+    if (DataFilePresent(books.SwkFile))
         ReadSwkFile(books, books.SwkFile);
     if (rebuild)
         RecountTotals(books, messages, RecountMode::Sai);
 }
 
 void LoadNotebook(Notebook& notebook, const std::string& memoFile) {
-    if (FileExists(memoFile)) {
+    if (DataFilePresent(memoFile)) {
         notebook.Text.clear();
         ReadNotebookFile(notebook, memoFile);
     }

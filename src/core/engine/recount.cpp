@@ -39,7 +39,7 @@ void RepostJournal(Books& books, Messages& messages) {
 
 void RecountTotals(Books& books, Messages& messages, RecountMode mode) {
     ClearYearTotals(books);
-    if (FileExists(books.SwkFile))
+    if (DataFilePresent(books.SwkFile))
         RepostJournal(books, messages);
     books.CtrlChanged = 1;
     if (mode == RecountMode::Sai)

@@ -94,7 +94,7 @@ TEST_F(SaveYearTest, BackupProblemsAreReportedAndKeepTheFile) {
         const char* message;
     } cases[] = {
         {"backup cannot be deleted", true, "Siwake.BAKが削除できません"},
-        {"rename fails", false, "Siwake.txtをBAKに変更できません"},
+        {"backup copy cannot be made", false, "Siwake.txtをBAKに変更できません\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,8 +111,20 @@ TEST_F(SaveYearTest, BackupProblemsAreReportedAndKeepTheFile) {
         }
         b.SwkChanged = 1;
         testing::RecordingMessages m;
-        SaveYearFiles(b, notebook, b.MemoFile, m);
-        EXPECT_EQ(m.infos, (std::vector<std::string>{c.message, kDone}));
+        if (c.bakIsFolder) {
+            EXPECT_FALSE(SaveYearFiles(b, notebook, b.MemoFile, m));
+            EXPECT_EQ(m.infos, (std::vector<std::string>{c.message, kDone}));
+        } else {
+            // The system's reason follows the message.
+            try {
+                SaveYearFiles(b, notebook, b.MemoFile, m);
+                ADD_FAILURE() << "not told";
+            } catch (const IoError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+                EXPECT_NE(std::string(e.what()).find("No such file or directory"),
+                          std::string::npos);
+            }
+        }
         EXPECT_EQ(ReadBytes(b.SwkFile), "previous");
         EXPECT_EQ(FilesIn(fs::path(b.SwkFile).parent_path()), 1u) << "temporary file left behind";
     }

@@ -75,23 +75,20 @@ TEST(YearFilesTest, OldLayoutsConvertWhenSaved) {
     EXPECT_EQ(again.SwkArray, books.SwkArray);
 }
 
-TEST(YearFilesTest, OldJournalKeptByAFailedBackupIsStillReadInItsLayout) {
+TEST(YearFilesTest, ABackupThatRefusesKeepsBothFilesOfTheOldLayout) {
     testing::TempDir dir;
     Books books = OpenCopy(dir, "old", "2015");
     testing::WriteBytes(books.SwkBakFile + "/keep", "a backup that cannot be deleted");
     testing::RecordingMessages messages;
     Notebook notebook;
-    SaveYearFiles(books, notebook, books.MemoFile, messages);
+    EXPECT_FALSE(SaveYearFiles(books, notebook, books.MemoFile, messages));
     EXPECT_EQ(messages.infos, (std::vector<std::string>{"Siwake.BAKが削除できません",
                                                         "変更ﾌｧｲﾙの保存がおわりました"}));
+    // Neither file is written: a new control file beside the old journal would be a
+    // year whose totals belong to another journal.
     EXPECT_EQ(ReadBytes(books.SwkFile), ReadBytes(kFixtures + "/old/Y2015/Siwake.txt"));
-    EXPECT_EQ(ReadTextLines(books.CtrlFile)[0], "Z,1,2,Y,");
-
-    Books again = testing::MakeYearBooks(dir.path().string(), "2015");
-    ReadCtrlFile(again, again.CtrlFile, "All");
-    ReadSwkFile(again, again.SwkFile);
-    EXPECT_EQ(again.SwkArray, books.SwkArray);
-    EXPECT_EQ(again.SwkChanged, 1);  // still to be rewritten at the next save
+    EXPECT_EQ(ReadBytes(books.CtrlFile), ReadBytes(kFixtures + "/old/Y2015/Control.txt"));
+    EXPECT_FALSE(std::filesystem::exists(books.CtrlBakFile));
 }
 
 TEST(YearFilesTest, MissingControlFileReadsTheJournalInTheOldLayout) {

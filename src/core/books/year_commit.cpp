@@ -1,0 +1,169 @@
+#include "core/books/year_commit.h"
+
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "core/books/errors.h"
+#include "core/books/safe_write.h"
+
+namespace morvane {
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+constexpr std::string_view kRecordEnd = "end";
+
+struct Move {
+    std::string from, to;
+};
+
+// Temporary files of a save in preparation; removed unless handed over to a record.
+class PreparedMoves {
+  public:
+    explicit PreparedMoves(FileSystem& fs) : fs_(fs) {}
+    ~PreparedMoves() {
+        for (const Move& m : moves_) DiscardTemp(m.from, fs_);
+    }
+    void Add(std::string temp, std::string target) {
+        moves_.push_back({std::move(temp), std::move(target)});
+    }
+    // The temporary files now belong to the record.
+    std::vector<Move> Release() { return std::exchange(moves_, {}); }
+    const std::vector<Move>& moves() const { return moves_; }
+
+  private:
+    FileSystem& fs_;
+    std::vector<Move> moves_;
+};
+
+std::string Absolute(const std::string& path) {
+    return stdfs::absolute(path).lexically_normal().string();
+}
+
+// The backup copy of the file at `real`, or the problem that refuses it. Throws
+// IoError when the copy cannot be made.
+BackupProblem PrepareBackup(const std::string& real, const FileLook& look,
+                            const FileReplacement& file, PreparedMoves& moves, FileSystem& fs) {
+    const std::string bak = Absolute(fs.ResolveLinks(file.backup));
+    if (fs.Look(bak).kind == FileKind::Other)
+        return BackupProblem::CannotDelete;
+    try {
+        const std::string old = fs.ReadAll(real);
+        RemoveStaleTemps(bak, fs);
+        moves.Add(WriteTempFile(bak, old, look.mode, fs), bak);
+    } catch (const IoError& e) {
+        throw IoError(file.name + ".txtをBAKに変更できません\n" + e.what());
+    }
+    return BackupProblem::None;
+}
+
+CommitResult PrepareFile(const FileReplacement& file, PreparedMoves& moves, FileSystem& fs) {
+    const std::string real = Absolute(fs.ResolveLinks(file.target));
+    const FileLook look = fs.Look(real);
+    if (look.kind == FileKind::Other)
+        throw IoError(real + " はファイルではありません");
+    RemoveStaleTemps(real, fs);
+    if (!file.backup.empty() && look.kind == FileKind::Regular) {
+        const BackupProblem problem = PrepareBackup(real, look, file, moves, fs);
+        if (problem != BackupProblem::None)
+            return {problem, file.name};
+    }
+    moves.Add(WriteTempFile(real, file.bytes, ModeForReplacing(look), fs), real);
+    return {};
+}
+
+std::string RecordText(const std::vector<Move>& moves) {
+    std::string text;
+    for (const Move& m : moves) {
+        if ((m.from + m.to).find_first_of("\t\r\n") != std::string::npos)
+            throw IoError(m.to + " の名前には保存できない文字があります");
+        text += m.from + "\t" + m.to + "\n";
+    }
+    return text + std::string(kRecordEnd) + "\n";
+}
+
+std::vector<Move> ParseRecord(const std::string& record, const std::string& text) {
+    std::vector<Move> moves;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t nl = text.find('\n', at);
+        if (nl == std::string::npos)
+            break;
+        const std::string line = text.substr(at, nl - at);
+        at = nl + 1;
+        if (line == kRecordEnd && at == text.size())
+            return moves;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            break;
+        moves.push_back({line.substr(0, tab), line.substr(tab + 1)});
+    }
+    throw IoError(record + " (保存の記録) が壊れています");
+}
+
+void WriteRecord(const std::string& record, const std::vector<Move>& moves, FileSystem& fs) {
+    const std::string text = RecordText(moves);
+    RemoveStaleTemps(record, fs);
+    const std::string temp = WriteTempFile(record, text, 0644, fs);
+    try {
+        fs.Rename(temp, record);
+    } catch (const IoError&) {
+        DiscardTemp(temp, fs);
+        throw;
+    }
+}
+
+// Makes every rename still to be made, then forgets the record.
+void ApplyMoves(const std::string& record, const std::vector<Move>& moves, FileSystem& fs) {
+    std::set<std::string> folders;
+    for (const Move& m : moves) {
+        if (fs.Look(m.from).kind != FileKind::Absent)
+            fs.Rename(m.from, m.to);
+        folders.insert(FolderOf(m.to));
+    }
+    for (const std::string& folder : folders) fs.SyncFolder(folder);
+    fs.Remove(record);
+    fs.SyncFolder(FolderOf(record));
+}
+
+}  // namespace
+
+CommitResult CommitFiles(const std::vector<FileReplacement>& files, const std::string& record,
+                         FileSystem& fs) {
+    FinishInterruptedSave(record, fs);
+    PreparedMoves moves(fs);
+    for (const FileReplacement& file : files) {
+        const CommitResult result = PrepareFile(file, moves, fs);
+        if (result.problem != BackupProblem::None)
+            return result;
+    }
+    WriteRecord(record, moves.moves(), fs);
+    const std::vector<Move> decided = moves.Release();
+    try {
+        fs.SyncFolder(FolderOf(record));
+        ApplyMoves(record, decided, fs);
+    } catch (const IoError& e) {
+        throw IoError(std::string(e.what()) + "\n保存は次にこの年次を開くときに完了します");
+    }
+    return {};
+}
+
+void FinishInterruptedSave(const std::string& record, FileSystem& fs) {
+    if (fs.Look(record).kind == FileKind::Absent)
+        return;
+    ApplyMoves(record, ParseRecord(record, fs.ReadAll(record)), fs);
+}
+
+std::string BackupProblemText(const CommitResult& result) {
+    switch (result.problem) {
+        case BackupProblem::CannotDelete:
+            return result.name + ".BAKが削除できません";
+        case BackupProblem::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace morvane

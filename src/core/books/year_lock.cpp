@@ -1,0 +1,108 @@
+#include "core/books/year_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/books/file_system.h"
+#include "core/books/safe_write.h"
+
+namespace morvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ".Y2016.lock" beside the folder: a year folder holds nothing but the books.
+std::string LockPath(const std::string& yearFolder, std::string_view kind) {
+    const fs::path folder = fs::path(yearFolder).lexically_normal();
+    const fs::path name =
+        folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
+    return (fs::path(FolderOf(folder.string())) / ("." + name.string() + std::string(kind)))
+        .string();
+}
+
+int OpenLockFile(const std::string& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+std::string Holder(int fd) {
+    char buf[64] = {};
+    const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+    std::string pid = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+    pid = pid.substr(0, pid.find('\n'));
+    return pid.empty() ? std::string() : "（プロセス " + pid + "）";
+}
+
+void WriteHolder(int fd) {
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+        // Only the message to another process names the holder; the lock holds anyway.
+    }
+}
+
+}  // namespace
+
+YearLock::YearLock(const std::string& yearFolder) {
+    const std::string path = LockPath(yearFolder, ".lock");
+    fd_ = OpenLockFile(path);
+    if (fd_ < 0)
+        throw IoError(FileErrorText(path, "作れません", errno));
+    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        const std::string holder = Holder(fd_);
+        ::close(fd_);
+        if (err != EWOULDBLOCK)
+            throw IoError(FileErrorText(path, "ロックできません", err));
+        const std::string year = fs::path(yearFolder).lexically_normal().filename().string();
+        throw YearInUse(year.substr(year.size() > 1 ? 1 : 0) + "年の帳簿は別のプログラム" + holder +
+                        "が使用中です。\nそちらで年次を終了してから開いてください。");
+    }
+    WriteHolder(fd_);
+}
+
+YearLock::~YearLock() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+YearFilesGuard::YearFilesGuard(const std::string& yearFolder, FilesAccess access)
+    : path_(LockPath(yearFolder, ".save.lock")) {
+    fd_ = OpenLockFile(path_);
+    if (fd_ < 0) {
+        // Books on a medium that cannot be written are only read: nobody saves there.
+        if (access == FilesAccess::Read && (errno == EACCES || errno == EROFS || errno == ENOENT))
+            return;
+        throw IoError(FileErrorText(path_, "作れません", errno));
+    }
+    Change(access);
+}
+
+YearFilesGuard::~YearFilesGuard() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void YearFilesGuard::Change(FilesAccess access) {
+    if (fd_ < 0)
+        return;
+    const int op = access == FilesAccess::Save ? LOCK_EX : LOCK_SH;
+    using namespace std::chrono_literals;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (flock(fd_, op | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            throw IoError(FileErrorText(path_, "ロックできません", errno));
+        if (std::chrono::steady_clock::now() > until)
+            throw YearInUse("別のプログラムが保存を終えません: " + path_);
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,50 @@
+#pragma once
+// One writer a year. A process that opens a year for changes holds its lock until
+// it leaves the year; another process is told that the year is in use. A save
+// holds the year's files exclusively and a reading shares them, so a reader never
+// sees half a save. Both locks are the system's file locks on small files beside
+// the year folder: a process that ends, crashed or not, releases them.
+
+#include <string>
+
+#include "core/books/errors.h"
+
+namespace morvane {
+
+class YearInUse : public IoError {
+  public:
+    using IoError::IoError;
+};
+
+// Held while a year is open for changes.
+class YearLock {
+  public:
+    // Throws YearInUse when another process holds the year, IoError when the lock
+    // file cannot be made.
+    explicit YearLock(const std::string& yearFolder);
+    ~YearLock();
+    YearLock(const YearLock&) = delete;
+    YearLock& operator=(const YearLock&) = delete;
+
+  private:
+    int fd_ = -1;
+};
+
+enum class FilesAccess { Read, Save };
+
+// Held while the year's files are read or saved. Waits a while for a save of
+// another process to end, then throws IoError.
+class YearFilesGuard {
+  public:
+    YearFilesGuard(const std::string& yearFolder, FilesAccess access);
+    ~YearFilesGuard();
+    YearFilesGuard(const YearFilesGuard&) = delete;
+    YearFilesGuard& operator=(const YearFilesGuard&) = delete;
+    void Change(FilesAccess access);
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+}  // namespace morvane

@@ -29,7 +29,7 @@ int ListYears(const std::string& dataRoot, std::ostream& out) {
 int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {
     PrintingMessages messages(out);
     morvane::Books books;
-    OpenRegisteredYear(books, dataRoot, year, false, messages);
+    OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
     const bool badOrder = morvane::CheckMonDayOrder(books, messages);
     const bool unbalanced = morvane::CheckSyokutiBalance(books);
     if (unbalanced)
@@ -40,7 +40,7 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {
     PrintingMessages messages(out);
     morvane::Books books;
-    OpenRegisteredYear(books, dataRoot, year, true, messages);
+    const auto lock = OpenRegisteredYear(books, dataRoot, year, YearUse::Rebuild, messages);
     morvane::Notebook untouched;
     return morvane::SaveYearFiles(books, untouched, books.MemoFile, messages) ? 0 : 1;
 }

@@ -140,7 +140,7 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
     const MonthChoice month = ChoiceOf(options);
     PrintingMessages messages(out);
     Books books;
-    OpenRegisteredYear(books, dataRoot, year, false, messages);
+    OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
     Job job{books, dataRoot, options, month, messages, out};
     return report->second(job);
 }

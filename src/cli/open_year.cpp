@@ -1,6 +1,7 @@
 #include "cli/open_year.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "cli/usage_error.h"
 #include "core/books/year_folders.h"
@@ -8,16 +9,48 @@
 
 namespace cli {
 
-void OpenRegisteredYear(morvane::Books& books, const std::string& dataRoot, const std::string& year,
-                        bool rebuild, morvane::Messages& messages) {
+namespace {
+
+std::string RegisteredYearFolder(const std::string& dataRoot, const std::string& year) {
     const std::string folder = "Y" + year;
     if (!morvane::IsYearFolderName(folder))
         throw UsageError("年は西暦4桁で指定してください: " + year);
-    if (!std::filesystem::is_directory(std::filesystem::path(dataRoot) / folder))
+    const std::filesystem::path path = std::filesystem::path(dataRoot) / folder;
+    if (!std::filesystem::is_directory(path))
         throw UsageError(year + "年は登録されていません: " + dataRoot);
+    return path.string();
+}
+
+// Reading needs no lock of its own; the user is told that what is read may be
+// changing in the other program.
+void NoteUseElsewhere(const std::string& folder) {
+    try {
+        const morvane::YearLock probe(folder);
+    } catch (const morvane::YearInUse& e) {
+        std::string text = e.what();
+        for (char& c : text)
+            if (c == '\n')
+                c = ' ';
+        std::cerr << "morvane-cli: " << text << " 保存済みの内容を読み取り専用で読みます\n";
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<morvane::YearLock> OpenRegisteredYear(morvane::Books& books,
+                                                      const std::string& dataRoot,
+                                                      const std::string& year, YearUse use,
+                                                      morvane::Messages& messages) {
+    const std::string folder = RegisteredYearFolder(dataRoot, year);
+    std::unique_ptr<morvane::YearLock> lock;
+    if (use == YearUse::Rebuild)
+        lock = std::make_unique<morvane::YearLock>(folder);
+    else
+        NoteUseElsewhere(folder);
     morvane::AppState app;
     morvane::ResetYearState(books, app);
-    morvane::LoadYearBooks(books, dataRoot, year, rebuild, messages);
+    morvane::LoadYearBooks(books, dataRoot, year, use == YearUse::Rebuild, messages);
+    return lock;
 }
 
 }  // namespace cli

@@ -61,7 +61,7 @@ YearLock::YearLock(const std::string& yearFolder) {
             throw IoError(FileErrorText(path, "ロックできません", err));
         const std::string year = fs::path(yearFolder).lexically_normal().filename().string();
         throw YearInUse(year.substr(year.size() > 1 ? 1 : 0) + "年の帳簿は別のプログラム" + holder +
-                        "が使用中です。\nそちらで年次を終了してから開いてください。");
+                        "が使用中です。");
     }
     WriteHolder(fd_);
 }

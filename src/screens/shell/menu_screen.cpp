@@ -263,6 +263,7 @@ void MenuScreen::LeaveYear(bool switching) {
         return;
     }
     Hide();
+    state_.yearLock.reset();
     state_.app.YearOpen = 0;
     state_.app.SwkScreenReset = 1;
     state_.app.MotoReset = 1;
@@ -297,6 +298,7 @@ bool MenuScreen::SaveBeforeLeaving() {
 }
 
 void MenuScreen::Quit() {
+    state_.yearLock.reset();
     if (links_.freeScreens)
         links_.freeScreens();
     Hide();

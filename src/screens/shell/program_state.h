@@ -2,8 +2,11 @@
 // Everything the screens share: the open year, the program-wide state and the
 // notebook (one for all years).
 
+#include <memory>
+
 #include "core/books/books.h"
 #include "core/books/notebook_file.h"
+#include "core/books/year_lock.h"
 
 namespace screens {
 
@@ -11,6 +14,8 @@ struct ProgramState {
     morvane::Books books;
     morvane::AppState app;
     morvane::Notebook notebook;
+    // Held from the start-up dialog's OK until the year is left.
+    std::unique_ptr<morvane::YearLock> yearLock;
 };
 
 }  // namespace screens

@@ -12,6 +12,7 @@ namespace screens {
 namespace {
 
 const char* kCannotDelete = "削除できません\n\n終了してｴｸｽﾌﾟﾛｰﾗで\n削除してください";
+const char* kCloseThereFirst = "\nそちらで年次を終了してから、もう一度選んでください。";
 
 bool ValidYearText(const std::string& t) {
     return t.size() == 4 && morvane::CheckDigitText(t) == 1 && t >= "2001" && t <= "2050";
@@ -243,10 +244,22 @@ void StartDialog::Button1Click() {
     if (choice <= 1) {
         morvane::SetTargetYear(state_.books,
                                text);  // a text that is no integer stops here with an error
-        SetModalResult(ui::ModalResult::Ok);
+        if (TakeYear(text))
+            SetModalResult(ui::ModalResult::Ok);
         return;
     }
     DeleteChosen(choice, text);
+}
+
+bool StartDialog::TakeYear(const std::string& text) {
+    const std::string folder = (std::filesystem::path(state_.app.DataRoot) / ("Y" + text)).string();
+    try {
+        state_.yearLock = std::make_unique<morvane::YearLock>(folder);
+        return true;
+    } catch (const morvane::YearInUse& e) {
+        App().dialogs().Warning(std::string(e.what()) + kCloseThereFirst);
+        return false;
+    }
 }
 
 bool StartDialog::DeleteYearFolders(int choice, const std::string& name) {
@@ -276,7 +289,11 @@ void StartDialog::DeleteChosen(int choice, const std::string& text) {
         App().dialogs().Info("対象の年次がありません");
         return;
     }
-    if (!DeleteYearFolders(choice, name)) {
+    if (!TakeYear(text))
+        return;
+    const bool deleted = DeleteYearFolders(choice, name);
+    state_.yearLock.reset();
+    if (!deleted) {
         App().dialogs().Info(kCannotDelete);
         return;
     }

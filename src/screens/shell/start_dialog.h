@@ -43,6 +43,8 @@ class StartDialog : public ui::Form {
     void StringGrid1MouseUp(const ui::MouseInfo& mouse);
     void Button1Click();
     void DeleteChosen(int choice, const std::string& text);
+    // Takes the year from other processes; told and false when one has it.
+    bool TakeYear(const std::string& text);
     bool DeleteYearFolders(int choice, const std::string& name);
     void ClearMarks();
     void ChooseRow(int row);

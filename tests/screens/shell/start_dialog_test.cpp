@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/support/test_support.h"
@@ -211,6 +213,35 @@ TEST_F(StartDialogTest, QuitEndsWithCancel) {
     StartDialog& d = Open();
     Click(d.Button2);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Cancel);
+}
+
+TEST_F(StartDialogTest, AYearOpenElsewhereIsNeitherOpenedNorDeleted) {
+    AddYears({2016});
+    const std::string folder = (root.path() / "Y2016").string();
+    auto elsewhere = std::make_unique<morvane::YearLock>(folder);
+    const std::string inUse =
+        "2016年の帳簿は別のプログラム（プロセス " + std::to_string(getpid()) +
+        "）が使用中です。\nそちらで年次を終了してから、もう一度選んでください。";
+    StartDialog& d = Open();
+    app.Dialogs().ExpectWarning(inUse);
+    Click(d.Button1);
+    EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
+    EXPECT_EQ(state.yearLock, nullptr);
+
+    app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
+    Click(d.RadioButton3);
+    d.Edit1.SetText("2016");
+    app.Dialogs().ExpectWarning(inUse);
+    Click(d.Button1);
+    EXPECT_TRUE(fs::exists(folder));
+
+    // Once the other program has left the year, OK takes it for this one.
+    elsewhere.reset();
+    Click(d.RadioButton1);
+    Click(d.Button1);
+    EXPECT_EQ(d.ModalResult(), ui::ModalResult::Ok);
+    ASSERT_NE(state.yearLock, nullptr);
+    EXPECT_THROW(morvane::YearLock{folder}, morvane::YearInUse);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Full recount and statement figures of the largest year: 9,999 journal rows
-// over a chart of 1,000 accounts.
+// Full recount, statement figures, saving and opening of the largest year: 9,999
+// journal rows over a chart of 1,000 accounts.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,9 @@
 #include "core/books/code_sets.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/messages.h"
+#include "core/books/save_year.h"
 #include "core/books/text_fields.h"
+#include "core/engine/open_year.h"
 #include "core/engine/recount.h"
 #include "core/engine/statements.h"
 
@@ -105,6 +107,38 @@ void BM_ComputeStatements13(benchmark::State& state) {
     state.counters["assets_end"] = static_cast<double>(year.books.TaisyakuArray[24].KinEndF);
 }
 BENCHMARK(BM_ComputeStatements13)->Unit(benchmark::kMillisecond);
+
+// Journal and control file saved as one step, with their backups, synced to disk.
+void BM_SaveYear(benchmark::State& state) {
+    LargestYear year;
+    Books& books = year.books;
+    SetYearPaths(books, year.dir.string(), "2016");
+    Notebook notebook;
+    SilentMessages messages;
+    for (auto _ : state) {
+        books.SwkChanged = books.CtrlChanged = 1;
+        SaveYearFiles(books, notebook, books.MemoFile, messages);
+    }
+    state.counters["journal_bytes"] = static_cast<double>(fs::file_size(books.SwkFile));
+}
+BENCHMARK(BM_SaveYear)->Unit(benchmark::kMillisecond);
+
+// Opening as the program does: the lock, both files read, levels computed.
+void BM_OpenYear(benchmark::State& state) {
+    LargestYear year;
+    SetYearPaths(year.books, year.dir.string(), "2016");
+    year.books.SwkFileVer = "2";
+    year.books.SwkChanged = year.books.CtrlChanged = 1;
+    Notebook notebook;
+    SilentMessages messages;
+    SaveYearFiles(year.books, notebook, year.books.MemoFile, messages);
+    for (auto _ : state) {
+        Books books;
+        LoadYearBooks(books, year.dir.string(), "2016", false, messages);
+        benchmark::DoNotOptimize(books.SwkArray.data());
+    }
+}
+BENCHMARK(BM_OpenYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

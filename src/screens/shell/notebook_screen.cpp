@@ -58,7 +58,7 @@ void NotebookScreen::StoreToState() {
 
 void NotebookScreen::Button1Click() {
     const std::string& file = state_.books.MemoFile;
-    const bool exists = morvane::FileExists(file);
+    const bool exists = morvane::DataFilePresent(file);
     const char* question = exists ? "雑記帳.txtﾌｧｲﾙも削除されますが、\n本当に削除していいのですか"
                                   : "本当に削除していいのですか";
     if (App().dialogs().Confirm(question) == ui::Answer::Yes) {

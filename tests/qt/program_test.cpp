@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/books/encoding.h"
+#include "core/books/year_lock.h"
 #include "support/program_fixture.h"
 
 namespace qt::testing {
@@ -64,6 +67,38 @@ TEST_F(ProgramTest, EndingInTheStartupDialogEndsTheProgram) {
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(quit);
     EXPECT_FALSE(WindowOf(app, shell.Menu())->isVisible());
+}
+
+TEST_F(ProgramTest, AYearOpenInAnotherProgramIsToldAndNotOpened) {
+    fs::create_directories(fs::path(data_root) / "Y2016");
+    const morvane::YearLock elsewhere((fs::path(data_root) / "Y2016").string());
+    std::string told;
+    Script script;
+    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+                [] {
+                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("TForm8"), "Button1"),
+                                      Qt::LeftButton);
+                });
+    Script box;  // its own timer: the box runs inside the dialog's click
+    box.When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+             [&told] {
+                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                 told = box->text().toStdString();
+                 if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+                     box->grab().save(QString::fromStdString(std::string(dir) + "/in-use.png"));
+                 box->buttons().front()->click();
+             });
+    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+                [] {
+                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("TForm8"), "Button2"),
+                                      Qt::LeftButton);
+                });
+    shell.Start();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(box.Done());
+    EXPECT_EQ(told.rfind("2016年の帳簿は別のプログラム（プロセス ", 0), 0u) << told;
+    EXPECT_NE(told.find("そちらで年次を終了してから、もう一度選んでください。"), std::string::npos);
+    EXPECT_TRUE(quit);
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ void SetLevelAttrs(Books& books, int first, int last) {
 
 void SetParentLinks(Books& books, int first, int last) {
     int p1 = 0, p2 = 0;
+    // A parent always comes before its child: posting walks the links upwards
+    // and stops only at -1, so a link to itself or further on would never end.
+    auto parent = [](int p, int i) { return p < i ? p : -1; };
     for (int i = first; i <= LastIndex(books, last); ++i) {
         TCtrlArray& a = books.CtrlArray[i];
         switch (a.Attr) {
@@ -86,14 +89,14 @@ void SetParentLinks(Books& books, int first, int last) {
                 a.TotLvl = -1;
                 break;
             case 22:
-                a.TotLvl = p1;
+                a.TotLvl = parent(p1, i);
                 p2 = i;
                 break;
             case 32:
-                a.TotLvl = p2;
+                a.TotLvl = parent(p2, i);
                 break;
             default:
-                a.TotLvl = p1;
+                a.TotLvl = parent(p1, i);
                 break;  // 21 and 31
         }
     }

@@ -1,6 +1,7 @@
 #include "core/books/field_reader.h"
 
 #include "core/books/errors.h"
+#include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 
 namespace morvane {
@@ -40,6 +41,40 @@ int FieldReader::IntegerOf(std::string_view text, int n) const {
 
 std::string FieldReader::Comma(int n) const {
     return Converted(n, Text(n), [](std::string_view t) { return RightAlignComma(t, 0); });
+}
+
+const std::string& FieldReader::Plain(int n) const {
+    const std::string& text = Text(n);
+    if (std::string why = UnquotedFault(text); !why.empty())
+        Fail(n, Shown(text) + " " + why);
+    return text;
+}
+
+std::string FieldReader::Quoted(int n, std::string_view raw) const {
+    std::string_view inner = raw;
+    if (!raw.empty() && raw.front() == '"') {
+        if (raw.size() < 2 || raw.back() != '"')
+            Fail(n, Shown(raw) + " の引用符が閉じていません");
+        inner = raw.substr(1, raw.size() - 2);
+    }
+    if (inner.find('"') != std::string_view::npos)
+        Fail(n, Shown(raw) + " の中に引用符があります");
+    return std::string(inner);
+}
+
+void FieldReader::RequireYen(int n) const {
+    if (!IsFileAmount(Text(n)))
+        Fail(n, Shown(Text(n)) + " は15桁までの円単位の金額ではありません");
+}
+
+Extended FieldReader::Yen(int n) const {
+    RequireYen(n);
+    return Number(n);
+}
+
+std::string FieldReader::YenComma(int n) const {
+    RequireYen(n);
+    return Comma(n);
 }
 
 }  // namespace morvane

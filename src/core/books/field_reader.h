@@ -23,8 +23,23 @@ class FieldReader {
     // A piece of field n as an integer.
     int IntegerOf(std::string_view text, int n) const;
 
-  private:
+    // Field n of a kind written without quotes; refused when it holds a quote,
+    // which would have joined the fields after it.
+    const std::string& Plain(int n) const;
+    // The text of a field written in double quotes (raw: field n as the record
+    // takes it, trimmed or not): the enclosing quotes removed. Refused when a
+    // quote is left open or stands inside, which no written field holds.
+    std::string Quoted(int n, std::string_view raw) const;
+    std::string Quoted(int n) const { return Quoted(n, Text(n)); }
+    // Field n as whole yen of at most 15 digits: a value / "#,0" text.
+    Extended Yen(int n) const;
+    std::string YenComma(int n) const;
+
+    // Throws the ConversionError of field n.
     [[noreturn]] void Fail(int n, const std::string& why) const;
+
+  private:
+    void RequireYen(int n) const;
     // convert(text), its conversion error told with this file, line and field n.
     template <typename Convert>
     auto Converted(int n, std::string_view text, Convert convert) const;

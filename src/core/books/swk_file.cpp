@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/books/errors.h"
 #include "core/books/field_reader.h"
+#include "core/books/record_checks.h"
 #include "core/books/safe_write.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
@@ -11,11 +13,51 @@ namespace morvane {
 
 namespace {
 
+using Item = SwkRowFault::Item;
+
+// Field numbers of a row's items in one layout.
+struct SwkLayout {
+    int kariKin, kasiCode, kasiName, kasiKin, comnt;
+
+    int FieldOf(Item item) const {
+        switch (item) {
+            case Item::Fusen:
+                return 1;
+            case Item::SerNo:
+                return 2;
+            case Item::DenNo:
+                return 3;
+            case Item::MonDay:
+                return 5;
+            case Item::KariCode:
+                return 6;
+            case Item::KariName:
+                return 7;
+            case Item::KariKin:
+                return kariKin;
+            case Item::KasiCode:
+                return kasiCode;
+            case Item::KasiName:
+                return kasiName;
+            case Item::KasiKin:
+                return kasiKin;
+            default:
+                return comnt;
+        }
+    }
+};
+
+constexpr SwkLayout kCurrentLayout{8, 9, 10, 11, 12};
+constexpr SwkLayout kOldLayout{10, 8, 9, 10, 11};
+
 std::string Amount(const FieldReader& f, int n) {
-    return Trim(f.Text(n)).empty() ? std::string() : f.Comma(n);
+    return Trim(f.Text(n)).empty() ? std::string() : f.YenComma(n);
 }
 
-TSwkArray ReadRow(const FieldReader& f, bool current) {
+TSwkArray ReadRow(const FieldReader& f, const SwkLayout& l, std::string_view febLastDay) {
+    // Every field before the description is written without quotes, the
+    // ignored year too: a quote there would join the fields after it.
+    for (int n = 1; n < l.comnt; ++n) f.Plain(n);
     TSwkArray r;
     r.Fusen = Trim(f.Text(1));
     r.SerNo = Trim(f.Text(2));
@@ -23,21 +65,57 @@ TSwkArray ReadRow(const FieldReader& f, bool current) {
     r.MonDay = Trim(f.Text(5));
     r.KariCode = Trim(f.Text(6));
     r.KariName = Trim(f.Text(7));
-    std::string comnt;
-    if (current) {
-        r.KariKin = Amount(f, 8);
-        r.KasiCode = Trim(f.Text(9));
-        r.KasiName = Trim(f.Text(10));
-        r.KasiKin = Amount(f, 11);
-        comnt = Trim(f.Text(12));
-    } else {
-        r.KasiCode = Trim(f.Text(8));
-        r.KasiName = Trim(f.Text(9));
-        r.KariKin = r.KasiKin = Amount(f, 10);
-        comnt = Trim(f.Text(11));
-    }
-    r.Comnt = TrimRight(StripQuotes(comnt));
+    r.KariKin = Amount(f, l.kariKin);
+    r.KasiCode = Trim(f.Text(l.kasiCode));
+    r.KasiName = Trim(f.Text(l.kasiName));
+    r.KasiKin = Amount(f, l.kasiKin);
+    r.Comnt = TrimRight(f.Quoted(l.comnt, Trim(f.Text(l.comnt))));
+    if (const SwkRowFault fault = FindSwkRowFault(r, febLastDay))
+        f.Fail(l.FieldOf(fault.item), fault.why);
     return r;
+}
+
+const char* ItemName(Item item) {
+    switch (item) {
+        case Item::Fusen:
+            return "付箋";
+        case Item::SerNo:
+            return "連番";
+        case Item::DenNo:
+            return "伝票";
+        case Item::MonDay:
+            return "月/日";
+        case Item::KariCode:
+            return "借方ｺｰﾄﾞ";
+        case Item::KariName:
+            return "借方科目名";
+        case Item::KariKin:
+            return "借方金額";
+        case Item::KasiCode:
+            return "貸方ｺｰﾄﾞ";
+        case Item::KasiName:
+            return "貸方科目名";
+        case Item::KasiKin:
+            return "貸方金額";
+        default:
+            return "摘要";
+    }
+}
+
+// The writer refuses a row its reader would refuse or read back differently.
+void CheckWritable(const Books& books) {
+    if (std::string why = UnquotedFault(books.TargetYear); !why.empty())
+        throw ConversionError("Siwake.txt に書けません: 対象年: " + Shown(books.TargetYear) + " " +
+                              why);
+    for (int i = 0; i < books.SwkCount; ++i) {
+        const TSwkArray& r = books.SwkArray[i];
+        if (const SwkRowFault fault = FindSwkRowFault(r, books.FebLastDay)) {
+            const std::string row =
+                r.SerNo.empty() ? std::to_string(i + 1) + " 行目" : "連番 " + r.SerNo;
+            throw ConversionError("Siwake.txt に書けません: " + row + " の" + ItemName(fault.item) +
+                                  ": " + fault.why);
+        }
+    }
 }
 
 }  // namespace
@@ -47,7 +125,8 @@ void ReadSwkFile(Books& books, const std::string& path) {
     books.SwkArray.clear();
     books.SwkCount = 0;
     ForEachTextLine(path, [&](const std::string& line, int lineNo) {
-        books.SwkArray.push_back(ReadRow(FieldReader(path, lineNo, line), current));
+        books.SwkArray.push_back(ReadRow(FieldReader(path, lineNo, line),
+                                         current ? kCurrentLayout : kOldLayout, books.FebLastDay));
     });
     books.SwkCount = static_cast<int>(books.SwkArray.size());
     if (!current && books.SwkCount > 0) {
@@ -59,6 +138,7 @@ void ReadSwkFile(Books& books, const std::string& path) {
 }
 
 std::string BuildSwkFileBytes(const Books& books) {
+    CheckWritable(books);
     TextFileWriter w;
     std::string line;
     for (int i = 0; i < books.SwkCount; ++i) {

@@ -12,17 +12,19 @@ std::string ReadFileBytes(const std::string& path) {
 
 namespace {
 
-// Calls onLine for each line of text; a CR before the LF is dropped.
+// Calls onLine for each line of text. CR LF, LF and a CR alone all end a line:
+// a file whose line ends were converted must not read as one long line.
 template <typename Decode>
 void SplitLines(std::string_view rest, Decode decode,
                 const std::function<void(const std::string&, int)>& onLine) {
     std::string text;
     for (int lineNo = 1; !rest.empty(); ++lineNo) {
-        std::size_t nl = rest.find('\n');
-        std::string_view line = rest.substr(0, nl);
-        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        if (end == std::string_view::npos)
+            rest = {};
+        else
+            rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
         decode(line, text, lineNo);
         onLine(text, lineNo);
     }
@@ -37,7 +39,7 @@ void ForEachTextLine(const std::string& path,
 
 void ForEachCp932Line(const std::string& bytes, const std::string& path,
                       const std::function<void(const std::string&, int)>& onLine) {
-    // LF never occurs inside a CP932 character, so the whole file decodes at once;
+    // CR and LF never occur inside a CP932 character, so the whole file decodes at once;
     // only a file that does not decode is walked line by line to name the line.
     std::string whole;
     if (Cp932ToUtf8(bytes, whole)) {

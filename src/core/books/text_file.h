@@ -10,7 +10,7 @@ namespace morvane {
 // The whole file as it is on disk. Throws IoError.
 std::string ReadFileBytes(const std::string& path);
 
-// Reads every line of a CP932 file (CR LF or LF). Throws IoError when the file
+// Reads every line of a CP932 file (CR LF, LF or CR alone). Throws IoError when the file
 // cannot be read or a line does not decode (naming the file and the line).
 std::vector<std::string> ReadTextLines(const std::string& path);
 

@@ -34,12 +34,24 @@ Extended SideAmount(const std::string& kin, Sign sign) {
     return sign == Sign::Minus ? -amount : amount;
 }
 
-template <typename Find>
+// Every parent link must lead to an earlier account, so that the walk up the
+// chain ends; a broken link is told before anything is posted.
+void CheckParentChain(const Books& books, int k, std::string_view code) {
+    const int count = static_cast<int>(books.CtrlArray.size());
+    for (int child = k; child != -1;) {
+        const bool inChart = child >= 0 && child < count;
+        const int parent = inChart ? books.CtrlArray[child].TotLvl : child;
+        if (!inChart || parent >= child || parent < -1)
+            throw ConversionError("科目ｺｰﾄﾞ " + std::string(code) +
+                                  " の親科目へのつながりが壊れています");
+        child = parent;
+    }
+}
+
 void PostSide(Books& books, Messages& messages, Sign sign, Count count, Side side,
-              const std::string& code, Extended amount, int period, Find find) {
+              const std::string& code, int k, Extended amount, int period) {
     if (code.empty())
         return;
-    const int k = find(code);
     if (k < 0) {
         messages.Info("科目ｺｰﾄﾞ：" + code + " がありません。\n無視します");
         return;
@@ -60,18 +72,22 @@ void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count
     if (d.empty() && c.empty())
         return;  // comment row
     const int period = RowPeriod(row, area);
-    // Both amounts are read before anything is posted, so a row that cannot be
-    // read is never posted by half.
+    // Both amounts and both parent chains are checked before anything is
+    // posted, so a row that cannot be posted is never posted by half.
     const Extended kari = d.empty() ? 0 : SideAmount(row.KariKin, sign);
     const Extended kasi = c.empty() ? 0 : SideAmount(row.KasiKin, sign);
-    PostSide(books, messages, sign, count, Side::Kari, d, kari, period, find);
-    PostSide(books, messages, sign, count, Side::Kasi, c, kasi, period, find);
+    const int kd = d.empty() ? -1 : find(d), kc = c.empty() ? -1 : find(c);
+    CheckParentChain(books, kd, d);
+    CheckParentChain(books, kc, c);
+    PostSide(books, messages, sign, count, Side::Kari, d, kd, kari, period);
+    PostSide(books, messages, sign, count, Side::Kasi, c, kc, kasi, period);
 }
 
 }  // namespace
 
 void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount, int period,
                 std::string_view code) {
+    CheckParentChain(books, k, code);
     const bool kariZan = CodeInSet(code, KariZanCodes);
     const int kind = side == Side::Kari ? 0 : 1;
     while (k != -1) {
@@ -112,6 +128,8 @@ std::string PostWholeSwkRow(Books& books, Sign sign, Area area, Count count, int
     const int period = RowPeriod(row, area);
     const Extended kari = kd >= 0 ? SideAmount(row.KariKin, sign) : 0;
     const Extended kasi = kc >= 0 ? SideAmount(row.KasiKin, sign) : 0;
+    CheckParentChain(books, kd, d);
+    CheckParentChain(books, kc, c);
     if (kd >= 0)
         PostAmount(books, sign, count, Side::Kari, kd, kari, period, d);
     if (kc >= 0)

@@ -119,14 +119,13 @@ TEST_F(CtrlFileTest, NonNumericFieldNamesFileLineAndField) {
     EXPECT_EQ(books.CtrlCount, 1);  // the records before the error stay
 }
 
-TEST_F(CtrlFileTest, AccountCodeThatIsNoCodeNamesFileAndLine) {
+TEST_F(CtrlFileTest, AccountCodeThatIsNoCodeNamesFileLineAndField) {
     try {
         ReadLines({"Z,2,2,Y,", "E,1O0,現　金,,0,0,0,0,0,"});
         FAIL() << "no error";
     } catch (const ConversionError& e) {
-        const std::string msg = e.what();
-        EXPECT_EQ(msg.rfind(books.CtrlFile + " の 2 行目: ", 0), 0u) << msg;
-        EXPECT_NE(msg.find("1O0"), std::string::npos) << msg;
+        EXPECT_EQ(std::string(e.what()),
+                  books.CtrlFile + " の 2 行目、2 番目の項目: \"1O0\" は科目ｺｰﾄﾞではありません");
     }
 }
 

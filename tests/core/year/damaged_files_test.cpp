@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "../support/damage.h"
 #include "../support/test_support.h"
 #include "core/books/account_codes.h"
 #include "core/books/errors.h"
@@ -25,28 +26,6 @@ namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A few bytes replaced, dropped or added where the field rules are most fragile.
-std::string Damage(std::string text, std::mt19937& rng) {
-    static const std::string kBytes = ",\",0123456789/-. x\r\nE";
-    const int changes = 1 + static_cast<int>(rng() % 6);
-    for (int k = 0; k < changes && !text.empty(); ++k) {
-        const std::size_t at = rng() % text.size();
-        const char byte = kBytes[rng() % kBytes.size()];
-        switch (rng() % 3) {
-            case 0:
-                text[at] = byte;
-                break;
-            case 1:
-                text.erase(at, 1 + rng() % 5);
-                break;
-            default:
-                text.insert(at, 1, byte);
-                break;
-        }
-    }
-    return text;
-}
 
 void ReportEverything(Books& books) {
     SilentMessages quiet;
@@ -75,8 +54,9 @@ TEST(DamagedFilesTest, OpenOrToldNeverAnythingElse) {
         testing::TempDir root;
         const bool damageJournal = round % 2 == 0;
         testing::WriteBytes(root.File("Y2016/Control.txt"),
-                            damageJournal ? ctrl : Damage(ctrl, rng));
-        testing::WriteBytes(root.File("Y2016/Siwake.txt"), damageJournal ? Damage(swk, rng) : swk);
+                            damageJournal ? ctrl : testing::Damage(ctrl, rng));
+        testing::WriteBytes(root.File("Y2016/Siwake.txt"),
+                            damageJournal ? testing::Damage(swk, rng) : swk);
         Books books;
         SilentMessages quiet;
         try {
@@ -89,14 +69,15 @@ TEST(DamagedFilesTest, OpenOrToldNeverAnythingElse) {
             continue;
         }
         ++opened;
-        // Damaged data that opened may still hold a code or amount that is none:
-        // that is told as a conversion error, never as anything else.
+        // The readers refuse a code, a date or an amount that is none, so what
+        // opened can be reported without any error.
         try {
             ReportEverything(books);
-        } catch (const ConversionError&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
         }
     }
-    EXPECT_GT(opened, 50);
+    EXPECT_GT(opened, 30);
     EXPECT_GT(told, 50);
 }
 

@@ -221,7 +221,7 @@ TEST_F(MenuTest, UnreadableJournalIsShownAndNothingOfTheYearIsWritten) {
     morvane::testing::WriteBytes(swk, ",1,,2016,04/05,110,x,8O,700,y,8,\"\",\r\n");
     const std::string ctrlBefore =
         ReadBytes(fs::path(swk).replace_filename("Control.txt").string());
-    app.Dialogs().ExpectError(swk + " の 1 行目、8 番目の項目: \"8O\" は数値ではありません");
+    app.Dialogs().ExpectError(swk + " の 1 行目、8 番目の項目: \"8O\" は15桁までの円単位の金額ではありません");
     Start("2016");
     EXPECT_FALSE(menu().YearUsable());
     EXPECT_FALSE(menu().Button1.Enabled());

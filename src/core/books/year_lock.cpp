@@ -71,37 +71,66 @@ YearLock::~YearLock() {
         ::close(fd_);
 }
 
+namespace {
+
+// Waits a while for a lock that another process holds.
+void TakeLock(int fd, int op, const std::string& path) {
+    using namespace std::chrono_literals;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (flock(fd, op | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            throw IoError(FileErrorText(path, "ロックできません", errno));
+        if (std::chrono::steady_clock::now() > until)
+            throw YearInUse("別のプログラムが保存を終えません: " + path);
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+}  // namespace
+
 YearFilesGuard::YearFilesGuard(const std::string& yearFolder, FilesAccess access)
-    : path_(LockPath(yearFolder, ".save.lock")) {
+    : path_(LockPath(yearFolder, ".save.lock")), queuePath_(LockPath(yearFolder, ".queue.lock")) {
     fd_ = OpenLockFile(path_);
-    if (fd_ < 0) {
+    queueFd_ = fd_ < 0 ? -1 : OpenLockFile(queuePath_);
+    if (fd_ < 0 || queueFd_ < 0) {
+        const int err = errno;
+        Release();
         // Books on a medium that cannot be written are only read: nobody saves there.
-        if (access == FilesAccess::Read && (errno == EACCES || errno == EROFS || errno == ENOENT))
+        if (access == FilesAccess::Read && (err == EACCES || err == EROFS || err == ENOENT))
             return;
-        throw IoError(FileErrorText(path_, "作れません", errno));
+        throw IoError(FileErrorText(fd_ < 0 ? path_ : queuePath_, "作れません", err));
     }
     Change(access);
 }
 
 YearFilesGuard::~YearFilesGuard() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    Release();
 }
 
+void YearFilesGuard::Release() {
+    for (int* fd : {&fd_, &queueFd_}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+// A save queues first: readers that come after it wait in the queue, so a reader
+// that reads again and again cannot keep a save out for ever.
 void YearFilesGuard::Change(FilesAccess access) {
     if (fd_ < 0)
         return;
-    const int op = access == FilesAccess::Save ? LOCK_EX : LOCK_SH;
-    using namespace std::chrono_literals;
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (flock(fd_, op | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            throw IoError(FileErrorText(path_, "ロックできません", errno));
-        if (std::chrono::steady_clock::now() > until)
-            throw YearInUse("別のプログラムが保存を終えません: " + path_);
-        std::this_thread::sleep_for(20ms);
+    flock(fd_, LOCK_UN);
+    flock(queueFd_, LOCK_UN);
+    if (access == FilesAccess::Save) {
+        TakeLock(queueFd_, LOCK_EX, queuePath_);
+        TakeLock(fd_, LOCK_EX, path_);
+    } else {
+        TakeLock(queueFd_, LOCK_SH, queuePath_);
+        TakeLock(fd_, LOCK_SH, path_);
+        flock(queueFd_, LOCK_UN);
     }
 }
 

@@ -43,8 +43,10 @@ class YearFilesGuard {
     void Change(FilesAccess access);
 
   private:
-    std::string path_;
-    int fd_ = -1;
+    void Release();
+
+    std::string path_, queuePath_;
+    int fd_ = -1, queueFd_ = -1;
 };
 
 }  // namespace morvane

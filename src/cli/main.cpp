@@ -83,7 +83,7 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::cout << "morvane-cli 1.10\n";
+        std::cout << "morvane-cli " MORVANE_VERSION "\n";
         return 0;
     }
     const CommandLine cl = Parse(args);

@@ -13,8 +13,8 @@ namespace {
 int ScrollArea(const StringGrid& g) {
     int total_width = 0;
     for (int c = 0; c < g.ColCount(); ++c) total_width += g.ColWidth(c) + g.GridLineWidth();
-    const int client_width = g.Width() - 2 * kGridFrame -
-                             (HasScrollBar(g.ScrollBars(), true) ? kScrollBarThickness : 0);
+    const int client_width =
+        g.Width() - 2 * kGridFrame - (HasScrollBar(g.ScrollBars(), true) ? kScrollBarThickness : 0);
     int area = g.Height() - 2 * kGridFrame;
     if (HasScrollBar(g.ScrollBars(), false) && total_width > client_width)
         area -= kScrollBarThickness;

@@ -27,11 +27,13 @@ using cli::testing::Result;
 using cli::testing::RunCli;
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     std::string Root() const { return Quote(root.path().string()); }
     Result Cli(const std::string& args) { return RunCli("--data-root " + Root() + " " + args); }
     void Demo() { ASSERT_EQ(Cli("demo").exit, 0); }
-    std::string Year(const std::string& file) const { return (root.path() / "Y2016" / file).string(); }
+    std::string Year(const std::string& file) const {
+        return (root.path() / "Y2016" / file).string();
+    }
     TempDir root;
 };
 
@@ -69,9 +71,9 @@ TEST_F(CliTest, DemoMakesTwoCleanYears) {
 TEST_F(CliTest, CheckReportsDateOrderAndUnbalancedGroups) {
     morvane::testing::WriteCp932Lines(Year("Control.txt"), {"Z,2,2,Y,"});
     morvane::testing::WriteCp932Lines(
-        Year("Siwake.txt"), {",1,,2016,04/01,100,現金,5000,700,賃貸料,5000,\"\",",
-                             ",2,,2016,03/31,100,現金,5000,,,,\"\",",
-                             ",3,,2016,04/02,,,,700,賃貸料,4000,\"\","});
+        Year("Siwake.txt"),
+        {",1,,2016,04/01,100,現金,5000,700,賃貸料,5000,\"\",",
+         ",2,,2016,03/31,100,現金,5000,,,,\"\",", ",3,,2016,04/02,,,,700,賃貸料,4000,\"\","});
     const std::string before = ReadBytes(Year("Siwake.txt"));
     Result r = Cli("check 2016");
     EXPECT_EQ(r.exit, 1);
@@ -121,7 +123,8 @@ TEST_F(CliTest, ExportWritesEveryReportForTheYearAndAMonth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.report) + " " + c.options);
-        Result r = Cli(std::string("export 2016 ") + c.report + " " + c.options + " --date 2016/12/31");
+        Result r =
+            Cli(std::string("export 2016 ") + c.report + " " + c.options + " --date 2016/12/31");
         EXPECT_EQ(r.exit, 0) << r.err;
         EXPECT_EQ(r.out, Year(c.file) + "\n");
         const std::string bytes = ReadBytes(Year(c.file));
@@ -139,9 +142,9 @@ TEST_F(CliTest, ExportWritesEveryReportForTheYearAndAMonth) {
               morvane::PrintFileBytes(morvane::JournalPrintFile(books), "2016/12/31"));
     auto march = *morvane::ParseMonthChoice("2月");
     EXPECT_EQ(ReadBytes(Year("ExcelInp/002 貸借対照表02.txt")),
-              morvane::PrintFileBytes(
-                  morvane::TaisyakuPrintFile(books, morvane::BuildTaisyakuReport(books, march), march),
-                  "2016/12/31"));
+              morvane::PrintFileBytes(morvane::TaisyakuPrintFile(
+                                          books, morvane::BuildTaisyakuReport(books, march), march),
+                                      "2016/12/31"));
 }
 
 TEST_F(CliTest, LedgerOfEveryAccountWritesOneFileEach) {
@@ -150,7 +153,8 @@ TEST_F(CliTest, LedgerOfEveryAccountWritesOneFileEach) {
     EXPECT_EQ(r.exit, 0);
     const auto lines = std::count(r.out.begin(), r.out.end(), '\n');
     std::size_t files = 0;
-    for (auto& e : fs::directory_iterator(root.path() / "Y2016" / "ExcelInp")) files += e.is_regular_file();
+    for (auto& e : fs::directory_iterator(root.path() / "Y2016" / "ExcelInp"))
+        files += e.is_regular_file();
     EXPECT_EQ(files, static_cast<std::size_t>(lines));
     EXPECT_GT(files, 20u);
 }

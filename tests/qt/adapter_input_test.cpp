@@ -16,9 +16,7 @@ namespace {
 
 class AdapterInputTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(ShowExposed(app, form));
-    }
+    void SetUp() override { ASSERT_TRUE(ShowExposed(app, form)); }
     QWidget* Focused() { return WindowOf(app, form)->focusWidget(); }
 
     QtApplication app;

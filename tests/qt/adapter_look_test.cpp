@@ -15,9 +15,7 @@ namespace {
 
 class AdapterLookTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(ShowExposed(app, form));
-    }
+    void SetUp() override { ASSERT_TRUE(ShowExposed(app, form)); }
     // A pixel inside the field, right of any text.
     std::string FieldColor(const ui::Control& edit) {
         QWidget* w = WidgetOf(app, edit);

@@ -16,10 +16,11 @@ ReportGrid CtrlGridRows(Books& books) {
     grid.amountColumns = {false, false, false, false, true, false};
     for (int i = 0; i < books.CtrlCount; ++i) {
         const TCtrlArray& a = books.CtrlArray[i];
-        if (CodeInSet(a.Code, TotalLineCodes)) continue;
+        if (CodeInSet(a.Code, TotalLineCodes))
+            continue;
         const std::string indent = LevelIndent(a.Attr);
-        grid.AddRow() = {AccountClassName(a.Code), "", indent + Trim(a.Code), indent + a.Name,
-                         OpeningCell(a), a.Memo};
+        grid.AddRow() = {AccountClassName(a.Code), "",    indent + Trim(a.Code), indent + a.Name,
+                         OpeningCell(a),           a.Memo};
     }
     return grid;
 }
@@ -37,7 +38,8 @@ PrintFile AccountListFile(Books& books) {
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         const auto& row = grid.rows[r];
         const std::string name = Trim(row[3]);
-        if (name.empty()) continue;
+        if (name.empty())
+            continue;
         const std::string memo = Trim(row[5]);
         file.lines.push_back(books.PickMarks[r] + "," + row[0] + "," + Trim(row[2]) + "," + name +
                              "," + RightAlignPlain(row[4], 0) + "," +

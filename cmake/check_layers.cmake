@@ -1,0 +1,35 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a layer includes a header it may not. Run by CTest:
+#   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+# Each layer lists the folders under src/ that it must not include, and whether
+# Qt headers are forbidden.
+set(forbidden_core "ui;screens;qt;app;cli")
+set(forbidden_ui "core;screens;qt;app;cli")
+set(forbidden_screens "qt;app;cli")
+set(forbidden_qt "core;screens;app;cli")
+set(forbidden_cli "ui;screens;qt;app")
+set(qt_forbidden "core;ui;screens;cli")
+
+set(violations "")
+foreach(layer core ui screens qt cli)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+      foreach(other ${forbidden_${layer}})
+        if(line MATCHES "[\"<]${other}/")
+          list(APPEND violations "${source}: ${line}")
+        endif()
+      endforeach()
+      if(layer IN_LIST qt_forbidden AND line MATCHES "<Q[A-Za-z]*>|<Qt")
+        list(APPEND violations "${source}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n" text)
+  message(FATAL_ERROR "Includes across the layers:\n${text}")
+endif()
+message(STATUS "Layers hold")

@@ -202,5 +202,24 @@ TEST_F(EngineStatements, FourDigitCodeEndingInZeroIsNoStatementLine) {
     EXPECT_EQ(books.StmtWork[2], 50);
 }
 
+TEST_F(EngineStatements, EachBalanceSheetPrefixHasItsOwnLine) {
+    // The asset side runs 10..34 onto lines 1..25, the other side 40..64 onto 26..50:
+    // the last prefix of each side must not fall onto a line of another account.
+    const struct {
+        const char* code;
+        int line;
+    } cases[] = {{"101", 1}, {"291", 20}, {"341", 25}, {"401", 26}, {"641", 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SetJournal(books, {Row("04/01", c.code, "1,000", "", "")});
+        ClearStmtWork(books);
+        AddSwkToWork(books, StmtMode::Taisyaku, 1, 13);
+        for (int i = 1; i <= kStmtWorkSize; ++i)
+            EXPECT_EQ(books.StmtWork[i] != 0, i == c.line) << "line " << i;
+        books.SwkArray.clear();
+        books.SwkCount = 0;
+    }
+}
+
 }  // namespace
 }  // namespace morvane::testing

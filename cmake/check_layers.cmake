@@ -3,15 +3,16 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 # Each layer lists the folders under src/ that it must not include, and whether
 # Qt headers are forbidden.
+set(forbidden_text "core;ui;screens;qt;app;cli")
 set(forbidden_core "ui;screens;qt;app;cli")
 set(forbidden_ui "core;screens;qt;app;cli")
 set(forbidden_screens "qt;app;cli")
 set(forbidden_qt "core;screens;app;cli")
 set(forbidden_cli "ui;screens;qt;app")
-set(qt_forbidden "core;ui;screens;cli")
+set(qt_forbidden "text;core;ui;screens;cli")
 
 set(violations "")
-foreach(layer core ui screens qt cli)
+foreach(layer text core ui screens qt cli)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")

@@ -1,13 +1,13 @@
 // User input entry points. Each call is one user action inside the dispatcher.
 // All events of one key go to the control that had the focus when it went down.
 
+#include "text/utf8.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/text_entry.h"
-#include "ui/utf8.h"
 
 namespace ui {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "text/utf8.h"
 #include "ui/application.h"
 #include "ui/form.h"
-#include "ui/utf8.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "ui/text_width.h"
 
-#include "ui/utf8.h"
+#include "text/utf8.h"
 
 namespace ui {
 

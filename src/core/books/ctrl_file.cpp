@@ -12,7 +12,7 @@
 #include "core/books/safe_write.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
-#include "core/books/utf.h"
+#include "text/utf8.h"
 
 namespace morvane {
 
@@ -99,7 +99,7 @@ void ReadTenant(Books& books, const FieldReader& f) {
     t.TSName = f.Quoted(3);
     t.TSNameLng = Utf16Length(t.TSName);
     t.TSKikan = f.Quoted(4, Trim(f.Text(4)));
-    t.TSBgnTuki = t.TSKikan.empty() ? -1 : f.IntegerOf(FirstChars(t.TSKikan, 2), 4);
+    t.TSBgnTuki = t.TSKikan.empty() ? -1 : f.IntegerOf(utf8::Sub(t.TSKikan, 0, 2), 4);
     t.TSYachin = TenantAmount(f, 5);
     t.TSSikikin = TenantAmount(f, 6);
     for (int k = 0; k < 13; ++k) {
@@ -300,7 +300,7 @@ void CheckTenant(const TTenantSyuArray& t, int number) {
     check.Quoted("期間", t.TSKikan);
     if (!t.TSKikan.empty()) {
         try {
-            ParseInt(FirstChars(t.TSKikan, 2));
+            ParseInt(utf8::Sub(t.TSKikan, 0, 2));
         } catch (const ConversionError& e) {
             check.Refuse("期間", std::string(e.what()) + "（期間は月の2桁で始めます）");
         }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/books/utf.h"
+#include "text/utf8.h"
 
 namespace morvane {
 
@@ -149,7 +149,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         // A character CP932 cannot hold is written as "?".
-        if (!t.Encode(DecodeUtf8(utf8, i), out))
+        if (!t.Encode(utf8::DecodeAt(utf8, i), out))
             out += '?';
     }
     return out;

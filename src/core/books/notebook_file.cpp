@@ -4,7 +4,7 @@
 #include "core/books/errors.h"
 #include "core/books/safe_write.h"
 #include "core/books/text_file.h"
-#include "core/books/utf.h"
+#include "text/utf8.h"
 
 namespace morvane {
 
@@ -73,7 +73,7 @@ void ReadNotebookFile(Notebook& notebook, const std::string& path) {
     } else if (StartsWith(view, kUtf16LeBom) || StartsWith(view, kUtf16BeBom)) {
         bool be = StartsWith(view, kUtf16BeBom);
         notebook.Encoding = be ? NotebookEncoding::Utf16BeBom : NotebookEncoding::Utf16LeBom;
-        text = Utf16ToUtf8(FromUtf16Bytes(view.substr(2), be));
+        text = utf8::FromUtf16(FromUtf16Bytes(view.substr(2), be));
     } else {
         notebook.Encoding = NotebookEncoding::Cp932;
         std::string joined;
@@ -90,9 +90,9 @@ std::string BuildNotebookBytes(const Notebook& notebook) {
         case NotebookEncoding::Utf8Bom:
             return kUtf8Bom + text;
         case NotebookEncoding::Utf16LeBom:
-            return kUtf16LeBom + ToUtf16Bytes(Utf8ToUtf16(text), false);
+            return kUtf16LeBom + ToUtf16Bytes(utf8::ToUtf16(text), false);
         case NotebookEncoding::Utf16BeBom:
-            return kUtf16BeBom + ToUtf16Bytes(Utf8ToUtf16(text), true);
+            return kUtf16BeBom + ToUtf16Bytes(utf8::ToUtf16(text), true);
         case NotebookEncoding::Cp932:
             break;
     }

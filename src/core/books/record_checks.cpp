@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/books/text_fields.h"
-#include "core/books/utf.h"
+#include "text/utf8.h"
 
 namespace morvane {
 
@@ -87,7 +87,7 @@ std::string UnquotedFault(std::string_view text) {
 }
 
 std::string Shown(std::string_view text) {
-    const std::string head = FirstChars(text, kShownChars);
+    const std::string head = utf8::Sub(text, 0, kShownChars);
     return "\"" + head + (head.size() < text.size() ? "…" : "") + "\"";
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "core/books/errors.h"
-#include "core/books/utf.h"
+#include "text/utf8.h"
 
 namespace morvane {
 
@@ -60,11 +60,11 @@ int FindOutside8(std::string_view d, std::string_view s, int from, std::string_v
 }  // namespace
 
 int Utf16Length(std::string_view s) {
-    return static_cast<int>(Utf8ToUtf16(s).size());
+    return static_cast<int>(utf8::ToUtf16(s).size());
 }
 
 int FindOutside(std::string_view d, std::string_view s, int from, std::string_view q, int last) {
-    std::u16string d16 = Utf8ToUtf16(d), s16 = Utf8ToUtf16(s), q16 = Utf8ToUtf16(q);
+    std::u16string d16 = utf8::ToUtf16(d), s16 = utf8::ToUtf16(s), q16 = utf8::ToUtf16(q);
     return FindOutsideIn(std::u16string_view(d16), std::u16string_view(s16), from,
                          std::u16string_view(q16), last, LowSurrogate);
 }
@@ -72,7 +72,7 @@ int FindOutside(std::string_view d, std::string_view s, int from, std::string_vi
 std::string CsvField(int n, std::string_view s, int start, int last) {
     if (start == 0 && last == 0)
         return FieldAt(SplitCsvFields(s), n);
-    std::u16string s16 = Utf8ToUtf16(s);
+    std::u16string s16 = utf8::ToUtf16(s);
     const std::u16string_view sv(s16), comma(u","), quote(u"\"");
     if (start == 0)
         start = 1;
@@ -89,7 +89,7 @@ std::string CsvField(int n, std::string_view s, int start, int last) {
     int end = p > 0 ? p - 1 : last;
     if (end < begin)
         return "";
-    return Utf16ToUtf8(sv.substr(begin - 1, end - begin + 1));
+    return utf8::FromUtf16(sv.substr(begin - 1, end - begin + 1));
 }
 
 std::vector<std::string> SplitCsvFields(std::string_view s) {
@@ -416,7 +416,7 @@ long ConsumeClass(char16_t cls, const std::u16string& s, std::size_t t) {
 }  // namespace
 
 int MatchPattern(std::string_view text, std::string_view pattern) {
-    const std::u16string s = Utf8ToUtf16(text), pat = Utf8ToUtf16(pattern);
+    const std::u16string s = utf8::ToUtf16(text), pat = utf8::ToUtf16(pattern);
     if (s.empty())
         return pat.empty() ? 0 : 1;
     std::size_t t = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/books/text_fields.h"
-#include "core/books/utf.h"
+#include "text/utf8.h"
 
 namespace morvane {
 
@@ -41,7 +41,7 @@ int FindSwkRow(const Books& books, SwkFindKind kind, std::string_view target, in
 }
 
 CodeKey SplitCodeKey(std::string_view key) {
-    const std::string code = FirstChars(key, 4);
+    const std::string code = utf8::Sub(key, 0, 4);
     return CodeKey{Trim(code), Trim(key.substr(code.size()))};
 }
 

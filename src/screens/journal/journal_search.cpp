@@ -6,7 +6,7 @@
 #include "core/books/text_fields.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
-#include "ui/utf8.h"
+#include "text/utf8.h"
 
 namespace screens {
 
@@ -92,7 +92,7 @@ void JournalScreen::Button7Click() {
     morvane::SwkFindKind kind = morvane::SwkFindKind::Text;
     switch (SearchChoice()) {
         case 10:
-            if (ui::utf8::Length(key) > 4) {
+            if (utf8::Length(key) > 4) {
                 dialogs.Info("長さが4桁を越えています");
                 FocusControl(ComboBox1);
                 return;
@@ -118,7 +118,7 @@ void JournalScreen::Button7Click() {
         }
         case 7: {
             const std::string plain = morvane::RightAlignPlain(key, 0);
-            if (ui::utf8::Length(plain) > 11) {
+            if (utf8::Length(plain) > 11) {
                 dialogs.Info("数字部分が11桁を越えています");
                 FocusControl(ComboBox1);
                 return;

@@ -4,8 +4,8 @@
 
 #include "core/books/save_year.h"
 #include "core/books/text_fields.h"
-#include "core/books/utf.h"
 #include "core/books/year_folders.h"
+#include "text/utf8.h"
 
 namespace screens {
 
@@ -62,7 +62,7 @@ void StartDialog::Layout() {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetCloseBoxEnabled(false);
     Panel2.SetBounds(8, 8, 544, 36);
-    Panel2.SetCaption("Morvane ： Ver 1.10");
+    Panel2.SetCaption("Morvane ： Ver " MORVANE_VERSION);
     Panel2.SetBold(true);
 
     GroupBox1.SetBounds(8, 52, 262, 232);
@@ -148,7 +148,7 @@ void StartDialog::FormShow() {
         return;
     const int last = state_.app.YearCount - 1;
     StringGrid1.SetCell(1, last, "*");
-    Edit1.SetText(morvane::FirstChars(StringGrid1.Cell(2, last), 4));
+    Edit1.SetText(utf8::Sub(StringGrid1.Cell(2, last), 0, 4));
     Label6.SetCaption("(" + StringGrid1.Cell(3, last) + "年)");
     Label6.SetVisible(true);
     RadioButton1.SetChecked(true);
@@ -201,7 +201,7 @@ void StartDialog::Edit1KeyDown(ui::Key& key) {
     ClearMarks();
     for (int r = 0; r < StringGrid1.RowCount(); ++r) {
         const std::string cell = morvane::Trim(StringGrid1.Cell(2, r));
-        if (!cell.empty() && morvane::FirstChars(cell, 4) == text) {
+        if (!cell.empty() && utf8::Sub(cell, 0, 4) == text) {
             StringGrid1.SetCell(1, r, "*");
             FocusControl(Button1);
             return;
@@ -214,7 +214,7 @@ void StartDialog::Edit1KeyDown(ui::Key& key) {
 void StartDialog::ChooseRow(int row) {
     ClearMarks();
     StringGrid1.SetCell(1, row, "*");
-    Edit1.SetText(morvane::FirstChars(StringGrid1.Cell(2, row), 4));
+    Edit1.SetText(utf8::Sub(StringGrid1.Cell(2, row), 0, 4));
     Label6.SetCaption("(" + StringGrid1.Cell(3, row) + "年)");
     Label6.SetVisible(true);
     FocusControl(Button1);

@@ -14,6 +14,7 @@
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_folders.h"
+#include "core/engine/openings.h"
 #include "core/engine/recount.h"
 
 namespace cli {
@@ -74,49 +75,20 @@ void AddAccounts(Books& b) {
     morvane::RecomputeLevels(b);
 }
 
-// A parent's opening balance is the sum of its own family's.
-void SumOpenings(Books& b) {
-    for (auto& a : b.CtrlArray)
-        if (a.Attr == 12 || a.Attr == 22)
-            a.KisyuZanF = 0;
-    for (int i = b.CtrlCount - 1; i >= 0; --i) {
-        const auto& a = b.CtrlArray[i];
-        if (a.TotLvl >= 0 && a.KisyuZanF > 0)
-            b.CtrlArray[a.TotLvl].KisyuZanF += a.KisyuZanF;
-    }
-}
-
-// Closing balances of the previous year; the owner's accounts start again at 0.
-void CarryOpenings(Books& b, const Books& prev) {
-    for (auto& a : b.CtrlArray) {
-        if (!morvane::CodeInSet(a.Code, morvane::KisyuZanCodes))
-            continue;
-        auto p = morvane::FindCtrlCode(prev, morvane::SearchDir::Fwd, a.Code, -1);
-        if (p.result != 0)
-            continue;
-        const auto& old = prev.CtrlArray[p.index];
-        a.KisyuZanF = std::max<long double>(0, old.KisyuZanF) + old.TotKin[0][2];
-        const int prefix = morvane::CodePrefix(a.Code);
-        if (prefix == 33 || prefix == 61)
-            a.KisyuZanF = 0;
-    }
-}
-
-// 元入金 is what the assets leave after the liabilities.
+// The first year's 元入金 is what its opening assets leave after the liabilities.
 void SetCapital(Books& b) {
-    long double assets = 0, liabilities = 0, *capital = nullptr;
-    for (auto& a : b.CtrlArray) {
-        if (a.Attr != 11 && a.Attr != 12)
-            continue;
-        const int p = morvane::CodePrefix(a.Code);
-        if (p >= 10 && p <= 33)
-            assets += a.KisyuZanF;
-        if (p >= 40 && p <= 60)
-            liabilities += a.KisyuZanF;
-        if (p == 62)
-            capital = &a.KisyuZanF;
-    }
-    *capital = assets - liabilities;
+    const auto found = morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, "620", -1);
+    if (found.result == 0)
+        b.CtrlArray[found.index].KisyuZanF = morvane::OpeningCapital(b);
+}
+
+// The previous year's chart with its closing balances as the openings.
+void CarryChart(Books& b, const Books& previous) {
+    Books rolled = previous;
+    morvane::RollChartIntoNextYear(rolled);
+    b.CtrlArray = rolled.CtrlArray;
+    b.CtrlCount = rolled.CtrlCount;
+    morvane::RecomputeLevels(b);
 }
 
 void AddTenantsAndModels(Books& b) {
@@ -167,12 +139,14 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
     morvane::SetYearPaths(b, dataRoot, year);
     b.SwkFileVer = "2", b.MdlRecVer = "2", b.CtrlMemoFlag = "Y";
     SetCompany(b, year);
-    morvane::BuildDefaultChart(b);
-    AddAccounts(b);
-    if (previous)
-        CarryOpenings(b, *previous);
-    SumOpenings(b);
-    SetCapital(b);
+    if (previous) {
+        CarryChart(b, *previous);
+    } else {
+        morvane::BuildDefaultChart(b);
+        AddAccounts(b);
+        morvane::SumKisyuZan(b);
+        SetCapital(b);
+    }
     AddTenantsAndModels(b);
     b.SwkArray = DemoJournal(std::atoi(year.c_str()), [&b](const std::string& code) {
         return morvane::Trim(

@@ -1,0 +1,67 @@
+#include "core/engine/openings.h"
+
+#include "core/books/code_sets.h"
+#include "core/engine/statements.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr Extended kNoOpening = -1;
+constexpr int kLineJigyonushiKasi = 23;  // 330 事業主貸
+
+bool HasOpening(const TCtrlArray& a) {
+    return a.KisyuZanF != kNoOpening;
+}
+
+int ParentOf(const Books& books, int i) {
+    const int p = books.CtrlArray[i].TotLvl;
+    return p >= 0 && p < i ? p : -1;  // parents come first; anything else is no parent
+}
+
+}  // namespace
+
+void SumKisyuZan(Books& books) {
+    auto& chart = books.CtrlArray;
+    const int n = static_cast<int>(chart.size());
+    for (int i = n - 1; i >= 0; --i) {
+        const int p = ParentOf(books, i);
+        if (p >= 0 && (HasOpening(chart[p]) ||
+                       (HasOpening(chart[i]) && CodeInSet(chart[p].Code, KisyuZanCodes))))
+            chart[p].KisyuZanF = 0;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        const int p = ParentOf(books, i);
+        if (p >= 0 && HasOpening(chart[i]) && HasOpening(chart[p]))
+            chart[p].KisyuZanF += chart[i].KisyuZanF;
+    }
+}
+
+Extended OpeningCapital(Books& books) {
+    BuildTaisyakuLines(books);
+    ComputeStatements(books, 13);
+    return books.TaisyakuArray[kLineMotoire].KinBgnF;
+}
+
+void RollChartIntoNextYear(Books& books) {
+    BuildTaisyakuLines(books);
+    ComputeStatements(books, 13);
+    const auto closing = [&books](int line) { return books.TaisyakuArray[line].KinEndF; };
+    const Extended capital = closing(kLineMotoire) + closing(kLineIncome) +
+                             closing(kLineJigyonushiKari) - closing(kLineJigyonushiKasi);
+    for (TCtrlArray& a : books.CtrlArray) {
+        if (!a.Name.empty()) {
+            const int prefix = CodePrefix(a.Code);
+            if ((prefix >= 10 && prefix <= 32) || (prefix >= 40 && prefix <= 60))
+                a.KisyuZanF += a.TotKin[0][2];
+            else if (prefix == 33 || prefix == 61)
+                a.KisyuZanF = 0;
+            else if (prefix == 62)
+                a.KisyuZanF = capital;
+        }
+        a.CnoUseSu = 0;
+        for (auto& period : a.TotKin) period = {0, 0, 0};
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,24 @@
+#pragma once
+// Opening balances that follow from other figures: the parents' sums, the
+// capital that balances the opening balance sheet, and the next year's openings.
+
+#include "core/books/books.h"
+
+namespace morvane {
+
+// Every parent's opening balance becomes the sum of its children's (children come
+// after their parent, so a grandchild is added into its child first). Accounts
+// without an opening balance (the marker -1) take no part; a parent that carries
+// openings but holds the marker is set to its children's sum.
+void SumKisyuZan(Books& books);
+
+// 元入金 as the opening balance sheet leaves it: opening assets less liabilities.
+Extended OpeningCapital(Books& books);
+
+// Turns the chart of a year into the next year's: every named account of assets
+// and liabilities opens with its closing balance, 事業主貸 and 事業主借 with 0, 元入金
+// with 元入金 + income + 事業主借 − 事業主貸 of the year; the rest keep theirs. Use
+// counts and totals are cleared. The journal is left to the caller.
+void RollChartIntoNextYear(Books& books);
+
+}  // namespace morvane

@@ -29,10 +29,4 @@ void ResetYearState(Books& books, AppState& app) {
     app.MdlAction = 0;
 }
 
-// There is no Windows version to ask here; "L" matches none of the Windows codes,
-// so the grids draw without the per-version nudges.
-char GetOsKind() {
-    return 'L';
-}
-
 }  // namespace morvane

@@ -70,7 +70,6 @@ struct AppState {
     std::vector<TYearArray> YearArray;
     int YearCount = 0;
     int StartChoice = 0;  // 1 = rebuild the control file
-    char OsKind = 0;
 
     int YearOpen = 0;
     int SwkScreenReset = 0;
@@ -99,9 +98,5 @@ struct AppState {
 
 // Puts the per-year state back before a year is opened.
 void ResetYearState(Books& books, AppState& app);
-
-// One-letter operating-system code. On systems other than Windows it is "L",
-// which matches none of the Windows codes.
-char GetOsKind();
 
 }  // namespace morvane

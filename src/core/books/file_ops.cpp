@@ -20,19 +20,6 @@ void ForceFileDir(const std::string& path) {
         throw IoError(dir.string() + " を作れません: " + ec.message());
 }
 
-int RenameToBak(const std::string& dataPath, const std::string& bakPath) {
-    std::error_code ec;
-    if (!fs::exists(dataPath, ec))
-        return 0;
-    if (fs::exists(bakPath, ec)) {
-        fs::remove(bakPath, ec);
-        if (ec || fs::exists(bakPath))
-            return 1;
-    }
-    fs::rename(dataPath, bakPath, ec);
-    return ec ? 2 : 0;
-}
-
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);

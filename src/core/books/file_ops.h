@@ -11,9 +11,6 @@ namespace morvane {
 // as a folder, with all missing parents.
 void ForceFileDir(const std::string& path);
 
-// 0 done (or nothing to back up), 1 the backup cannot be deleted, 2 the rename failed.
-int RenameToBak(const std::string& dataPath, const std::string& bakPath);
-
 bool FileExists(const std::string& path);
 
 // Whether a data file is there: a regular file true, nothing false; anything that

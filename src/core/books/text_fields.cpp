@@ -63,38 +63,9 @@ int Utf16Length(std::string_view s) {
     return static_cast<int>(utf8::ToUtf16(s).size());
 }
 
-int FindOutside(std::string_view d, std::string_view s, int from, std::string_view q, int last) {
-    std::u16string d16 = utf8::ToUtf16(d), s16 = utf8::ToUtf16(s), q16 = utf8::ToUtf16(q);
-    return FindOutsideIn(std::u16string_view(d16), std::u16string_view(s16), from,
-                         std::u16string_view(q16), last, LowSurrogate);
-}
-
-std::string CsvField(int n, std::string_view s, int start, int last) {
-    if (start == 0 && last == 0)
-        return FieldAt(SplitCsvFields(s), n);
-    std::u16string s16 = utf8::ToUtf16(s);
-    const std::u16string_view sv(s16), comma(u","), quote(u"\"");
-    if (start == 0)
-        start = 1;
-    if (last == 0)
-        last = static_cast<int>(s16.size());
-    int begin = start;
-    for (int k = 1; k < n; ++k) {
-        int p = FindOutsideIn(comma, sv, begin, quote, last, LowSurrogate);
-        if (p <= 0)
-            return "";
-        begin = p + 1;
-    }
-    int p = FindOutsideIn(comma, sv, begin, quote, last, LowSurrogate);
-    int end = p > 0 ? p - 1 : last;
-    if (end < begin)
-        return "";
-    return utf8::FromUtf16(sv.substr(begin - 1, end - begin + 1));
-}
-
 std::vector<std::string> SplitCsvFields(std::string_view s) {
-    // The same fields as CsvField gives one by one, in one pass: quoted stretches
-    // hide their commas; an unclosed quote runs to the end of the line.
+    // One pass: quoted stretches hide their commas; an unclosed quote runs to the
+    // end of the line.
     std::vector<std::string> fields;
     fields.reserve(16);
     std::size_t begin = 0;
@@ -205,13 +176,6 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-std::string StripQuotes(std::string_view field) {
-    if (field.empty() || field.front() != '"')
-        return std::string(field);
-    if (field.size() < 2)
-        return "";
-    return std::string(field.substr(1, field.size() - 2));
-}
 
 namespace {
 

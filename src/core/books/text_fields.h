@@ -8,13 +8,8 @@
 
 namespace morvane {
 
-// Position of d in s outside quoted stretches, 0 when absent, -1 for an unclosed quote.
-int FindOutside(std::string_view d, std::string_view s, int from, std::string_view q, int last = 0);
-
-// Raw text of the n-th comma-separated field (quotes kept).
-std::string CsvField(int n, std::string_view s, int start = 0, int last = 0);
-
-// Every field of a line, as CsvField would give them for n = 1, 2, ...
+// Every field of a line, split at the commas outside quoted stretches (an
+// unclosed quote runs to the end of the line).
 // A line ending in a comma has an empty last field.
 std::vector<std::string> SplitCsvFields(std::string_view s);
 
@@ -31,9 +26,6 @@ int RemoveText(std::string_view d, std::string& s, std::string_view q);
 // Removes blanks and control characters (up to U+0020) at both ends.
 std::string Trim(std::string_view s);
 std::string TrimRight(std::string_view s);
-
-// Removes the enclosing double quotes of a field that begins with one.
-std::string StripQuotes(std::string_view field);
 
 // Amount text without separators, right-aligned to width (0 = as is).
 std::string RightAlignPlain(std::string_view text, int width);

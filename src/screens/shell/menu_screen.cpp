@@ -137,7 +137,6 @@ void MenuScreen::Layout() {
 }
 
 void MenuScreen::FormCreate() {
-    state_.app.OsKind = morvane::GetOsKind();
     state_.app.YearOpen = 0;
     state_.app.SwkScreenReset = 0;
     state_.app.MotoReset = 1;

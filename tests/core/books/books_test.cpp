@@ -63,11 +63,6 @@ TEST(BooksTest, YearWithoutFilesOpensWithTheDefaultChart) {
     EXPECT_EQ(b.SwkFileVer + b.MdlRecVer + b.CtrlMemoFlag, "11N");
 }
 
-TEST(BooksTest, OsKindMatchesNoWindowsCode) {
-    const std::string windows = "XV780Z";
-    EXPECT_EQ(windows.find(GetOsKind()), std::string::npos);
-}
-
 TEST(NotebookTest, EncodingIsKeptAcrossReadAndWrite) {
     testing::TempDir dir;
     struct Case {

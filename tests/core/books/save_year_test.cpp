@@ -154,12 +154,6 @@ TEST_F(SaveYearTest, ModifiedNotebookIsWrittenToTheDataRoot) {
     EXPECT_EQ(fs::path(books.MemoFile).parent_path(), dir.path());
 }
 
-TEST(RenameToBakTest, NoDataFileIsNothingToDo) {
-    testing::TempDir dir;
-    EXPECT_EQ(RenameToBak(dir.File("Siwake.txt"), dir.File("Siwake.BAK")), 0);
-    EXPECT_FALSE(FileExists(dir.File("Siwake.BAK")));
-}
-
 TEST(ForceFileDirTest, CreatesFolderOfAFileOrTheFolderItself) {
     testing::TempDir dir;
     ForceFileDir((dir.path() / "a.b" / "Y2016" / "Siwake.txt").string());

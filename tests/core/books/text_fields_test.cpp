@@ -7,55 +7,23 @@
 namespace morvane {
 namespace {
 
-TEST(CsvFieldTest, QuotedCommaIsNotASeparator) {
-    const std::string line = "A,\"x,y\",z,";
-    EXPECT_EQ(CsvField(1, line), "A");
-    EXPECT_EQ(CsvField(2, line), "\"x,y\"");
-    EXPECT_EQ(CsvField(3, line), "z");
-    EXPECT_EQ(CsvField(4, line), "");
-    EXPECT_EQ(CsvField(9, line), "");
-}
-
-TEST(CsvFieldTest, SplitAgreesWithFieldByField) {
-    const char* lines[] = {
-        "A,\"x,y\",z,",     "",         ",,,",           "現　金,\"a\"\"b\",末尾",
-        "a,\"unclosed,b,c", "\"q\"x,y", "𠀋,\"𠀋,x\",y,"};
-    for (const char* line : lines) {
-        SCOPED_TRACE(line);
-        auto fields = SplitCsvFields(line);
-        for (int n = 1; n <= static_cast<int>(fields.size()) + 2; ++n) {
-            // The UTF-16 positional form must give the same fields.
-            std::string byPosition = CsvField(n, line, 1, Utf16Length(line));
-            EXPECT_EQ(FieldAt(fields, n), byPosition) << "field " << n;
-        }
-    }
-}
-
-TEST(CsvFieldTest, StartAndLastLimitTheLine) {
-    // Positions count UTF-16 units: "𠀋" is two.
-    const std::string line = "𠀋,ab,cd,ef";
-    EXPECT_EQ(CsvField(1, line, 4, 0), "ab");
-    EXPECT_EQ(CsvField(2, line, 4, 7), "c");
-}
-
-TEST(FindOutsideTest, Cases) {
-    struct Case {
-        const char* d;
-        const char* s;
-        int from;
-        const char* q;
-        int last;
-        int want;
+TEST(SplitCsvFieldsTest, QuotedStretchesHideTheirCommas) {
+    const struct {
+        const char* line;
+        std::vector<std::string> fields;
     } cases[] = {
-        {",", "ab,cd", 1, "", 0, 3},     {",", "\"a,b\",c", 1, "\"", 0, 6},
-        {",", "\"a,b\",c", 1, "", 0, 3}, {",", "\"a,b", 1, "\"", 0, -1},
-        {",", "abc", 1, "\"", 0, 0},     {"万", "65万円", 1, "", 0, 3},
-        {",", "a,b,c", 3, "", 0, 4},     {",", "a,b,c", 1, "", 1, 0},
-        {"x", "𠀋x", 1, "", 0, 3},       {",", "𠀋,", 2, "", 0, 3},
+        {"A,\"x,y\",z,", {"A", "\"x,y\"", "z", ""}},
+        {",,,", {"", "", "", ""}},
+        {"現　金,\"a\"\"b\",末尾", {"現　金", "\"a\"\"b\"", "末尾"}},
+        {"a,\"unclosed,b,c", {"a", "\"unclosed,b,c"}},  // runs to the end of the line
+        {"\"q\"x,y", {"\"q\"x", "y"}},
+        {"𠀋,\"𠀋,x\",y,", {"𠀋", "\"𠀋,x\"", "y", ""}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.d) + " in " + c.s);
-        EXPECT_EQ(FindOutside(c.d, c.s, c.from, c.q, c.last), c.want);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::vector<std::string> fields = SplitCsvFields(c.line);
+        EXPECT_EQ(fields, c.fields);
+        EXPECT_EQ(FieldAt(fields, static_cast<int>(c.fields.size()) + 1), "");
     }
 }
 

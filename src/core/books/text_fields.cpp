@@ -176,7 +176,6 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-
 namespace {
 
 std::string AlignRight(std::string text, int width) {

@@ -139,6 +139,7 @@ class SaveFaultsTest : public ::testing::TestWithParam<Scenario> {};
 TEST_P(SaveFaultsTest, EveryOperationFailedOrCutOffLeavesTheWholeOldOrTheWholeNewYear) {
     const int operations = CountOperations(GetParam());
     ASSERT_GT(operations, 20);
+    RecordProperty("operations", operations);
     for (const Fault fault : {Fault::Error, Fault::Crash}) {
         int keptOld = 0, tookNew = 0;
         for (int at = 1; at <= operations; ++at) {

@@ -81,23 +81,23 @@ struct Year {
     void Act(ui::RadioButton& action, const std::string& serNo) {
         Choose(action);
         if (!serNo.empty())
-            screen.Edit9.SetText(serNo);
-        if (&action != &screen.RadioButton3) {
-            screen.Edit2.SetText("04/01");
-            screen.Edit3.SetText("100");
-            screen.Edit4.SetText("現　金");
-            screen.Edit13.SetText("2,000");
-            screen.Edit5.SetText("700");
-            screen.Edit6.SetText("賃貸料");
-            screen.Edit7.SetText("2,000");
-            screen.Edit8.SetText("新しい行");
+            screen.serialNumber.SetText(serNo);
+        if (&action != &screen.deleteAction) {
+            screen.monthDay.SetText("04/01");
+            screen.debitCode.SetText("100");
+            screen.debitName.SetText("現　金");
+            screen.debitAmount.SetText("2,000");
+            screen.creditCode.SetText("700");
+            screen.creditName.SetText("賃貸料");
+            screen.creditAmount.SetText("2,000");
+            screen.description.SetText("新しい行");
         }
-        screen.UserClick(screen.Button2);
+        screen.UserClick(screen.actionButton);
     }
     // The action left `rows` rows, or an error box was shown.
     bool Failed(benchmark::State& bench, int rows) {
         if (app.dialogs_.error.empty() && state.books.SwkCount == rows &&
-            screen.StringGrid4.Cell(3, rows) == std::to_string(rows))
+            screen.journalList.Cell(3, rows) == std::to_string(rows))
             return false;
         bench.SkipWithError(app.dialogs_.error.empty() ? "wrong row count"
                                                        : app.dialogs_.error.c_str());
@@ -113,11 +113,11 @@ void BM_FillList(benchmark::State& bench) {
     Year year(kMaxRows);
     for (auto _ : bench) {
         bench.PauseTiming();
-        year.screen.StringGrid4.SetRowCount(2);  // every row is written afresh
+        year.screen.journalList.SetRowCount(2);  // every row is written afresh
         bench.ResumeTiming();
         year.screen.FillSwkList();
     }
-    if (year.screen.StringGrid4.Cell(15, kMaxRows) != "家賃 9999")
+    if (year.screen.journalList.Cell(15, kMaxRows) != "家賃 9999")
         bench.SkipWithError("not filled");
 }
 BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
@@ -140,13 +140,13 @@ void TimeAction(benchmark::State& bench, int rows, int after, ui::RadioButton& (
 }
 
 ui::RadioButton& New(Year& y) {
-    return y.screen.RadioButton1;
+    return y.screen.newAction;
 }
 ui::RadioButton& Delete(Year& y) {
-    return y.screen.RadioButton3;
+    return y.screen.deleteAction;
 }
 ui::RadioButton& Insert(Year& y) {
-    return y.screen.RadioButton4;
+    return y.screen.insertAction;
 }
 
 void BM_NewRowAtTheEnd(benchmark::State& bench) {

@@ -63,11 +63,11 @@ class ScreenFilesTest : public ::testing::Test {
 
     // A statement or list screen: the month chosen, 表示, ＣＳＶ出力, メニューへ.
     void MonthReport(screens::MonthReportScreen& s, const std::string& month) {
-        ChooseMonth(s.ComboBox1, month);
-        Click(s.DisplayButton);
+        ChooseMonth(s.monthBox, month);
+        Click(s.displayButton);
         ExpectExport();
-        Click(s.Button3);
-        Click(s.MenuButton);
+        Click(s.csvButton);
+        Click(s.menuButton);
     }
     void Statement(ui::Button& menuButton, const std::string& month) {
         Click(menuButton);
@@ -85,16 +85,16 @@ class ScreenFilesTest : public ::testing::Test {
         Click(menuButton);
     }
     void Ledger(ui::RadioButton& (*choice)(screens::LedgerScreen&), const std::string& code) {
-        Click(shell.Menu().Button3);
+        Click(shell.Menu().ledgerButton);
         screens::LedgerScreen& l = shell.Reports().Ledger();
-        const auto& items = l.ComboBox1.Items();
+        const auto& items = l.accountList.Items();
         for (int i = 0; i < static_cast<int>(items.size()); ++i)
             if (items[i].find(code + " ") != std::string::npos)
-                SelectItem(l.ComboBox1, i);
+                SelectItem(l.accountList, i);
         Click(choice(l));
         ExpectExport();
-        Click(l.Button4);
-        Click(l.Button1);
+        Click(l.csvButton);
+        Click(l.menuButton);
     }
 
     morvane::testing::TempDir root;
@@ -111,29 +111,31 @@ TEST_F(ScreenFilesTest, EveryReportFileEqualsTheCliFile) {
     } cases[] = {
         {"journal",
          [&] {
-             Click(menu.Button2);
+             Click(menu.journalButton);
              ExpectExport();
-             Click(shell.Journal().SpeedButton2);
-             Click(shell.Journal().Button1);
+             Click(shell.Journal().csvButton);
+             Click(shell.Journal().menuButton);
          },
          "journal"},
-        {"pl year", [&] { Statement(menu.Button7, "年次"); }, "pl"},
-        {"pl March", [&] { Statement(menu.Button7, "3月"); }, "pl --month 3"},
-        {"bs year", [&] { Statement(menu.Button6, "年次"); }, "bs"},
-        {"bs February", [&] { Statement(menu.Button6, "2月"); }, "bs --month 2"},
-        {"trial year", [&] { List(menu.Button8, "TForm9", "年次"); }, "trial"},
-        {"trial June", [&] { List(menu.Button8, "TForm9", "6月"); }, "trial --month 6"},
-        {"monthly year", [&] { List(menu.Button9, "TForm10", "年次"); }, "monthly"},
-        {"monthly March", [&] { List(menu.Button9, "TForm10", "3月"); }, "monthly --month 3"},
+        {"pl year", [&] { Statement(menu.profitLossButton, "年次"); }, "pl"},
+        {"pl March", [&] { Statement(menu.profitLossButton, "3月"); }, "pl --month 3"},
+        {"bs year", [&] { Statement(menu.balanceSheetButton, "年次"); }, "bs"},
+        {"bs February", [&] { Statement(menu.balanceSheetButton, "2月"); }, "bs --month 2"},
+        {"trial year", [&] { List(menu.trialBalanceButton, "trialBalance", "年次"); }, "trial"},
+        {"trial June", [&] { List(menu.trialBalanceButton, "trialBalance", "6月"); },
+         "trial --month 6"},
+        {"monthly year", [&] { List(menu.monthlyListButton, "monthlyList", "年次"); }, "monthly"},
+        {"monthly March", [&] { List(menu.monthlyListButton, "monthlyList", "3月"); },
+         "monthly --month 3"},
         {"ledger one",
          [&] {
-             Ledger([](screens::LedgerScreen& l) -> ui::RadioButton& { return l.RadioButton1; },
+             Ledger([](screens::LedgerScreen& l) -> ui::RadioButton& { return l.oneAccountRadio; },
                     "700");
          },
          "ledger --account 700"},
         {"ledger all",
          [&] {
-             Ledger([](screens::LedgerScreen& l) -> ui::RadioButton& { return l.RadioButton2; },
+             Ledger([](screens::LedgerScreen& l) -> ui::RadioButton& { return l.allAccountsRadio; },
                     "700");
          },
          "ledger"},

@@ -22,7 +22,7 @@ namespace {
 
 // The text a list cell shows in the table view (its first row and column are headers).
 std::string ListText(QWidget* journal, int col, int row) {
-    auto* table = Find<QTableView>(journal, "StringGrid4");
+    auto* table = Find<QTableView>(journal, "journalList");
     if (!table)
         return {};
     return table->model()->index(row - 1, col - 1).data().toString().toStdString();
@@ -34,7 +34,7 @@ class JournalProgramTest : public ProgramFixture {
     QWidget* OpenJournal() {
         BoxAnswerer boxes;
         StartNewYear(boxes);
-        QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "Button2"),
+        QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "journalButton"),
                           Qt::LeftButton);
         FormWindow* journal = WindowOf(app, shell.Journal());
         EXPECT_TRUE(journal && journal->isVisible());
@@ -53,23 +53,23 @@ class JournalProgramTest : public ProgramFixture {
 TEST_F(JournalProgramTest, ARowEnteredWithKeysIsInTheListTheJournalAndTheTotals) {
     QWidget* journal = OpenJournal();
     ASSERT_NE(journal, nullptr);
-    QTest::mouseClick(Find<QRadioButton>(journal, "RadioButton1"), Qt::LeftButton);
-    Field(journal, "Edit1", "A1");
-    Field(journal, "Edit2", "4/5");
-    Field(journal, "Edit3", "100");
-    Field(journal, "Edit13", "50000");
-    Field(journal, "Edit5", "700");
-    Field(journal, "Edit7", "");
+    QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);
+    Field(journal, "voucherNumber", "A1");
+    Field(journal, "monthDay", "4/5");
+    Field(journal, "debitCode", "100");
+    Field(journal, "debitAmount", "50000");
+    Field(journal, "creditCode", "700");
+    Field(journal, "creditAmount", "");
     QWidget* description = journal->focusWidget();
-    ASSERT_EQ(description->objectName().toStdString(), "Edit8");
+    ASSERT_EQ(description->objectName().toStdString(), "description");
     QInputMethodEvent commit;
     commit.setCommitString("4月分家賃");
     QApplication::sendEvent(description, &commit);
     QTest::keyClick(description, Qt::Key_Return);
     QWidget* button = journal->focusWidget();
-    ASSERT_EQ(button, Find<QPushButton>(journal, "Button2"));
-    EXPECT_EQ(Find<QPushButton>(journal, "Button2")->text().toStdString(), "新 規");
-    QTest::mouseClick(Find<QPushButton>(journal, "Button2"), Qt::LeftButton);
+    ASSERT_EQ(button, Find<QPushButton>(journal, "actionButton"));
+    EXPECT_EQ(Find<QPushButton>(journal, "actionButton")->text().toStdString(), "新 規");
+    QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
 
     const morvane::Books& books = shell.State().books;
     ASSERT_EQ(books.SwkCount, 1);
@@ -86,7 +86,7 @@ TEST_F(JournalProgramTest, ARowEnteredWithKeysIsInTheListTheJournalAndTheTotals)
     EXPECT_EQ(ListText(journal, 8, 1), "現　金");
     EXPECT_EQ(ListText(journal, 13, 1), "50,000");
     EXPECT_EQ(ListText(journal, 15, 1), "4月分家賃");
-    EXPECT_EQ(journal->focusWidget()->objectName().toStdString(), "Edit1");
+    EXPECT_EQ(journal->focusWidget()->objectName().toStdString(), "voucherNumber");
 }
 
 // A year of rows in several months, some marked, and the screen as it looks.
@@ -118,7 +118,7 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
                             morvane::Count::Y, i);
     }
     shell.Journal().YearOpened();
-    QTest::mouseClick(Find<QRadioButton>(journal, "RadioButton1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(ListText(journal, 15, 23), "4月分家賃 103号室");
     EXPECT_EQ(ListText(journal, 2, 24), "v");

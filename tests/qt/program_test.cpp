@@ -32,14 +32,14 @@ TEST_F(ProgramTest, NewYearNotebookAndQuitWithSaving) {
     // The menu shows the year.
     FormWindow* menu = WindowOf(app, shell.Menu());
     ASSERT_TRUE(menu && menu->isVisible());
-    EXPECT_EQ(Find<QLabel>(menu, "Panel2")->text(), "対象年：2016年(平成28年)");
+    EXPECT_EQ(Find<QLabel>(menu, "yearPanel")->text(), "対象年：2016年(平成28年)");
 
     // The notebook: typed keys and a committed Japanese text.
-    QTest::mouseClick(Find<QPushButton>(menu, "Button10"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(menu, "notebookButton"), Qt::LeftButton);
     FormWindow* notebook = WindowOf(app, shell.Notebook());
     ASSERT_TRUE(notebook && notebook->isVisible());
     QWidget* memo = notebook->focusWidget();
-    ASSERT_EQ(memo, Find<QWidget>(notebook, "Memo1"));
+    ASSERT_EQ(memo, Find<QWidget>(notebook, "noteMemo"));
     QTest::keyClicks(memo, "Memo 1");
     QInputMethodEvent commit;
     commit.setCommitString("家賃メモ");
@@ -48,7 +48,7 @@ TEST_F(ProgramTest, NewYearNotebookAndQuitWithSaving) {
     // 終　了 with saving.
     boxes.Expect("変更ﾌｧｲﾙを保存しますか", "はい");
     boxes.Expect("変更ﾌｧｲﾙの保存がおわりました", "OK");
-    QTest::mouseClick(Find<QPushButton>(menu, "Button4"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(menu, "quitButton"), Qt::LeftButton);
     EXPECT_TRUE(boxes.Done());
     EXPECT_TRUE(quit);
     EXPECT_FALSE(menu->isVisible());
@@ -58,9 +58,9 @@ TEST_F(ProgramTest, NewYearNotebookAndQuitWithSaving) {
 
 TEST_F(ProgramTest, EndingInTheStartupDialogEndsTheProgram) {
     Script script;
-    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+    script.When([] { return ModalWindowNamed("startup") != nullptr; },
                 [] {
-                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("TForm8"), "Button2"),
+                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("startup"), "quitButton"),
                                       Qt::LeftButton);
                 });
     shell.Start();
@@ -74,9 +74,9 @@ TEST_F(ProgramTest, AYearOpenInAnotherProgramIsToldAndNotOpened) {
     const morvane::YearLock elsewhere((fs::path(data_root) / "Y2016").string());
     std::string told;
     Script script;
-    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+    script.When([] { return ModalWindowNamed("startup") != nullptr; },
                 [] {
-                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("TForm8"), "Button1"),
+                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("startup"), "okButton"),
                                       Qt::LeftButton);
                 });
     Script box;  // its own timer: the box runs inside the dialog's click
@@ -88,9 +88,9 @@ TEST_F(ProgramTest, AYearOpenInAnotherProgramIsToldAndNotOpened) {
                      box->grab().save(QString::fromStdString(std::string(dir) + "/in-use.png"));
                  box->buttons().front()->click();
              });
-    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+    script.When([] { return ModalWindowNamed("startup") != nullptr; },
                 [] {
-                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("TForm8"), "Button2"),
+                    QTest::mouseClick(Find<QPushButton>(ModalWindowNamed("startup"), "quitButton"),
                                       Qt::LeftButton);
                 });
     shell.Start();

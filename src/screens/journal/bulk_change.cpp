@@ -13,27 +13,27 @@ using namespace journal_list;
 
 // Both code fields must have passed their check; a field the user did not
 // confirm with Enter is checked now, with the same messages and questions.
-void JournalScreen::Button4Click() {
-    if (!old_code_accepted_ && !LookupAccount(21, false)) {
-        FocusControl(Edit11);
+void JournalScreen::OnChangeCodeClick() {
+    if (!old_code_accepted_ && !LookupAccount(oldCode, false)) {
+        FocusControl(oldCode);
         return;
     }
-    if (!new_code_accepted_ && !LookupAccount(22, false)) {
-        if (Focused() != &Edit11)
-            FocusControl(Edit12);
+    if (!new_code_accepted_ && !LookupAccount(newCode, false)) {
+        if (Focused() != &oldCode)
+            FocusControl(newCode);
         return;
     }
-    const std::string oldCode = morvane::Trim(Edit11.Text());
-    const std::string newCode = morvane::Trim(Edit12.Text());
-    const std::string name = FoundName(morvane::LookupCodeName(books_, newCode));
+    const std::string fromCode = morvane::Trim(oldCode.Text());
+    const std::string toCode = morvane::Trim(newCode.Text());
+    const std::string name = FoundName(morvane::LookupCodeName(books_, toCode));
     DialogMessages messages(App().dialogs());
-    const auto changed = morvane::ChangeAccountCode(books_, messages, oldCode, newCode, name);
+    const auto changed = morvane::ChangeAccountCode(books_, messages, fromCode, toCode, name);
     {
-        ui::UpdateBlock block(StringGrid4);
+        ui::UpdateBlock block(journalList);
         for (const morvane::ChangedSide& c : changed) {
             const int col = c.side == morvane::Side::Kari ? kKariCode : kKasiCode;
-            StringGrid4.SetCell(col, c.index + 1, newCode);
-            StringGrid4.SetCell(col + 1, c.index + 1, name);
+            journalList.SetCell(col, c.index + 1, toCode);
+            journalList.SetCell(col + 1, c.index + 1, name);
         }
     }
     App().dialogs().Info("変更が終わりました");

@@ -14,70 +14,88 @@ namespace {
 
 constexpr int kMaxRows = 9999;
 
-const char* const kActionCaptions[] = {"新 規", "訂 正", "削 除", "挿 入"};
+static_assert(swk_action::kCorrect == morvane::kSwkActionCorrect);
+static_assert(swk_action::kInsert == morvane::kSwkActionInsert);
+
+const char* ActionCaption(int action) {
+    switch (action) {
+        case swk_action::kNew:
+            return "新 規";
+        case swk_action::kCorrect:
+            return "訂 正";
+        case swk_action::kDelete:
+            return "削 除";
+        default:
+            return "挿 入";
+    }
+}
 
 }  // namespace
 
 void JournalScreen::ClearInputRow(bool all) {
-    for (ui::Edit* e : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit13, &Edit5, &Edit6, &Edit7})
+    for (ui::Edit* e : {&voucherNumber, &monthDay, &debitCode, &debitName, &debitAmount,
+                        &creditCode, &creditName, &creditAmount})
         e->SetText("");
     if (all)
-        Edit8.SetText("");
+        description.SetText("");
 }
 
 void JournalScreen::ResetInputRow() {
     ClearInputRow(true);
-    const std::string zan = morvane::Trim(Edit10.Text());
+    const std::string zan = morvane::Trim(transferLeft.Text());
     if (zan.empty() || zan == "0")
-        Edit9.SetText("");
-    FocusControl(Edit10.Text().empty() && Edit9.Visible() ? Edit9 : Edit1);
+        serialNumber.SetText("");
+    FocusControl(transferLeft.Text().empty() && serialNumber.Visible() ? serialNumber
+                                                                       : voucherNumber);
 }
 
 morvane::SwkInput JournalScreen::InputRow() const {
     morvane::SwkInput in;
-    in.SerNo = Edit9.Text();
-    in.SerNoShown = Edit9.Visible();
-    in.DenNo = Edit1.Text();
-    in.MonDay = Edit2.Text();
-    in.KariCode = Edit3.Text();
-    in.KariName = Edit4.Text();
-    in.KariKin = Edit13.Text();
-    in.KasiCode = Edit5.Text();
-    in.KasiName = Edit6.Text();
-    in.KasiKin = Edit7.Text();
-    in.Comnt = Edit8.Text();
+    in.SerNo = serialNumber.Text();
+    in.SerNoShown = serialNumber.Visible();
+    in.DenNo = voucherNumber.Text();
+    in.MonDay = monthDay.Text();
+    in.KariCode = debitCode.Text();
+    in.KariName = debitName.Text();
+    in.KariKin = debitAmount.Text();
+    in.KasiCode = creditCode.Text();
+    in.KasiName = creditName.Text();
+    in.KasiKin = creditAmount.Text();
+    in.Comnt = description.Text();
     return in;
 }
 
 void JournalScreen::SetButtonBold(bool bold) {
-    Button2.SetBold(bold);
+    actionButton.SetBold(bold);
 }
 
-void JournalScreen::ChooseAction(int tag) {
-    for (ui::Edit* e : {&Edit9, &Edit1, &Edit2}) e->SetVisible(true);
-    Button2.SetEnabled(true);
+void JournalScreen::ChooseAction(int action) {
+    for (ui::Edit* e : {&serialNumber, &voucherNumber, &monthDay}) e->SetVisible(true);
+    actionButton.SetEnabled(true);
     SetButtonBold(false);
-    Button2.SetCaption(kActionCaptions[tag - 1]);
-    app_state_.SwkAction = tag;
-    if (tag != 1) {
-        FocusControl(Edit9);
+    actionButton.SetCaption(ActionCaption(action));
+    app_state_.SwkAction = action;
+    if (action != swk_action::kNew) {
+        FocusControl(serialNumber);
         return;
     }
-    Edit9.SetVisible(false);
+    serialNumber.SetVisible(false);
     ShowLastPage();
-    swk_top_row_ = StringGrid4.TopRow();
+    swk_top_row_ = journalList.TopRow();
     MarkSwkRow(0);
-    FocusControl(Edit1);
+    FocusControl(voucherNumber);
 }
 
-void JournalScreen::Button2Click() {
+void JournalScreen::OnActionClick() {
     if (!ActionChecks())
         return;
     const int action = app_state_.SwkAction;
-    const int n = action == 1 ? 0 : morvane::ParseInt(Edit9.Text());
-    if (action == 2 && App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
+    const int n = action == swk_action::kNew ? 0 : morvane::ParseInt(serialNumber.Text());
+    if (action == swk_action::kCorrect &&
+        App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
         return;
-    if (action == 3 && App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
+    if (action == swk_action::kDelete &&
+        App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
         return;
     CarryOut(n);
     books_.SwkChanged = 1;
@@ -92,35 +110,36 @@ void JournalScreen::Button2Click() {
 bool JournalScreen::ActionChecks() {
     ui::Dialogs& dialogs = App().dialogs();
     const int action = app_state_.SwkAction;
-    if (action != 1 && morvane::Trim(Edit9.Text()).empty()) {
+    if (action != swk_action::kNew && morvane::Trim(serialNumber.Text()).empty()) {
         dialogs.Warning("連番が無指定です");
-        FocusControl(Edit9);
+        FocusControl(serialNumber);
         return false;
     }
-    if ((action == 1 || action == 4) && books_.SwkCount >= kMaxRows) {
+    const bool adds = action == swk_action::kNew || action == swk_action::kInsert;
+    if (adds && books_.SwkCount >= kMaxRows) {
         dialogs.Warning(
             "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。");
         return false;
     }
-    if (action != 3 && !RowChecks())
+    if (action != swk_action::kDelete && !RowChecks())
         return false;
     if (!SerNoAndAmountChecks())
         return false;
-    const std::string md = morvane::Trim(Edit2.Text());
-    if ((action == 1 || action == 4) && !md.empty())
-        Panel3.SetCaption(md);
+    const std::string md = morvane::Trim(monthDay.Text());
+    if (adds && !md.empty())
+        monthDayStore.SetCaption(md);
     return true;
 }
 
 // What the row holds must make a dated row or a comment row.
 bool JournalScreen::RowChecks() {
     ui::Dialogs& dialogs = App().dialogs();
-    const std::string md = morvane::Trim(Edit2.Text()), dc = morvane::Trim(Edit3.Text()),
-                      dk = morvane::Trim(Edit13.Text()), cc = morvane::Trim(Edit5.Text()),
-                      ck = morvane::Trim(Edit7.Text());
+    const std::string md = morvane::Trim(monthDay.Text()), dc = morvane::Trim(debitCode.Text()),
+                      dk = morvane::Trim(debitAmount.Text()), cc = morvane::Trim(creditCode.Text()),
+                      ck = morvane::Trim(creditAmount.Text());
     if (dc == "----" || cc == "----") {
         dialogs.Info("区切線です。登録できません\n「入力欄ｸﾘｱｰ」してください");
-        FocusControl(Button3);
+        FocusControl(clearInputButton);
         return false;
     }
     if (md.empty()) {
@@ -128,18 +147,18 @@ bool JournalScreen::RowChecks() {
             return true;
         dialogs.Warning(
             "月/日がないのでｺﾒﾝﾄ行です。\nｺﾒﾝﾄは摘要以外は無記入で\nす。確認してください。");
-        FocusControl(Edit2);
+        FocusControl(monthDay);
         return false;
     }
     const bool nothing = dc.empty() && cc.empty() && dk.empty() && ck.empty();
     if (nothing || dc.empty() != dk.empty() || cc.empty() != ck.empty()) {
         dialogs.Warning("借方か貸方の入力にｴﾗｰが\nあります。確認してください。");
-        FocusControl(Edit3);
+        FocusControl(debitCode);
         return false;
     }
     if (morvane::CheckMonthDay(md, books_.FebLastDay) != 1) {
         dialogs.Info("月/日のあやまり\n  月/日を再入力しEnterｷｰで\n  入力を終えます。");
-        FocusControl(Edit2);
+        FocusControl(monthDay);
         return false;
     }
     return true;
@@ -149,11 +168,12 @@ bool JournalScreen::RowChecks() {
 // the amounts are checked again here.
 bool JournalScreen::SerNoAndAmountChecks() {
     int n = 0;
-    if (app_state_.SwkAction != 1 && !CheckSerNo(morvane::Trim(Edit9.Text()), n)) {
-        FocusControl(Edit9);
+    if (app_state_.SwkAction != swk_action::kNew &&
+        !CheckSerNo(morvane::Trim(serialNumber.Text()), n)) {
+        FocusControl(serialNumber);
         return false;
     }
-    for (ui::Edit* e : {&Edit13, &Edit7}) {
+    for (ui::Edit* e : {&debitAmount, &creditAmount}) {
         if (morvane::CheckDigitText(morvane::RightAlignPlain(e->Text(), 0)) == 3) {
             App().dialogs().Info(msg::kBadAmount);
             FocusControl(*e);
@@ -161,7 +181,7 @@ bool JournalScreen::SerNoAndAmountChecks() {
         }
     }
     // Amounts are kept "#,0" even when typed without Enter.
-    for (ui::Edit* e : {&Edit13, &Edit7}) {
+    for (ui::Edit* e : {&debitAmount, &creditAmount}) {
         const std::string plain = morvane::RightAlignPlain(e->Text(), 0);
         if (!plain.empty())
             e->SetText(morvane::RightAlignComma(plain, 0));
@@ -173,22 +193,22 @@ void JournalScreen::CarryOut(int n) {
     DialogMessages messages(App().dialogs());
     const morvane::SwkInput input = InputRow();
     switch (app_state_.SwkAction) {
-        case 1: {
+        case swk_action::kNew: {
             const int a = books_.SwkCount;
             books_.SwkCount = a + 1;
-            morvane::PutSwkRow(books_, messages, 1, input, a);
+            morvane::PutSwkRow(books_, messages, swk_action::kNew, input, a);
             ListPutRow(a + 1);
             break;
         }
-        case 2: {
+        case swk_action::kCorrect: {
             // A correction changes the content, not the row's sticky mark.
             const std::string fusen = books_.SwkArray[n - 1].Fusen;
-            morvane::PutSwkRow(books_, messages, 2, input, n - 1);
+            morvane::PutSwkRow(books_, messages, swk_action::kCorrect, input, n - 1);
             books_.SwkArray[n - 1].Fusen = fusen;
             ListPutRow(n);
             break;
         }
-        case 3:
+        case swk_action::kDelete:
             morvane::DeleteSwkRow(books_, messages, n - 1);
             ListDeleteRow(n);
             break;
@@ -202,38 +222,39 @@ void JournalScreen::CarryOut(int n) {
 // Any account of the row that runs into the red somewhere shows the balance box.
 void JournalScreen::WatchNegative() {
     const std::string count = std::to_string(books_.SwkCount);
-    const std::string kari = morvane::Trim(Edit3.Text()), kasi = morvane::Trim(Edit5.Text());
+    const std::string kari = morvane::Trim(debitCode.Text()),
+                      kasi = morvane::Trim(creditCode.Text());
     if (!kari.empty())
-        ZanCheck(false, count, kari, Edit4.Text());
+        ZanCheck(false, count, kari, debitName.Text());
     if (!kasi.empty())
-        ZanCheck(false, count, kasi, Edit6.Text());
+        ZanCheck(false, count, kasi, creditName.Text());
 }
 
 void JournalScreen::AfterAction(int n) {
     const int action = app_state_.SwkAction;
-    if (action == 2) {
-        StringGrid4.SetTopRow(swk_top_row_);
+    if (action == swk_action::kCorrect) {
+        journalList.SetTopRow(swk_top_row_);
         return;
     }
-    if (action == 3) {
+    if (action == swk_action::kDelete) {
         LoadNextTenso();
         return;
     }
-    const int r = action == 1 ? books_.SwkCount : n + 1;
-    StringGrid4.SetTopRow(swk_top_row_);
+    const int r = action == swk_action::kNew ? books_.SwkCount : n + 1;
+    journalList.SetTopRow(swk_top_row_);
     MarkSwkRow(r);
     if (r - swk_top_row_ + 1 > journal_list::kPageRows) {
         swk_top_row_ += 1;
-        StringGrid4.SetTopRow(swk_top_row_);
+        journalList.SetTopRow(swk_top_row_);
     }
-    if (action == 4)
-        Edit9.SetText(std::to_string(r));
+    if (action == swk_action::kInsert)
+        serialNumber.SetText(std::to_string(r));
     LoadNextTenso();
 }
 
-void JournalScreen::Button3Click() {
+void JournalScreen::OnClearInputClick() {
     ResetInputRow();
-    if (!Edit10.Text().empty())
+    if (!transferLeft.Text().empty())
         LoadNextTenso();
     else
         SetButtonBold(false);
@@ -241,10 +262,10 @@ void JournalScreen::Button3Click() {
 
 void JournalScreen::FocusAfterRefusal() {
     const int action = app_state_.SwkAction;
-    if (action == 1)
-        FocusControl(Edit1);
-    else if (action != 0)
-        FocusControl(Edit9);
+    if (action == swk_action::kNew)
+        FocusControl(voucherNumber);
+    else if (action != swk_action::kNone)
+        FocusControl(serialNumber);
 }
 
 }  // namespace screens

@@ -6,7 +6,7 @@
 
 namespace screens {
 
-void JournalScreen::SpeedButton2Click() {
+void JournalScreen::OnCsvClick() {
     DialogMessages messages(App().dialogs());
     morvane::ExportJournalCsv(books_, messages,
                               morvane::MakePrintTarget(app_state_.DataRoot, books_, App().Today()));

@@ -10,26 +10,26 @@ namespace screens {
 
 namespace {
 
-// Limit of each field in CP932 bytes, by tag.
-std::size_t FieldLimit(int tag) {
-    switch (tag) {
-        case 12:
+// Limit of each field in CP932 bytes.
+std::size_t FieldLimit(JournalField field) {
+    switch (field) {
+        case JournalField::MonthDay:
             return 5;
-        case 14:
-        case 16:
+        case JournalField::DebitName:
+        case JournalField::CreditName:
             return 20;
-        case 18:
+        case JournalField::Description:
             return 40;
-        case 17:
-        case 20:
+        case JournalField::CreditAmount:
+        case JournalField::DebitAmount:
             return 8;
         default:
             return 4;
     }
 }
 
-bool IsAmountField(int tag) {
-    return tag == 17 || tag == 20;
+bool IsAmountField(JournalField field) {
+    return field == JournalField::CreditAmount || field == JournalField::DebitAmount;
 }
 
 std::string TwoDigits(const std::string& number) {
@@ -38,14 +38,19 @@ std::string TwoDigits(const std::string& number) {
 
 }  // namespace
 
+JournalField JournalScreen::FieldOf(const ui::Control& field) {
+    return static_cast<JournalField>(field.Tag());
+}
+
 std::vector<ui::Edit*> JournalScreen::EntryFields() const {
-    return {&Edit9, &Edit1, &Edit2, &Edit3,  &Edit4,  &Edit13, &Edit5,
-            &Edit6, &Edit7, &Edit8, &Edit14, &Edit11, &Edit12};
+    return {&serialNumber,     &voucherNumber, &monthDay,   &debitCode,    &debitName,
+            &debitAmount,      &creditCode,    &creditName, &creditAmount, &description,
+            &savedDescription, &oldCode,       &newCode};
 }
 
 void JournalScreen::EntryEnter(ui::Control& field) {
-    // Edit14 has no number: tag 0 gives a value that names no field.
-    app_state_.SwkFieldNo = field.Tag() - 10;
+    // The saved description has no number: a value that names no field.
+    app_state_.SwkFieldNo = SwkFieldNoOf(FieldOf(field));
 }
 
 void JournalScreen::EntryExit() {
@@ -55,7 +60,7 @@ void JournalScreen::EntryExit() {
 void JournalScreen::EntryKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods) {
     if (key == ui::Key::Left && mods == ui::Ctrl) {
         key = ui::Key::None;
-        CtrlLeft(field.Tag());
+        CtrlLeft(FieldOf(field));
         return;
     }
     if (key != ui::Key::Enter)
@@ -65,25 +70,26 @@ void JournalScreen::EntryKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers
 }
 
 void JournalScreen::EnterPressed(ui::Edit& field) {
-    const int tag = field.Tag();
-    if (tag < 21) {
-        if (app_state_.SwkAction == 0) {
+    // The bulk-change codes work without an action.
+    if (&field != &oldCode && &field != &newCode) {
+        if (app_state_.SwkAction == swk_action::kNone) {
             App().dialogs().Info(msg::kNoAction);
             return;
         }
-        if (&field == &Edit14)
+        if (&field == &savedDescription)
             return;
     }
+    const JournalField which = FieldOf(field);
     std::string text = field.Text();
-    if (IsAmountField(tag))
+    if (IsAmountField(which))
         text = morvane::RightAlignPlain(text, 0);
-    if (!WithinLimit(tag, text))
+    if (!WithinLimit(which, text))
         return;
     FieldStep(field, text);
 }
 
-bool JournalScreen::WithinLimit(int tag, const std::string& text) {
-    const std::size_t limit = FieldLimit(tag);
+bool JournalScreen::WithinLimit(JournalField field, const std::string& text) {
+    const std::size_t limit = FieldLimit(field);
     if (morvane::Cp932Length(text) <= limit)
         return true;
     App().dialogs().Info("半角相当の" + std::to_string(limit) + "桁を越えています");
@@ -91,26 +97,32 @@ bool JournalScreen::WithinLimit(int tag, const std::string& text) {
 }
 
 void JournalScreen::FieldStep(ui::Edit& field, const std::string& text) {
-    switch (field.Tag()) {
-        case 19:
+    switch (FieldOf(field)) {
+        case JournalField::SerialNumber:
             return SerNoStep(text);
-        case 11:
-            return FocusControl(Edit2);
-        case 12:
+        case JournalField::VoucherNumber:
+            return FocusControl(monthDay);
+        case JournalField::MonthDay:
             return MonthDayStep(text);
-        case 14:
-            return FocusControl(Edit13);
-        case 16:
-            return FocusControl(Edit7);
-        case 18:
-            FocusControl(Button2);
-            StringGrid4.SetTopRow(swk_top_row_);
+        case JournalField::DebitName:
+            return FocusControl(debitAmount);
+        case JournalField::CreditName:
+            return FocusControl(creditAmount);
+        case JournalField::Description:
+            FocusControl(actionButton);
+            journalList.SetTopRow(swk_top_row_);
             return;
-        case 17:
-        case 20:
+        case JournalField::CreditAmount:
+        case JournalField::DebitAmount:
             return AmountStep(field, text);
-        default:
-            LookupAccount(field.Tag(), true);  // 13, 15, 21, 22
+        case JournalField::DebitCode:
+        case JournalField::CreditCode:
+        case JournalField::OldCode:
+        case JournalField::NewCode:
+            LookupAccount(field, true);
+            return;
+        case JournalField::None:
+            return;
     }
 }
 
@@ -126,7 +138,7 @@ bool JournalScreen::CheckSerNo(const std::string& text, int& n) {
         return false;
     }
     // Leading zeros would end up in SerNo; the row's number is its position.
-    Edit9.SetText(std::to_string(n));
+    serialNumber.SetText(std::to_string(n));
     return true;
 }
 
@@ -135,17 +147,17 @@ void JournalScreen::SerNoStep(const std::string& text) {
     if (!CheckSerNo(text, n))
         return;
     MarkSwkRow(n);
-    swk_top_row_ = StringGrid4.TopRow();
+    swk_top_row_ = journalList.TopRow();
     switch (app_state_.SwkAction) {
-        case 2:
+        case swk_action::kCorrect:
             ListGetRow(n);
-            FocusControl(Edit1);
+            FocusControl(voucherNumber);
             break;
-        case 3:
-            FocusControl(Button2);
+        case swk_action::kDelete:
+            FocusControl(actionButton);
             break;
-        case 4:
-            FocusControl(Edit1);
+        case swk_action::kInsert:
+            FocusControl(voucherNumber);
             break;
         default:
             break;
@@ -155,16 +167,17 @@ void JournalScreen::SerNoStep(const std::string& text) {
 void JournalScreen::MonthDayStep(const std::string& typed) {
     std::string text = typed;
     const int action = app_state_.SwkAction;
-    if ((action == 1 || action == 4) && (text == "d" || text == "D")) {
-        text = Panel3.Caption();
-        Edit2.SetText(text);
+    const bool storeOffered = action == swk_action::kNew || action == swk_action::kInsert;
+    if (storeOffered && (text == "d" || text == "D")) {
+        text = monthDayStore.Caption();
+        monthDay.SetText(text);
     }
     const int kind = morvane::CheckMonthDay(text, books_.FebLastDay);
     if (kind == 0) {
         if (App().dialogs().Confirm(msg::kNoMonthDay) != ui::Answer::Yes)
             return;
         ClearInputRow(false);
-        FocusControl(Edit8);
+        FocusControl(description);
         return;
     }
     if (kind == 5) {
@@ -174,14 +187,14 @@ void JournalScreen::MonthDayStep(const std::string& typed) {
     std::string month, day;
     morvane::ExtractBetween(text, "", "", "/", month);
     morvane::ExtractBetween(text, "/", "", "", day);
-    Edit2.SetText(TwoDigits(month) + "/" + TwoDigits(day));
-    FocusControl(Edit3);
+    monthDay.SetText(TwoDigits(month) + "/" + TwoDigits(day));
+    FocusControl(debitCode);
 }
 
 void JournalScreen::AmountStep(ui::Edit& field, const std::string& text) {
-    ui::Edit& next = field.Tag() == 20 ? Edit5 : Edit8;
-    if (field.Tag() == 17 && text.empty() && !morvane::Trim(Edit13.Text()).empty()) {
-        Edit7.SetText(Edit13.Text());
+    ui::Edit& next = &field == &debitAmount ? creditCode : description;
+    if (&field == &creditAmount && text.empty() && !morvane::Trim(debitAmount.Text()).empty()) {
+        creditAmount.SetText(debitAmount.Text());
         FocusControl(next);
         return;
     }
@@ -193,29 +206,30 @@ void JournalScreen::AmountStep(ui::Edit& field, const std::string& text) {
     FocusControl(next);
 }
 
-void JournalScreen::CtrlLeft(int tag) {
+// The read-only names are passed over.
+void JournalScreen::CtrlLeft(JournalField from) {
     ui::Edit* to = nullptr;
-    switch (tag) {
-        case 11:
-            to = Edit9.Visible() ? &Edit9 : nullptr;
+    switch (from) {
+        case JournalField::VoucherNumber:
+            to = serialNumber.Visible() ? &serialNumber : nullptr;
             break;
-        case 12:
-            to = &Edit1;
+        case JournalField::MonthDay:
+            to = &voucherNumber;
             break;
-        case 13:
-            to = &Edit2;
+        case JournalField::DebitCode:
+            to = &monthDay;
             break;
-        case 15:
-            to = &Edit13;
+        case JournalField::CreditCode:
+            to = &debitAmount;
             break;
-        case 17:
-            to = &Edit5;
+        case JournalField::CreditAmount:
+            to = &creditCode;
             break;
-        case 18:
-            to = &Edit7;
+        case JournalField::Description:
+            to = &creditAmount;
             break;
-        case 20:
-            to = &Edit3;
+        case JournalField::DebitAmount:
+            to = &debitCode;
             break;
         default:
             break;

@@ -16,7 +16,7 @@ constexpr ui::Color kFixedColor = ui::Rgb(254, 235, 190);
 
 struct EntrySpec {
     ui::Edit& edit;
-    int tag;
+    JournalField field;
     int left, top, width;
     int maxLength;
     ui::ImeMode ime;
@@ -25,7 +25,7 @@ struct EntrySpec {
 
 void PlaceEntry(const EntrySpec& s) {
     s.edit.SetBounds(s.left, s.top, s.width, 22);
-    s.edit.SetTag(s.tag);
+    s.edit.SetTag(static_cast<int>(s.field));
     s.edit.SetMaxLength(s.maxLength);
     s.edit.SetImeMode(s.ime);
     s.edit.SetHint(s.hint);
@@ -77,87 +77,103 @@ void JournalScreen::LayoutInputRow() {
     SetColor(kFormColor);
     SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
-    Place(Label1, "入力欄", 10, 4, 60, 16);
-    CaptionGrid(StringGrid2, {"", "連番", "伝票", "月/日", "ｺｰﾄﾞ", "科　目", "金　額"},
+    Place(inputRowLabel, "入力欄", 10, 4, 60, 16);
+    CaptionGrid(fieldCaptionGrid, {"", "連番", "伝票", "月/日", "ｺｰﾄﾞ", "科　目", "金　額"},
                 {0, 40, 40, 50, 40, 140, 100}, 10, 76);
-    CaptionGrid(StringGrid5, {"摘　　　要"}, {336}, 432, 76);
-    CaptionGrid(StringGrid1, {"上段：借方 / 下段：貸方"}, {180}, 780, 76);
+    CaptionGrid(descriptionCaptionGrid, {"摘　　　要"}, {336}, 432, 76);
+    CaptionGrid(sideCaptionGrid, {"上段：借方 / 下段：貸方"}, {180}, 780, 76);
     using ui::ImeMode;
     const EntrySpec specs[] = {
-        {Edit9, 19, 12, 104, 41, 4, ImeMode::Off, "半角数字4桁まで"},
-        {Edit1, 11, 53, 104, 41, 4, ImeMode::Off, "半角英数4桁まで"},
-        {Edit2, 12, 94, 104, 51, 5, ImeMode::Off, "半角5桁まで。月数字/日数字"},
-        {Edit3, 13, 145, 104, 41, 4, ImeMode::Off, "半角英数3～4桁"},
-        {Edit4, 14, 186, 104, 141, 20, ImeMode::Hiragana, "入力不可"},
-        {Edit13, 20, 327, 104, 101, 0, ImeMode::Off, "数字部分10桁まで"},
-        {Edit5, 15, 145, 128, 41, 4, ImeMode::Off, "半角英数3～4桁"},
-        {Edit6, 16, 186, 128, 141, 20, ImeMode::Hiragana, "入力不可"},
-        {Edit7, 17, 327, 128, 101, 0, ImeMode::Off, "数字部分10桁まで"},
-        {Edit8, 18, 432, 128, 340, 40, ImeMode::Hiragana, "全角、半角。半角40桁相当まで"},
-        {Edit14, 0, 432, 152, 340, 40, ImeMode::Hiragana, "摘要欄の保存域"},
+        {serialNumber, JournalField::SerialNumber, 12, 104, 41, 4, ImeMode::Off, "半角数字4桁まで"},
+        {voucherNumber, JournalField::VoucherNumber, 53, 104, 41, 4, ImeMode::Off,
+         "半角英数4桁まで"},
+        {monthDay, JournalField::MonthDay, 94, 104, 51, 5, ImeMode::Off,
+         "半角5桁まで。月数字/日数字"},
+        {debitCode, JournalField::DebitCode, 145, 104, 41, 4, ImeMode::Off, "半角英数3～4桁"},
+        {debitName, JournalField::DebitName, 186, 104, 141, 20, ImeMode::Hiragana, "入力不可"},
+        {debitAmount, JournalField::DebitAmount, 327, 104, 101, 0, ImeMode::Off,
+         "数字部分10桁まで"},
+        {creditCode, JournalField::CreditCode, 145, 128, 41, 4, ImeMode::Off, "半角英数3～4桁"},
+        {creditName, JournalField::CreditName, 186, 128, 141, 20, ImeMode::Hiragana, "入力不可"},
+        {creditAmount, JournalField::CreditAmount, 327, 128, 101, 0, ImeMode::Off,
+         "数字部分10桁まで"},
+        {description, JournalField::Description, 432, 128, 340, 40, ImeMode::Hiragana,
+         "全角、半角。半角40桁相当まで"},
+        {savedDescription, JournalField::None, 432, 152, 340, 40, ImeMode::Hiragana,
+         "摘要欄の保存域"},
     };
     for (const EntrySpec& s : specs) PlaceEntry(s);
-    for (ui::Edit* e : {&Edit4, &Edit6}) {
+    for (ui::Edit* e : {&debitName, &creditName}) {
         e->SetReadOnly(true);
         e->SetTabStop(false);
     }
-    Edit13.SetAlignment(ui::Alignment::Right);
-    Edit7.SetAlignment(ui::Alignment::Right);
-    Place(Panel3, "", 94, 128, 51, 22);
-    Panel3.SetColor(kStoreColor);
-    GiveHint(Panel3, "月/日 保存域");
-    Place(SpeedButton3, "↓", 776, 128, 22, 22);
-    GiveHint(SpeedButton3, "左の摘要を下に移す");
-    Place(SpeedButton8, "↑", 776, 152, 22, 22);
-    GiveHint(SpeedButton8, "左の保存した摘要を上に移す");
-    for (ui::Button* b : {&SpeedButton3, &SpeedButton8}) b->SetStyle(ui::ButtonStyle::Speed);
-    Place(Label3, " 転送残 ", 12, 156, 50, 16);
-    Label3.SetTransparent(false);
-    Label3.SetColor(ui::colors::Yellow);
-    Edit10.SetBounds(64, 152, 40, 22);
-    Edit10.SetReadOnly(true);
-    Edit10.SetTabStop(false);
-    Edit10.SetAlignment(ui::Alignment::Right);
+    debitAmount.SetAlignment(ui::Alignment::Right);
+    creditAmount.SetAlignment(ui::Alignment::Right);
+    Place(monthDayStore, "", 94, 128, 51, 22);
+    monthDayStore.SetColor(kStoreColor);
+    GiveHint(monthDayStore, "月/日 保存域");
+    Place(saveDescriptionButton, "↓", 776, 128, 22, 22);
+    GiveHint(saveDescriptionButton, "左の摘要を下に移す");
+    Place(restoreDescriptionButton, "↑", 776, 152, 22, 22);
+    GiveHint(restoreDescriptionButton, "左の保存した摘要を上に移す");
+    for (ui::Button* b : {&saveDescriptionButton, &restoreDescriptionButton})
+        b->SetStyle(ui::ButtonStyle::Speed);
+    Place(transferLeftLabel, " 転送残 ", 12, 156, 50, 16);
+    transferLeftLabel.SetTransparent(false);
+    transferLeftLabel.SetColor(ui::colors::Yellow);
+    transferLeft.SetBounds(64, 152, 40, 22);
+    transferLeft.SetReadOnly(true);
+    transferLeft.SetTabStop(false);
+    transferLeft.SetAlignment(ui::Alignment::Right);
 }
 
 void JournalScreen::LayoutInputButtons() {
-    Place(GroupBox1, "入力欄のアクション （ はじめに指定 ）", 10, 22, 300, 48);
-    GroupBox1.SetColor(kGroupColor);
-    int left = 10, tag = 1;
-    for (ui::RadioButton* rb : {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4}) {
-        static const char* const kCaptions[] = {"新規", "訂正", "削除", "前に挿入"};
-        Place(*rb, kCaptions[tag - 1], left, 20, tag == 4 ? 84 : 60, 20);
-        rb->SetTag(tag++);
+    Place(actionGroup, "入力欄のアクション （ はじめに指定 ）", 10, 22, 300, 48);
+    actionGroup.SetColor(kGroupColor);
+    struct Choice {
+        ui::RadioButton& rb;
+        const char* caption;
+        int action;
+        int width;
+    } choices[] = {{newAction, "新規", swk_action::kNew, 60},
+                   {correctAction, "訂正", swk_action::kCorrect, 60},
+                   {deleteAction, "削除", swk_action::kDelete, 60},
+                   {insertAction, "前に挿入", swk_action::kInsert, 84}};
+    int left = 10;
+    for (Choice& c : choices) {
+        Place(c.rb, c.caption, left, 20, c.width, 20);
+        c.rb.SetTag(c.action);
         left += 66;
     }
-    Place(Button2, "アクション", 320, 30, 90, 32);
-    Button2.SetEnabled(false);
-    Place(Button3, "入力欄クリアー", 416, 30, 110, 32);
-    Place(Panel4, "科目ヘルプ", 532, 30, 80, 32);
-    Place(Panel5, "仕訳の例", 616, 30, 80, 32);
-    Place(GroupBox3, " 仕訳モデル ", 702, 16, 132, 54);
-    GroupBox3.SetColor(kGroupColor);
-    Place(Button11, "表示", 8, 20, 56, 26);
-    GiveHint(Button11, "仕訳モデルを見ます");
-    Place(Button10, "登録", 68, 20, 56, 26);
-    GiveHint(Button10, "仕訳モデルを登録します");
-    Place(BitBtn1, "他年次の仕訳\n日記帳を表示", 842, 20, 140, 48);
-    BitBtn1.SetStyle(ui::ButtonStyle::Bit);
-    Place(Button1, "メニューへ", 842, 120, 140, 28);
-    Place(Button5, "勘定元帳へ", 842, 152, 140, 28);
-    GiveHint(Button5, "勘定科目元帳の画面へ");
-    Place(Label4, "入力欄ﾌｫｰｶｽ\n 右へ：Enter\n 左へ：CTRL+←", 120, 152, 120, 48);
+    Place(actionButton, "アクション", 320, 30, 90, 32);
+    actionButton.SetEnabled(false);
+    Place(clearInputButton, "入力欄クリアー", 416, 30, 110, 32);
+    Place(accountHelpPanel, "科目ヘルプ", 532, 30, 80, 32);
+    Place(examplesPanel, "仕訳の例", 616, 30, 80, 32);
+    Place(modelGroup, " 仕訳モデル ", 702, 16, 132, 54);
+    modelGroup.SetColor(kGroupColor);
+    Place(showModelsButton, "表示", 8, 20, 56, 26);
+    GiveHint(showModelsButton, "仕訳モデルを見ます");
+    Place(registerModelButton, "登録", 68, 20, 56, 26);
+    GiveHint(registerModelButton, "仕訳モデルを登録します");
+    Place(otherYearButton, "他年次の仕訳\n日記帳を表示", 842, 20, 140, 48);
+    otherYearButton.SetStyle(ui::ButtonStyle::Bit);
+    Place(menuButton, "メニューへ", 842, 120, 140, 28);
+    Place(ledgerButton, "勘定元帳へ", 842, 152, 140, 28);
+    GiveHint(ledgerButton, "勘定科目元帳の画面へ");
+    Place(keyHelpLabel, "入力欄ﾌｫｰｶｽ\n 右へ：Enter\n 左へ：CTRL+←", 120, 152, 120, 48);
     // Screens that come later.
     for (ui::Control* c :
-         {static_cast<ui::Control*>(&Panel4), static_cast<ui::Control*>(&Panel5),
-          static_cast<ui::Control*>(&Button11), static_cast<ui::Control*>(&Button10),
-          static_cast<ui::Control*>(&BitBtn1)})
+         {static_cast<ui::Control*>(&accountHelpPanel), static_cast<ui::Control*>(&examplesPanel),
+          static_cast<ui::Control*>(&showModelsButton),
+          static_cast<ui::Control*>(&registerModelButton),
+          static_cast<ui::Control*>(&otherYearButton)})
         c->SetEnabled(false);
 }
 
 void JournalScreen::LayoutList() {
-    Place(Label2, "登録済一覧", 10, 206, 80, 16);
-    ui::StringGrid& g = StringGrid4;
+    Place(listLabel, "登録済一覧", 10, 206, 80, 16);
+    ui::StringGrid& g = journalList;
     g.SetSize(journal_list::kColumns, journal_list::kEmptyRows);
     g.SetFixedCols(1);
     g.SetFixedRows(1);
@@ -180,63 +196,63 @@ void JournalScreen::LayoutListTools() {
     static const char* const kMonths[] = {"１月", "２月", "３月", "４月", "５月", "６月",
                                           "７月", "８月", "９月", "10月", "11月", "12月"};
     for (int m = 0; m < 12; ++m) {
-        ui::Button& b = *MonthButtons[m];
+        ui::Button& b = *monthButtons[m];
         Place(b, kMonths[m], 100 + 42 * m, 202, 40, 22);
         b.SetTag(m + 1);
         b.SetStyle(ui::ButtonStyle::Speed);
         GiveHint(b, "指定の月を表示");
     }
-    Place(SpeedButton4, "先頭", 616, 202, 44, 22);
-    Place(SpeedButton5, "末尾", 662, 202, 44, 22);
-    Place(SpeedButton6, "＜", 716, 202, 30, 22);
-    Place(SpeedButton7, "＞", 748, 202, 30, 22);
-    for (ui::Button* b : {&SpeedButton4, &SpeedButton5, &SpeedButton6, &SpeedButton7})
+    Place(firstPageButton, "先頭", 616, 202, 44, 22);
+    Place(lastPageButton, "末尾", 662, 202, 44, 22);
+    Place(pageBackButton, "＜", 716, 202, 30, 22);
+    Place(pageForwardButton, "＞", 748, 202, 30, 22);
+    for (ui::Button* b : {&firstPageButton, &lastPageButton, &pageBackButton, &pageForwardButton})
         b->SetStyle(ui::ButtonStyle::Speed);
-    Place(GroupBox5, " 科目ｺｰﾄﾞの一括変更 ", 560, 572, 250, 70);
-    GroupBox5.SetColor(kGroupColor);
-    Place(Label5, "前", 10, 30, 16, 16);
-    Edit11.SetBounds(28, 26, 50, 22);
-    Place(Label6, "→", 82, 30, 16, 16);
-    Place(Label7, "後", 100, 30, 16, 16);
-    Edit12.SetBounds(118, 26, 50, 22);
-    Edit11.SetTag(21);
-    GiveHint(Edit11, "変更前の科目ｺｰﾄﾞ");
-    Edit12.SetTag(22);
-    GiveHint(Edit12, "変更後の科目ｺｰﾄﾞ");
-    Place(Button4, "変更", 178, 24, 60, 28);
-    GiveHint(Button4, "一括変更を開始");
-    Place(GroupBox4, " 印刷用 ", 820, 572, 120, 70);
-    GroupBox4.SetColor(kGroupColor);
-    Place(SpeedButton2, "ＣＳＶ出力", 10, 26, 100, 28);
-    SpeedButton2.SetStyle(ui::ButtonStyle::Speed);
-    Place(Label9, " 残高表示：ｺｰﾄﾞか科目をCTRL+ﾏｳｽ左 ", 10, 650, 300, 16);
+    Place(codeChangeGroup, " 科目ｺｰﾄﾞの一括変更 ", 560, 572, 250, 70);
+    codeChangeGroup.SetColor(kGroupColor);
+    Place(oldCodeLabel, "前", 10, 30, 16, 16);
+    oldCode.SetBounds(28, 26, 50, 22);
+    Place(arrowLabel, "→", 82, 30, 16, 16);
+    Place(newCodeLabel, "後", 100, 30, 16, 16);
+    newCode.SetBounds(118, 26, 50, 22);
+    oldCode.SetTag(static_cast<int>(JournalField::OldCode));
+    GiveHint(oldCode, "変更前の科目ｺｰﾄﾞ");
+    newCode.SetTag(static_cast<int>(JournalField::NewCode));
+    GiveHint(newCode, "変更後の科目ｺｰﾄﾞ");
+    Place(changeCodeButton, "変更", 178, 24, 60, 28);
+    GiveHint(changeCodeButton, "一括変更を開始");
+    Place(printGroup, " 印刷用 ", 820, 572, 120, 70);
+    printGroup.SetColor(kGroupColor);
+    Place(csvButton, "ＣＳＶ出力", 10, 26, 100, 28);
+    csvButton.SetStyle(ui::ButtonStyle::Speed);
+    Place(balanceHelpLabel, " 残高表示：ｺｰﾄﾞか科目をCTRL+ﾏｳｽ左 ", 10, 650, 300, 16);
 }
 
 void JournalScreen::LayoutSearch() {
-    Place(GroupBox2, " 検索 ", 10, 572, 540, 70);
-    GroupBox2.SetColor(kSearchColor);
+    Place(searchGroup, " 検索 ", 10, 572, 540, 70);
+    searchGroup.SetColor(kSearchColor);
     struct Choice {
         ui::RadioButton& rb;
         const char* caption;
-        int tag;
+        SearchKind kind;
         int left, width;
-    } choices[] = {{RadioButton10, "伝票", 10, 10, 52},
-                   {RadioButton5, "付箋/月", 5, 64, 72},
-                   {RadioButton9, "借(貸)方ｺｰﾄﾞ", 9, 138, 104},
-                   {RadioButton7, "借(貸)金額", 7, 244, 88},
-                   {RadioButton8, "摘要", 8, 334, 52}};
+    } choices[] = {{searchVoucher, "伝票", SearchKind::Voucher, 10, 52},
+                   {searchMarkOrMonth, "付箋/月", SearchKind::MarkOrMonth, 64, 72},
+                   {searchCode, "借(貸)方ｺｰﾄﾞ", SearchKind::Code, 138, 104},
+                   {searchAmount, "借(貸)金額", SearchKind::Amount, 244, 88},
+                   {searchDescription, "摘要", SearchKind::Description, 334, 52}};
     for (Choice& c : choices) {
         Place(c.rb, c.caption, c.left, 18, c.width, 20);
-        c.rb.SetTag(c.tag);
+        c.rb.SetTag(static_cast<int>(c.kind));
     }
-    GiveHint(RadioButton7, "ｶﾝﾏはなくてもよい");
-    GiveHint(RadioButton8, "部分文字列でもよい");
-    Place(Panel1, "", 10, 42, 110, 22);
-    Panel1.SetColor(ui::colors::Yellow);
-    ComboBox1.SetBounds(124, 42, 300, 22);
-    ComboBox1.SetDropDownCount(15);
-    ComboBox1.SetAutoComplete(false);
-    Place(Button7, "検索", 430, 38, 60, 28);
+    GiveHint(searchAmount, "ｶﾝﾏはなくてもよい");
+    GiveHint(searchDescription, "部分文字列でもよい");
+    Place(searchHintPanel, "", 10, 42, 110, 22);
+    searchHintPanel.SetColor(ui::colors::Yellow);
+    searchText.SetBounds(124, 42, 300, 22);
+    searchText.SetDropDownCount(15);
+    searchText.SetAutoComplete(false);
+    Place(searchButton, "検索", 430, 38, 60, 28);
 }
 
 }  // namespace screens

@@ -10,16 +10,16 @@ namespace screens {
 using namespace journal_list;
 
 void JournalScreen::MarkSwkRow(int r) {
-    if (swk_mark_row_ > 0 && swk_mark_row_ < StringGrid4.RowCount())
-        StringGrid4.SetCell(kMark, swk_mark_row_, "");
+    if (swk_mark_row_ > 0 && swk_mark_row_ < journalList.RowCount())
+        journalList.SetCell(kMark, swk_mark_row_, "");
     if (r > 0)
-        StringGrid4.SetCell(kMark, r, "*");
+        journalList.SetCell(kMark, r, "*");
     swk_mark_row_ = r;
 }
 
 // Every column of a journal row but the "*" mark and, without fusen, the sticky mark.
 void JournalScreen::PutListRow(int r, const morvane::TSwkArray& row, bool fusen) {
-    ui::StringGrid& g = StringGrid4;
+    ui::StringGrid& g = journalList;
     if (fusen)
         g.SetCell(kFusen, r, row.Fusen);
     g.SetCell(kSerNo, r, row.SerNo);
@@ -35,7 +35,7 @@ void JournalScreen::PutListRow(int r, const morvane::TSwkArray& row, bool fusen)
 }
 
 void JournalScreen::FillSwkList() {
-    ui::StringGrid& g = StringGrid4;
+    ui::StringGrid& g = journalList;
     ui::UpdateBlock block(g);
     const int n = books_.SwkCount;
     if (g.RowCount() < n + kSpareRows)
@@ -49,28 +49,28 @@ void JournalScreen::FillSwkList() {
 // The list shows what was stored: the journal trims the amounts and numbers the row.
 void JournalScreen::ListPutRow(int r) {
     {
-        ui::UpdateBlock block(StringGrid4);
-        StringGrid4.SetRowCount(books_.SwkCount + kSpareRows);
+        ui::UpdateBlock block(journalList);
+        journalList.SetRowCount(books_.SwkCount + kSpareRows);
         PutListRow(r, books_.SwkArray[r - 1], false);
     }
-    FocusControl(StringGrid4);
+    FocusControl(journalList);
 }
 
 void JournalScreen::ListGetRow(int r) {
-    const ui::StringGrid& g = StringGrid4;
-    Edit1.SetText(g.Cell(kDenNo, r));
-    Edit2.SetText(g.Cell(kMonDay, r));
-    Edit3.SetText(g.Cell(kKariCode, r));
-    Edit4.SetText(g.Cell(kKariName, r));
-    Edit13.SetText(morvane::Trim(g.Cell(kKariKin, r)));
-    Edit5.SetText(g.Cell(kKasiCode, r));
-    Edit6.SetText(g.Cell(kKasiName, r));
-    Edit7.SetText(morvane::Trim(g.Cell(kKasiKin, r)));
-    Edit8.SetText(g.Cell(kComnt, r));
+    const ui::StringGrid& g = journalList;
+    voucherNumber.SetText(g.Cell(kDenNo, r));
+    monthDay.SetText(g.Cell(kMonDay, r));
+    debitCode.SetText(g.Cell(kKariCode, r));
+    debitName.SetText(g.Cell(kKariName, r));
+    debitAmount.SetText(morvane::Trim(g.Cell(kKariKin, r)));
+    creditCode.SetText(g.Cell(kKasiCode, r));
+    creditName.SetText(g.Cell(kKasiName, r));
+    creditAmount.SetText(morvane::Trim(g.Cell(kKasiKin, r)));
+    description.SetText(g.Cell(kComnt, r));
 }
 
 void JournalScreen::ListInsertRow(int r) {
-    ui::StringGrid& g = StringGrid4;
+    ui::StringGrid& g = journalList;
     {
         ui::UpdateBlock block(g);
         g.SetRowCount(books_.SwkCount + kSpareRows);
@@ -88,7 +88,7 @@ void JournalScreen::ListInsertRow(int r) {
 }
 
 void JournalScreen::ListDeleteRow(int r) {
-    ui::StringGrid& g = StringGrid4;
+    ui::StringGrid& g = journalList;
     ui::UpdateBlock block(g);
     for (int i = r; i <= books_.SwkCount; ++i) {
         g.CopyRow(i + 1, i);

@@ -9,13 +9,13 @@ namespace screens {
 
 namespace {
 
-const char* SideWord(int tag) {
-    switch (tag) {
-        case 13:
+const char* SideWord(JournalField field) {
+    switch (field) {
+        case JournalField::DebitCode:
             return "借方";
-        case 15:
+        case JournalField::CreditCode:
             return "貸方";
-        case 21:
+        case JournalField::OldCode:
             return "変更前";
         default:
             return "変更後";
@@ -31,11 +31,11 @@ std::string JournalScreen::FoundName(const std::string& found) {
 
 // True when the code is accepted (with its questions answered Yes). moveFocus is
 // false when the bulk change button checks a field the user did not confirm.
-bool JournalScreen::LookupAccount(int tag, bool moveFocus) {
-    ui::Edit& field = tag == 13 ? Edit3 : tag == 15 ? Edit5 : tag == 21 ? Edit11 : Edit12;
-    const std::string found = morvane::LookupCodeName(books_, field.Text());
+bool JournalScreen::LookupAccount(ui::Edit& codeField, bool moveFocus) {
+    const JournalField field = FieldOf(codeField);
+    const std::string found = morvane::LookupCodeName(books_, codeField.Text());
     ui::Dialogs& dialogs = App().dialogs();
-    const std::string side = SideWord(tag);
+    const std::string side = SideWord(field);
     switch (found.empty() ? '4' : found[0]) {
         case '2':
             if (dialogs.Confirm(found.substr(1, 3) + " は子(孫)があります\n処理していいですか") !=
@@ -43,11 +43,11 @@ bool JournalScreen::LookupAccount(int tag, bool moveFocus) {
                 return false;
             [[fallthrough]];
         case '1':
-            AcceptAccount(tag, FoundName(found), moveFocus);
-            return tag != 22 || new_code_accepted_;
+            AcceptAccount(field, FoundName(found), moveFocus);
+            return field != JournalField::NewCode || new_code_accepted_;
         case '3':
-            if (tag == 13 || tag == 15)
-                return EmptyAccount(tag);
+            if (field == JournalField::DebitCode || field == JournalField::CreditCode)
+                return EmptyAccount(field);
             dialogs.Info(side + "科目ｺｰﾄﾞが空白です\n確認してください");
             return false;
         case '5':
@@ -59,49 +59,49 @@ bool JournalScreen::LookupAccount(int tag, bool moveFocus) {
     }
 }
 
-void JournalScreen::AcceptAccount(int tag, const std::string& name, bool moveFocus) {
-    switch (tag) {
-        case 13:
-            Edit4.SetText(name);
-            FocusControl(Edit13);
+void JournalScreen::AcceptAccount(JournalField field, const std::string& name, bool moveFocus) {
+    switch (field) {
+        case JournalField::DebitCode:
+            debitName.SetText(name);
+            FocusControl(debitAmount);
             return;
-        case 15:
-            Edit6.SetText(name);
-            FocusControl(Edit7);
+        case JournalField::CreditCode:
+            creditName.SetText(name);
+            FocusControl(creditAmount);
             return;
-        case 21:
+        case JournalField::OldCode:
             old_code_accepted_ = true;
             if (moveFocus)
-                FocusControl(Edit12);
+                FocusControl(newCode);
             return;
         default:
             break;
     }
-    if (morvane::Trim(Edit11.Text()) == morvane::Trim(Edit12.Text()) &&
+    if (morvane::Trim(oldCode.Text()) == morvane::Trim(newCode.Text()) &&
         App().dialogs().Confirm(msg::kSameCode) != ui::Answer::Yes) {
-        FocusControl(Edit11);
+        FocusControl(oldCode);
         return;
     }
     new_code_accepted_ = true;
     if (moveFocus)
-        FocusControl(Button4);
+        FocusControl(changeCodeButton);
 }
 
 // An empty code leaves a one-sided row; both sides empty is refused.
-bool JournalScreen::EmptyAccount(int tag) {
-    if (tag == 13) {
-        Edit4.SetText("");
-        Edit13.SetText("");
-        FocusControl(Edit5);
+bool JournalScreen::EmptyAccount(JournalField field) {
+    if (field == JournalField::DebitCode) {
+        debitName.SetText("");
+        debitAmount.SetText("");
+        FocusControl(creditCode);
         return true;
     }
-    if (morvane::Trim(Edit3.Text()).empty()) {
+    if (morvane::Trim(debitCode.Text()).empty()) {
         App().dialogs().Info(msg::kBothCodesEmpty);
         return false;
     }
-    Edit6.SetText("");
-    Edit7.SetText("");
-    FocusControl(Edit8);
+    creditName.SetText("");
+    creditAmount.SetText("");
+    FocusControl(description);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace screens {
 
 using namespace journal_list;
 
-void JournalScreen::StringGrid4MouseUp(const ui::MouseInfo& mouse) {
+void JournalScreen::OnJournalListMouseUp(const ui::MouseInfo& mouse) {
     const int col = mouse.col, row = mouse.row;
     if (col < 0 || row < 0)
         return;
@@ -32,7 +32,7 @@ void JournalScreen::StringGrid4MouseUp(const ui::MouseInfo& mouse) {
 // The current column goes to the hidden column 1, on the clicked row so that
 // the list does not scroll.
 void JournalScreen::ParkOnRow(int row) {
-    StringGrid4.SetSelection(kHidden, row >= 1 ? row : StringGrid4.TopRow());
+    journalList.SetSelection(kHidden, row >= 1 ? row : journalList.TopRow());
 }
 
 void JournalScreen::Refuse(const std::string& text) {
@@ -46,7 +46,7 @@ void JournalScreen::CtrlClick(int col, int row) {
     const bool kari = col == kKariCode || col == kKariName;
     const bool kasi = col == kKasiCode || col == kKasiName;
     const int codeCol = kari ? kKariCode : kKasiCode;
-    const ui::StringGrid& g = StringGrid4;
+    const ui::StringGrid& g = journalList;
     if ((!kari && !kasi) || row < 1 || row > books_.SwkCount ||
         morvane::Trim(g.Cell(codeCol, row)).empty()) {
         ParkOnRow(row);
@@ -60,7 +60,7 @@ void JournalScreen::HeaderClick(int col, ui::MouseButton button) {
     const bool left = button == ui::MouseButton::Left;
     if (col == kMark) {
         if (swk_top_row_ != 0)
-            StringGrid4.SetTopRow(swk_top_row_);
+            journalList.SetTopRow(swk_top_row_);
     } else if (col == kFusen) {
         JumpFusen(left);
     } else if (col == kMonDay) {
@@ -73,9 +73,9 @@ void JournalScreen::HeaderClick(int col, ui::MouseButton button) {
 
 // "v" is the user's mark; the compound check's "x" stays until the check clears it.
 void JournalScreen::ToggleFusen(int row) {
-    const std::string& cell = StringGrid4.Cell(kFusen, row);
+    const std::string& cell = journalList.Cell(kFusen, row);
     const std::string mark = cell.empty() ? std::string("v") : cell == "v" ? std::string() : cell;
-    StringGrid4.SetCell(kFusen, row, mark);
+    journalList.SetCell(kFusen, row, mark);
     books_.SwkArray[row - 1].Fusen = mark;
     books_.SwkChanged = 1;
     ParkOnRow(row);
@@ -84,15 +84,15 @@ void JournalScreen::ToggleFusen(int row) {
 
 void JournalScreen::PickFromRow(int col, int row) {
     const int action = app_state_.SwkAction;
-    if (action == 0) {
+    if (action == swk_action::kNone) {
         ParkOnRow(row);
         Refuse(msg::kNoAction);
         return;
     }
-    if (action == 3 && col > kSerNo)
+    if (action == swk_action::kDelete && col > kSerNo)
         return Refuse(msg::kInvalidPlace);
     if (col == kMark || col == kSerNo) {
-        if (action == 1)
+        if (action == swk_action::kNew)
             return Refuse(msg::kInvalidPlace);
         return ChooseTargetRow(row);
     }
@@ -100,43 +100,45 @@ void JournalScreen::PickFromRow(int col, int row) {
 }
 
 void JournalScreen::ChooseTargetRow(int row) {
-    Edit9.SetText(morvane::Trim(StringGrid4.Cell(kSerNo, row)));
+    serialNumber.SetText(morvane::Trim(journalList.Cell(kSerNo, row)));
     MarkSwkRow(row);
-    swk_top_row_ = StringGrid4.TopRow();
-    if (app_state_.SwkAction != 4)
+    swk_top_row_ = journalList.TopRow();
+    if (app_state_.SwkAction != swk_action::kInsert)
         ListGetRow(row);
-    FocusControl(app_state_.SwkAction == 3 ? static_cast<ui::Control&>(Button2) : Edit1);
+    FocusControl(app_state_.SwkAction == swk_action::kDelete
+                     ? static_cast<ui::Control&>(actionButton)
+                     : voucherNumber);
 }
 
 void JournalScreen::CopyItem(int col, int row) {
-    const ui::StringGrid& g = StringGrid4;
+    const ui::StringGrid& g = journalList;
     auto cell = [&](int c) { return morvane::Trim(g.Cell(c, row)); };
     switch (col) {
         case kDenNo:
-            Edit1.SetText(cell(kDenNo));
-            return FocusControl(Edit1);
+            voucherNumber.SetText(cell(kDenNo));
+            return FocusControl(voucherNumber);
         case kMonDay:
-            Edit2.SetText(cell(kMonDay));
-            return FocusControl(Edit2);
+            monthDay.SetText(cell(kMonDay));
+            return FocusControl(monthDay);
         case kKariCode:
         case kKariName:
-            Edit3.SetText(cell(kKariCode));
-            Edit4.SetText(cell(kKariName));
-            return FocusControl(Edit13);
+            debitCode.SetText(cell(kKariCode));
+            debitName.SetText(cell(kKariName));
+            return FocusControl(debitAmount);
         case kKariKin:
-            Edit13.SetText(cell(kKariKin));
-            return FocusControl(Edit5);
+            debitAmount.SetText(cell(kKariKin));
+            return FocusControl(creditCode);
         case kKasiCode:
         case kKasiName:
-            Edit5.SetText(cell(kKasiCode));
-            Edit6.SetText(cell(kKasiName));
-            return FocusControl(Edit7);
+            creditCode.SetText(cell(kKasiCode));
+            creditName.SetText(cell(kKasiName));
+            return FocusControl(creditAmount);
         case kKasiKin:
-            Edit7.SetText(cell(kKasiKin));
-            return FocusControl(Edit8);
+            creditAmount.SetText(cell(kKasiKin));
+            return FocusControl(description);
         case kComnt:
-            Edit8.SetText(g.Cell(kComnt, row));
-            return FocusControl(Edit8);
+            description.SetText(g.Cell(kComnt, row));
+            return FocusControl(description);
         default:
             return;
     }

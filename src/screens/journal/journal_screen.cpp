@@ -5,74 +5,74 @@
 namespace screens {
 
 JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
-    : ui::Form(app, "TForm3"),
-      Label1(Add<ui::Label>("Label1")),
-      StringGrid2(Add<ui::StringGrid>("StringGrid2")),
-      StringGrid1(Add<ui::StringGrid>("StringGrid1")),
-      StringGrid5(Add<ui::StringGrid>("StringGrid5")),
-      Edit9(Add<ui::Edit>("Edit9")),
-      Edit1(Add<ui::Edit>("Edit1")),
-      Edit2(Add<ui::Edit>("Edit2")),
-      Edit3(Add<ui::Edit>("Edit3")),
-      Edit4(Add<ui::Edit>("Edit4")),
-      Edit13(Add<ui::Edit>("Edit13")),
-      Edit5(Add<ui::Edit>("Edit5")),
-      Edit6(Add<ui::Edit>("Edit6")),
-      Edit7(Add<ui::Edit>("Edit7")),
-      Edit8(Add<ui::Edit>("Edit8")),
-      Edit14(Add<ui::Edit>("Edit14")),
-      Panel3(Add<ui::Panel>("Panel3")),
-      SpeedButton3(Add<ui::Button>("SpeedButton3")),
-      SpeedButton8(Add<ui::Button>("SpeedButton8")),
-      GroupBox1(Add<ui::GroupBox>("GroupBox1")),
-      RadioButton1(GroupBox1.Add<ui::RadioButton>("RadioButton1")),
-      RadioButton2(GroupBox1.Add<ui::RadioButton>("RadioButton2")),
-      RadioButton3(GroupBox1.Add<ui::RadioButton>("RadioButton3")),
-      RadioButton4(GroupBox1.Add<ui::RadioButton>("RadioButton4")),
-      Button2(Add<ui::Button>("Button2")),
-      Button3(Add<ui::Button>("Button3")),
-      Label3(Add<ui::Label>("Label3")),
-      Edit10(Add<ui::Edit>("Edit10")),
-      Panel4(Add<ui::Panel>("Panel4")),
-      Panel5(Add<ui::Panel>("Panel5")),
-      GroupBox3(Add<ui::GroupBox>("GroupBox3")),
-      Button11(GroupBox3.Add<ui::Button>("Button11")),
-      Button10(GroupBox3.Add<ui::Button>("Button10")),
-      BitBtn1(Add<ui::Button>("BitBtn1")),
-      Button1(Add<ui::Button>("Button1")),
-      Button5(Add<ui::Button>("Button5")),
-      Label4(Add<ui::Label>("Label4")),
-      Label2(Add<ui::Label>("Label2")),
-      StringGrid4(Add<ui::StringGrid>("StringGrid4")),
-      MonthButtons{&Add<ui::Button>("SpeedButton1"),  &Add<ui::Button>("SpeedButton9"),
-                   &Add<ui::Button>("SpeedButton10"), &Add<ui::Button>("SpeedButton11"),
-                   &Add<ui::Button>("SpeedButton12"), &Add<ui::Button>("SpeedButton13"),
-                   &Add<ui::Button>("SpeedButton14"), &Add<ui::Button>("SpeedButton15"),
-                   &Add<ui::Button>("SpeedButton16"), &Add<ui::Button>("SpeedButton17"),
-                   &Add<ui::Button>("SpeedButton18"), &Add<ui::Button>("SpeedButton19")},
-      SpeedButton4(Add<ui::Button>("SpeedButton4")),
-      SpeedButton5(Add<ui::Button>("SpeedButton5")),
-      SpeedButton6(Add<ui::Button>("SpeedButton6")),
-      SpeedButton7(Add<ui::Button>("SpeedButton7")),
-      Label9(Add<ui::Label>("Label9")),
-      GroupBox2(Add<ui::GroupBox>("GroupBox2")),
-      RadioButton10(GroupBox2.Add<ui::RadioButton>("RadioButton10")),
-      RadioButton5(GroupBox2.Add<ui::RadioButton>("RadioButton5")),
-      RadioButton9(GroupBox2.Add<ui::RadioButton>("RadioButton9")),
-      RadioButton7(GroupBox2.Add<ui::RadioButton>("RadioButton7")),
-      RadioButton8(GroupBox2.Add<ui::RadioButton>("RadioButton8")),
-      Panel1(GroupBox2.Add<ui::Panel>("Panel1")),
-      ComboBox1(GroupBox2.Add<ui::ComboBox>("ComboBox1")),
-      Button7(GroupBox2.Add<ui::Button>("Button7")),
-      GroupBox5(Add<ui::GroupBox>("GroupBox5")),
-      Label5(GroupBox5.Add<ui::Label>("Label5")),
-      Edit11(GroupBox5.Add<ui::Edit>("Edit11")),
-      Label6(GroupBox5.Add<ui::Label>("Label6")),
-      Label7(GroupBox5.Add<ui::Label>("Label7")),
-      Edit12(GroupBox5.Add<ui::Edit>("Edit12")),
-      Button4(GroupBox5.Add<ui::Button>("Button4")),
-      GroupBox4(Add<ui::GroupBox>("GroupBox4")),
-      SpeedButton2(GroupBox4.Add<ui::Button>("SpeedButton2")),
+    : ui::Form(app, "journal"),
+      inputRowLabel(Add<ui::Label>("inputRowLabel")),
+      fieldCaptionGrid(Add<ui::StringGrid>("fieldCaptionGrid")),
+      sideCaptionGrid(Add<ui::StringGrid>("sideCaptionGrid")),
+      descriptionCaptionGrid(Add<ui::StringGrid>("descriptionCaptionGrid")),
+      serialNumber(Add<ui::Edit>("serialNumber")),
+      voucherNumber(Add<ui::Edit>("voucherNumber")),
+      monthDay(Add<ui::Edit>("monthDay")),
+      debitCode(Add<ui::Edit>("debitCode")),
+      debitName(Add<ui::Edit>("debitName")),
+      debitAmount(Add<ui::Edit>("debitAmount")),
+      creditCode(Add<ui::Edit>("creditCode")),
+      creditName(Add<ui::Edit>("creditName")),
+      creditAmount(Add<ui::Edit>("creditAmount")),
+      description(Add<ui::Edit>("description")),
+      savedDescription(Add<ui::Edit>("savedDescription")),
+      monthDayStore(Add<ui::Panel>("monthDayStore")),
+      saveDescriptionButton(Add<ui::Button>("saveDescriptionButton")),
+      restoreDescriptionButton(Add<ui::Button>("restoreDescriptionButton")),
+      actionGroup(Add<ui::GroupBox>("actionGroup")),
+      newAction(actionGroup.Add<ui::RadioButton>("newAction")),
+      correctAction(actionGroup.Add<ui::RadioButton>("correctAction")),
+      deleteAction(actionGroup.Add<ui::RadioButton>("deleteAction")),
+      insertAction(actionGroup.Add<ui::RadioButton>("insertAction")),
+      actionButton(Add<ui::Button>("actionButton")),
+      clearInputButton(Add<ui::Button>("clearInputButton")),
+      transferLeftLabel(Add<ui::Label>("transferLeftLabel")),
+      transferLeft(Add<ui::Edit>("transferLeft")),
+      accountHelpPanel(Add<ui::Panel>("accountHelpPanel")),
+      examplesPanel(Add<ui::Panel>("examplesPanel")),
+      modelGroup(Add<ui::GroupBox>("modelGroup")),
+      showModelsButton(modelGroup.Add<ui::Button>("showModelsButton")),
+      registerModelButton(modelGroup.Add<ui::Button>("registerModelButton")),
+      otherYearButton(Add<ui::Button>("otherYearButton")),
+      menuButton(Add<ui::Button>("menuButton")),
+      ledgerButton(Add<ui::Button>("ledgerButton")),
+      keyHelpLabel(Add<ui::Label>("keyHelpLabel")),
+      listLabel(Add<ui::Label>("listLabel")),
+      journalList(Add<ui::StringGrid>("journalList")),
+      monthButtons{&Add<ui::Button>("month1Button"),  &Add<ui::Button>("month2Button"),
+                   &Add<ui::Button>("month3Button"),  &Add<ui::Button>("month4Button"),
+                   &Add<ui::Button>("month5Button"),  &Add<ui::Button>("month6Button"),
+                   &Add<ui::Button>("month7Button"),  &Add<ui::Button>("month8Button"),
+                   &Add<ui::Button>("month9Button"),  &Add<ui::Button>("month10Button"),
+                   &Add<ui::Button>("month11Button"), &Add<ui::Button>("month12Button")},
+      firstPageButton(Add<ui::Button>("firstPageButton")),
+      lastPageButton(Add<ui::Button>("lastPageButton")),
+      pageBackButton(Add<ui::Button>("pageBackButton")),
+      pageForwardButton(Add<ui::Button>("pageForwardButton")),
+      balanceHelpLabel(Add<ui::Label>("balanceHelpLabel")),
+      searchGroup(Add<ui::GroupBox>("searchGroup")),
+      searchVoucher(searchGroup.Add<ui::RadioButton>("searchVoucher")),
+      searchMarkOrMonth(searchGroup.Add<ui::RadioButton>("searchMarkOrMonth")),
+      searchCode(searchGroup.Add<ui::RadioButton>("searchCode")),
+      searchAmount(searchGroup.Add<ui::RadioButton>("searchAmount")),
+      searchDescription(searchGroup.Add<ui::RadioButton>("searchDescription")),
+      searchHintPanel(searchGroup.Add<ui::Panel>("searchHintPanel")),
+      searchText(searchGroup.Add<ui::ComboBox>("searchText")),
+      searchButton(searchGroup.Add<ui::Button>("searchButton")),
+      codeChangeGroup(Add<ui::GroupBox>("codeChangeGroup")),
+      oldCodeLabel(codeChangeGroup.Add<ui::Label>("oldCodeLabel")),
+      oldCode(codeChangeGroup.Add<ui::Edit>("oldCode")),
+      arrowLabel(codeChangeGroup.Add<ui::Label>("arrowLabel")),
+      newCodeLabel(codeChangeGroup.Add<ui::Label>("newCodeLabel")),
+      newCode(codeChangeGroup.Add<ui::Edit>("newCode")),
+      changeCodeButton(codeChangeGroup.Add<ui::Button>("changeCodeButton")),
+      printGroup(Add<ui::GroupBox>("printGroup")),
+      csvButton(printGroup.Add<ui::Button>("csvButton")),
       state_(state),
       books_(state.books),
       app_state_(state.app) {
@@ -95,85 +95,96 @@ void JournalScreen::WireEvents() {
             EntryKeyDown(c, k, m);
         };
     }
-    for (ui::RadioButton* rb : {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4})
+    for (ui::RadioButton* rb : {&newAction, &correctAction, &deleteAction, &insertAction})
         rb->OnClick = [this](ui::Control& c) { ChooseAction(c.Tag()); };
-    Button2.OnClick = [this](ui::Control&) { Button2Click(); };
-    Button2.OnEnter = [this](ui::Control&) { SetButtonBold(true); };
-    Button3.OnClick = [this](ui::Control&) { Button3Click(); };
-    Panel3.OnMouseUp = [this](ui::Control&, const ui::MouseInfo&) {
-        if (Panel3.Caption().empty() || (app_state_.SwkAction != 1 && app_state_.SwkAction != 4))
+    actionButton.OnClick = [this](ui::Control&) { OnActionClick(); };
+    actionButton.OnEnter = [this](ui::Control&) { SetButtonBold(true); };
+    clearInputButton.OnClick = [this](ui::Control&) { OnClearInputClick(); };
+    monthDayStore.OnMouseUp = [this](ui::Control&, const ui::MouseInfo&) {
+        const int action = app_state_.SwkAction;
+        if (monthDayStore.Caption().empty() ||
+            (action != swk_action::kNew && action != swk_action::kInsert))
             return;
-        Edit2.SetText(Panel3.Caption());
-        FocusControl(Edit3);
+        monthDay.SetText(monthDayStore.Caption());
+        FocusControl(debitCode);
     };
-    SpeedButton3.OnClick = [this](ui::Control&) { Edit14.SetText(Edit8.Text()); };
-    SpeedButton8.OnClick = [this](ui::Control&) { Edit8.SetText(Edit14.Text()); };
-    Button1.OnClick = [this](ui::Control&) {
+    saveDescriptionButton.OnClick = [this](ui::Control&) {
+        savedDescription.SetText(description.Text());
+    };
+    restoreDescriptionButton.OnClick = [this](ui::Control&) {
+        description.SetText(savedDescription.Text());
+    };
+    menuButton.OnClick = [this](ui::Control&) {
         if (ShowMenu)
             ShowMenu();
         Hide();
     };
-    Button5.OnClick = [this](ui::Control&) {
+    ledgerButton.OnClick = [this](ui::Control&) {
         if (ShowLedger)
             ShowLedger();
         Hide();
     };
-    Edit11.OnChange = [this](ui::Control&) { old_code_accepted_ = false; };
-    Edit12.OnChange = [this](ui::Control&) { new_code_accepted_ = false; };
-    Button4.OnClick = [this](ui::Control&) { Button4Click(); };
-    SpeedButton2.OnClick = [this](ui::Control&) { SpeedButton2Click(); };
+    oldCode.OnChange = [this](ui::Control&) { old_code_accepted_ = false; };
+    newCode.OnChange = [this](ui::Control&) { new_code_accepted_ = false; };
+    changeCodeButton.OnClick = [this](ui::Control&) { OnChangeCodeClick(); };
+    csvButton.OnClick = [this](ui::Control&) { OnCsvClick(); };
 }
 
 void JournalScreen::WireListEvents() {
-    StringGrid4.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) { StringGrid4MouseUp(m); };
-    for (ui::StringGrid* g : {&StringGrid4, &StringGrid1, &StringGrid2, &StringGrid5})
+    journalList.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) {
+        OnJournalListMouseUp(m);
+    };
+    for (ui::StringGrid* g :
+         {&journalList, &sideCaptionGrid, &fieldCaptionGrid, &descriptionCaptionGrid})
         g->OnMouseWheel = [this](ui::Control&, int notches, ui::Modifiers, bool& handled) {
             ListWheel(notches, handled);
         };
-    for (ui::Button* b : MonthButtons) b->OnClick = [this](ui::Control& c) { MonthButtonClick(c); };
-    SpeedButton4.OnClick = [this](ui::Control&) { StringGrid4.SetTopRow(1); };
-    SpeedButton5.OnClick = [this](ui::Control&) { ShowLastPage(); };
-    SpeedButton6.OnClick = [this](ui::Control&) { PageBack(); };
-    SpeedButton7.OnClick = [this](ui::Control&) { PageForward(); };
+    for (ui::Button* b : monthButtons) b->OnClick = [this](ui::Control& c) { MonthButtonClick(c); };
+    firstPageButton.OnClick = [this](ui::Control&) { journalList.SetTopRow(1); };
+    lastPageButton.OnClick = [this](ui::Control&) { ShowLastPage(); };
+    pageBackButton.OnClick = [this](ui::Control&) { PageBack(); };
+    pageForwardButton.OnClick = [this](ui::Control&) { PageForward(); };
     for (ui::RadioButton* rb :
-         {&RadioButton10, &RadioButton5, &RadioButton9, &RadioButton7, &RadioButton8})
-        rb->OnClick = [this](ui::Control& c) { ChooseSearch(c.Tag()); };
-    ComboBox1.OnKeyPress = [this](ui::Control&, char32_t&) { app_state_.SwkFindRow = 0; };
-    ComboBox1.OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers) { ComboBox1KeyDown(k); };
-    Button7.OnClick = [this](ui::Control&) { Button7Click(); };
+         {&searchVoucher, &searchMarkOrMonth, &searchCode, &searchAmount, &searchDescription})
+        rb->OnClick = [this](ui::Control& c) { ChooseSearch(static_cast<SearchKind>(c.Tag())); };
+    searchText.OnKeyPress = [this](ui::Control&, char32_t&) { app_state_.SwkFindRow = 0; };
+    searchText.OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers) {
+        OnSearchTextKeyDown(k);
+    };
+    searchButton.OnClick = [this](ui::Control&) { OnSearchClick(); };
 }
 
 void JournalScreen::FormShow() {
     SetLeft(app_state_.LargeScreen ? 25 : 10);
     SetTop(30);
     SetCaption("仕訳日記帳：" + books_.YearTitle);
-    SetHeight(Label9.Top() + Label9.Height() + GroupBox1.Top());
-    SetWidth(2 * StringGrid4.Left() + StringGrid4.Width());
-    StringGrid4.ParkSelection();
+    SetHeight(balanceHelpLabel.Top() + balanceHelpLabel.Height() + actionGroup.Top());
+    SetWidth(2 * journalList.Left() + journalList.Width());
+    journalList.ParkSelection();
     if (app_state_.SwkScreenReset) {
         ResetScreen();
         return;
     }
-    FocusControl(app_state_.SwkAction == 1 ? Edit1 : Edit9);
+    FocusControl(app_state_.SwkAction == swk_action::kNew ? voucherNumber : serialNumber);
 }
 
 // A year was opened or switched: nothing of the last year's input stays.
 void JournalScreen::ResetScreen() {
-    Button2.SetCaption("アクション");
-    Button2.SetEnabled(false);
+    actionButton.SetCaption("アクション");
+    actionButton.SetEnabled(false);
     for (ui::RadioButton* rb :
-         {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton10, &RadioButton5,
-          &RadioButton9, &RadioButton7, &RadioButton8})
+         {&newAction, &correctAction, &deleteAction, &insertAction, &searchVoucher,
+          &searchMarkOrMonth, &searchCode, &searchAmount, &searchDescription})
         rb->SetChecked(false);
-    ComboBox1.ClearItems();
-    ComboBox1.SetText("");
-    Panel1.SetCaption("");
+    searchText.ClearItems();
+    searchText.SetText("");
+    searchHintPanel.SetCaption("");
     ClearInputRow(true);
-    Panel3.SetCaption("");
-    for (ui::Edit* e : {&Edit14, &Edit10, &Edit11, &Edit12}) e->SetText("");
-    Edit9.SetVisible(true);
-    Edit9.SetText("");
-    FocusControl(Edit9);
+    monthDayStore.SetCaption("");
+    for (ui::Edit* e : {&savedDescription, &transferLeft, &oldCode, &newCode}) e->SetText("");
+    serialNumber.SetVisible(true);
+    serialNumber.SetText("");
+    FocusControl(serialNumber);
     app_state_.SwkScreenReset = 0;
 }
 

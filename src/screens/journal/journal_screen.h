@@ -18,6 +18,49 @@ struct SwkInput;
 
 namespace screens {
 
+// The number of each entry field (its tag). While a field has the focus
+// SwkFieldNo is its number less 10: the account help reads it to know which
+// field an account goes into.
+enum class JournalField {
+    None = 0,  // the saved description
+    VoucherNumber = 11,
+    MonthDay = 12,
+    DebitCode = 13,
+    DebitName = 14,
+    CreditCode = 15,
+    CreditName = 16,
+    CreditAmount = 17,
+    Description = 18,
+    SerialNumber = 19,
+    DebitAmount = 20,
+    OldCode = 21,
+    NewCode = 22,
+};
+
+constexpr int SwkFieldNoOf(JournalField field) {
+    return static_cast<int>(field) - 10;
+}
+
+// The values of SwkAction: the action chosen in the input row, which is also
+// the tag of its radio button. Other screens read it.
+namespace swk_action {
+inline constexpr int kNone = 0;
+inline constexpr int kNew = 1;      // 新規
+inline constexpr int kCorrect = 2;  // 訂正
+inline constexpr int kDelete = 3;   // 削除
+inline constexpr int kInsert = 4;   // 前に挿入
+}  // namespace swk_action
+
+// What the search looks for; the values are the tags of the choice buttons.
+enum class SearchKind {
+    None = 0,
+    MarkOrMonth = 5,
+    Amount = 7,
+    Description = 8,
+    Code = 9,
+    Voucher = 10,
+};
+
 class JournalScreen : public ui::Form {
   public:
     JournalScreen(ui::Application& app, ProgramState& state);
@@ -40,70 +83,70 @@ class JournalScreen : public ui::Form {
     int SwkTopRow() const { return swk_top_row_; }
 
     // Input row.
-    ui::Label& Label1;
-    ui::StringGrid& StringGrid2;
-    ui::StringGrid& StringGrid1;
-    ui::StringGrid& StringGrid5;
-    ui::Edit& Edit9;           // 連番
-    ui::Edit& Edit1;           // 伝票
-    ui::Edit& Edit2;           // 月/日
-    ui::Edit& Edit3;           // debit code
-    ui::Edit& Edit4;           // debit name
-    ui::Edit& Edit13;          // debit amount
-    ui::Edit& Edit5;           // credit code
-    ui::Edit& Edit6;           // credit name
-    ui::Edit& Edit7;           // credit amount
-    ui::Edit& Edit8;           // 摘要
-    ui::Edit& Edit14;          // saved description
-    ui::Panel& Panel3;         // month/day store
-    ui::Button& SpeedButton3;  // ↓
-    ui::Button& SpeedButton8;  // ↑
-    ui::GroupBox& GroupBox1;
-    ui::RadioButton& RadioButton1;  // 新規
-    ui::RadioButton& RadioButton2;  // 訂正
-    ui::RadioButton& RadioButton3;  // 削除
-    ui::RadioButton& RadioButton4;  // 前に挿入
-    ui::Button& Button2;            // the action
-    ui::Button& Button3;            // 入力欄クリアー
-    ui::Label& Label3;              // 転送残
-    ui::Edit& Edit10;
-    ui::Panel& Panel4;  // 科目ヘルプ
-    ui::Panel& Panel5;  // 仕訳の例
-    ui::GroupBox& GroupBox3;
-    ui::Button& Button11;  // 表示
-    ui::Button& Button10;  // 登録
-    ui::Button& BitBtn1;   // 他年次の仕訳日記帳
-    ui::Button& Button1;   // メニューへ
-    ui::Button& Button5;   // 勘定元帳へ
-    ui::Label& Label4;
+    ui::Label& inputRowLabel;
+    ui::StringGrid& fieldCaptionGrid;        // 連番 .. 金額
+    ui::StringGrid& sideCaptionGrid;         // 上段：借方 / 下段：貸方
+    ui::StringGrid& descriptionCaptionGrid;  // 摘要
+    ui::Edit& serialNumber;                  // 連番
+    ui::Edit& voucherNumber;                 // 伝票
+    ui::Edit& monthDay;                      // 月/日
+    ui::Edit& debitCode;
+    ui::Edit& debitName;
+    ui::Edit& debitAmount;
+    ui::Edit& creditCode;
+    ui::Edit& creditName;
+    ui::Edit& creditAmount;
+    ui::Edit& description;                 // 摘要
+    ui::Edit& savedDescription;            // 摘要欄の保存域
+    ui::Panel& monthDayStore;              // 月/日 保存域
+    ui::Button& saveDescriptionButton;     // ↓
+    ui::Button& restoreDescriptionButton;  // ↑
+    ui::GroupBox& actionGroup;
+    ui::RadioButton& newAction;      // 新規
+    ui::RadioButton& correctAction;  // 訂正
+    ui::RadioButton& deleteAction;   // 削除
+    ui::RadioButton& insertAction;   // 前に挿入
+    ui::Button& actionButton;        // carries out the chosen action
+    ui::Button& clearInputButton;    // 入力欄クリアー
+    ui::Label& transferLeftLabel;    // 転送残
+    ui::Edit& transferLeft;
+    ui::Panel& accountHelpPanel;      // 科目ヘルプ
+    ui::Panel& examplesPanel;         // 仕訳の例
+    ui::GroupBox& modelGroup;         // 仕訳モデル
+    ui::Button& showModelsButton;     // 表示
+    ui::Button& registerModelButton;  // 登録
+    ui::Button& otherYearButton;      // 他年次の仕訳日記帳
+    ui::Button& menuButton;           // メニューへ
+    ui::Button& ledgerButton;         // 勘定元帳へ
+    ui::Label& keyHelpLabel;
 
     // List.
-    ui::Label& Label2;
-    ui::StringGrid& StringGrid4;
-    std::array<ui::Button*, 12> MonthButtons;  // SpeedButton1, SpeedButton9 .. SpeedButton19
-    ui::Button& SpeedButton4;                  // 先頭
-    ui::Button& SpeedButton5;                  // 末尾
-    ui::Button& SpeedButton6;                  // ＜
-    ui::Button& SpeedButton7;                  // ＞
-    ui::Label& Label9;
-    ui::GroupBox& GroupBox2;         // 検索
-    ui::RadioButton& RadioButton10;  // 伝票
-    ui::RadioButton& RadioButton5;   // 付箋/月
-    ui::RadioButton& RadioButton9;   // 借(貸)方ｺｰﾄﾞ
-    ui::RadioButton& RadioButton7;   // 借(貸)金額
-    ui::RadioButton& RadioButton8;   // 摘要
-    ui::Panel& Panel1;
-    ui::ComboBox& ComboBox1;
-    ui::Button& Button7;      // 検索
-    ui::GroupBox& GroupBox5;  // 一括変更
-    ui::Label& Label5;
-    ui::Edit& Edit11;
-    ui::Label& Label6;
-    ui::Label& Label7;
-    ui::Edit& Edit12;
-    ui::Button& Button4;       // 変更
-    ui::GroupBox& GroupBox4;   // 印刷用
-    ui::Button& SpeedButton2;  // ＣＳＶ出力
+    ui::Label& listLabel;
+    ui::StringGrid& journalList;
+    std::array<ui::Button*, 12> monthButtons;  // １月 .. 12月
+    ui::Button& firstPageButton;               // 先頭
+    ui::Button& lastPageButton;                // 末尾
+    ui::Button& pageBackButton;                // ＜
+    ui::Button& pageForwardButton;             // ＞
+    ui::Label& balanceHelpLabel;
+    ui::GroupBox& searchGroup;           // 検索
+    ui::RadioButton& searchVoucher;      // 伝票
+    ui::RadioButton& searchMarkOrMonth;  // 付箋/月
+    ui::RadioButton& searchCode;         // 借(貸)方ｺｰﾄﾞ
+    ui::RadioButton& searchAmount;       // 借(貸)金額
+    ui::RadioButton& searchDescription;  // 摘要
+    ui::Panel& searchHintPanel;
+    ui::ComboBox& searchText;
+    ui::Button& searchButton;
+    ui::GroupBox& codeChangeGroup;  // 科目ｺｰﾄﾞの一括変更
+    ui::Label& oldCodeLabel;        // 前
+    ui::Edit& oldCode;
+    ui::Label& arrowLabel;    // →
+    ui::Label& newCodeLabel;  // 後
+    ui::Edit& newCode;
+    ui::Button& changeCodeButton;  // 変更
+    ui::GroupBox& printGroup;      // 印刷用
+    ui::Button& csvButton;         // ＣＳＶ出力
 
   private:
     // Layout and showing (journal_layout.cpp, journal_screen.cpp).
@@ -123,32 +166,33 @@ class JournalScreen : public ui::Form {
     void EntryExit();
     void EntryKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods);
     void EnterPressed(ui::Edit& field);
-    bool WithinLimit(int tag, const std::string& text);
+    static JournalField FieldOf(const ui::Control& field);
+    bool WithinLimit(JournalField field, const std::string& text);
     void FieldStep(ui::Edit& field, const std::string& text);
     void SerNoStep(const std::string& text);
     void MonthDayStep(const std::string& text);
     void AmountStep(ui::Edit& field, const std::string& text);
-    void CtrlLeft(int tag);
-    bool LookupAccount(int tag, bool moveFocus);
+    void CtrlLeft(JournalField from);
+    bool LookupAccount(ui::Edit& codeField, bool moveFocus);
     // The name in a LookupCodeName result ("1"/"2" + code + "/" + name), or "".
     static std::string FoundName(const std::string& found);
-    void AcceptAccount(int tag, const std::string& name, bool moveFocus);
-    bool EmptyAccount(int tag);
+    void AcceptAccount(JournalField field, const std::string& name, bool moveFocus);
+    bool EmptyAccount(JournalField field);
     bool CheckSerNo(const std::string& text, int& n);
 
     // Input row helpers and actions (journal_actions.cpp).
     void ClearInputRow(bool all);
     void ResetInputRow();
     morvane::SwkInput InputRow() const;
-    void ChooseAction(int tag);
-    void Button2Click();
+    void ChooseAction(int action);
+    void OnActionClick();
     bool ActionChecks();
     bool RowChecks();
     bool SerNoAndAmountChecks();
     void CarryOut(int n);
     void AfterAction(int n);
     void WatchNegative();
-    void Button3Click();
+    void OnClearInputClick();
     void FocusAfterRefusal();
     void SetButtonBold(bool bold);
 
@@ -178,7 +222,7 @@ class JournalScreen : public ui::Form {
     void JumpMonth(bool forward);
 
     // Mouse on the list (journal_mouse.cpp).
-    void StringGrid4MouseUp(const ui::MouseInfo& mouse);
+    void OnJournalListMouseUp(const ui::MouseInfo& mouse);
     void CtrlClick(int col, int row);
     void HeaderClick(int col, ui::MouseButton button);
     void ToggleFusen(int row);
@@ -193,14 +237,14 @@ class JournalScreen : public ui::Form {
                   const std::string& name);
 
     // Search (journal_search.cpp).
-    void ChooseSearch(int tag);
-    void ComboBox1KeyDown(ui::Key& key);
-    void Button7Click();
-    int SearchChoice() const;
+    void ChooseSearch(SearchKind kind);
+    void OnSearchTextKeyDown(ui::Key& key);
+    void OnSearchClick();
+    SearchKind SearchChoice() const;
 
     // Bulk code change and CSV (bulk_change.cpp, journal_csv.cpp).
-    void Button4Click();
-    void SpeedButton2Click();
+    void OnChangeCodeClick();
+    void OnCsvClick();
 
     ProgramState& state_;
     morvane::Books& books_;

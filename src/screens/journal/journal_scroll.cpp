@@ -25,18 +25,18 @@ int JournalScreen::LastPageTop() const {
 
 void JournalScreen::ShowLastPage() {
     if (books_.SwkCount > kPageRows)
-        StringGrid4.SetTopRow(LastPageTop());
+        journalList.SetTopRow(LastPageTop());
 }
 
 void JournalScreen::PageBack() {
-    const int top = StringGrid4.TopRow();
-    StringGrid4.SetTopRow(top > kPageStep ? top - kPageStep : 1);
+    const int top = journalList.TopRow();
+    journalList.SetTopRow(top > kPageStep ? top - kPageStep : 1);
 }
 
 void JournalScreen::PageForward() {
-    const int top = StringGrid4.TopRow();
+    const int top = journalList.TopRow();
     if (books_.SwkCount >= top + kPageStep)
-        StringGrid4.SetTopRow(top + kPageStep);
+        journalList.SetTopRow(top + kPageStep);
 }
 
 void JournalScreen::ListWheel(int notches, bool& handled) {
@@ -44,25 +44,25 @@ void JournalScreen::ListWheel(int notches, bool& handled) {
     if (books_.SwkCount <= kPageRows)
         return;
     for (; notches < 0; ++notches)
-        if (StringGrid4.TopRow() < LastPageTop())
-            StringGrid4.SetTopRow(StringGrid4.TopRow() + 1);
+        if (journalList.TopRow() < LastPageTop())
+            journalList.SetTopRow(journalList.TopRow() + 1);
     for (; notches > 0; --notches)
-        if (StringGrid4.TopRow() > 1)
-            StringGrid4.SetTopRow(StringGrid4.TopRow() - 1);
+        if (journalList.TopRow() > 1)
+            journalList.SetTopRow(journalList.TopRow() - 1);
 }
 
 // The journal is in date order: the scan stops at the first later month.
 void JournalScreen::MonthButtonClick(ui::Control& button) {
     const int m = button.Tag();
     const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-    const ui::StringGrid& g = StringGrid4;
+    const ui::StringGrid& g = journalList;
     for (int r = 1; r < g.RowCount(); ++r) {
         const std::string md = morvane::Trim(g.Cell(kMonDay, r));
         if (md.empty())
             continue;
         const std::string month = md.substr(0, 2);
         if (month == mm) {
-            StringGrid4.SetTopRow(r);
+            journalList.SetTopRow(r);
             return;
         }
         if (month > mm)
@@ -74,12 +74,12 @@ void JournalScreen::MonthButtonClick(ui::Control& button) {
 void JournalScreen::JumpFusen(bool forward) {
     if (books_.SwkCount < kJumpRows)
         return;
-    const int top = StringGrid4.TopRow();
+    const int top = journalList.TopRow();
     if (forward ? top == books_.SwkCount : top == 1)
         return;
     const int r = forward ? morvane::NextFusenRow(books_, top) : morvane::PrevFusenRow(books_, top);
     if (r > 0) {
-        StringGrid4.SetTopRow(r);
+        journalList.SetTopRow(r);
         return;
     }
     App().dialogs().Info(forward ? "付箋はこれより後方にはありません"
@@ -89,11 +89,11 @@ void JournalScreen::JumpFusen(bool forward) {
 void JournalScreen::JumpMonth(bool forward) {
     if (books_.SwkCount < kJumpRows)
         return;
-    const int top = StringGrid4.TopRow();
+    const int top = journalList.TopRow();
     if (forward) {
         const int r = top == books_.SwkCount ? 0 : morvane::NextMonthRow(books_, top);
         if (r > 0)
-            StringGrid4.SetTopRow(r);
+            journalList.SetTopRow(r);
         else
             App().dialogs().Info("違う月はこれより後にはありません");
         return;
@@ -104,7 +104,7 @@ void JournalScreen::JumpMonth(bool forward) {
         return;
     }
     const morvane::MonthStart start = morvane::PrevMonthStart(books_, top);
-    StringGrid4.SetTopRow(start.row);
+    journalList.SetTopRow(start.row);
     if (!start.found)
         App().dialogs().Info(none);
 }

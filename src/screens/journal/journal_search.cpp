@@ -27,79 +27,80 @@ std::string MonthTarget(const std::string& key) {
 
 }  // namespace
 
-int JournalScreen::SearchChoice() const {
+SearchKind JournalScreen::SearchChoice() const {
     for (const ui::RadioButton* rb :
-         {&RadioButton10, &RadioButton5, &RadioButton9, &RadioButton7, &RadioButton8})
+         {&searchVoucher, &searchMarkOrMonth, &searchCode, &searchAmount, &searchDescription})
         if (rb->Checked())
-            return rb->Tag();
-    return 0;
+            return static_cast<SearchKind>(rb->Tag());
+    return SearchKind::None;
 }
 
-void JournalScreen::ChooseSearch(int tag) {
+void JournalScreen::ChooseSearch(SearchKind kind) {
     app_state_.SwkFindRow = 0;
-    ComboBox1.ClearItems();
-    ComboBox1.SetText("");
+    searchText.ClearItems();
+    searchText.SetText("");
     std::vector<std::string> items;
-    if (tag == 5) {
+    if (kind == SearchKind::MarkOrMonth) {
         items.push_back("付箋");
         for (int m = 1; m <= 13; ++m) items.push_back(std::to_string(m) + "月");
-    } else if (tag == 9) {
+    } else if (kind == SearchKind::Code) {
         for (int i = 0; i < books_.CtrlCount; ++i) {
             const morvane::TCtrlArray& a = books_.CtrlArray[i];
             if (a.CnoUseSu != 0)
                 items.push_back(morvane::LevelIndent(a.Attr) + a.Code + " " + a.Name);
         }
     }
-    if (tag == 5 || tag == 9) {
-        ComboBox1.SetItems(std::move(items));
-        Panel1.SetCaption(kPick);
-        ComboBox1.SetImeMode(ui::ImeMode::DontCare);
-        if (!ComboBox1.Items().empty())
-            ComboBox1.SetItemIndex(0);
+    if (kind == SearchKind::MarkOrMonth || kind == SearchKind::Code) {
+        searchText.SetItems(std::move(items));
+        searchHintPanel.SetCaption(kPick);
+        searchText.SetImeMode(ui::ImeMode::DontCare);
+        if (!searchText.Items().empty())
+            searchText.SetItemIndex(0);
         return;
     }
-    Panel1.SetCaption(kType);
-    ComboBox1.SetImeMode(tag == 8 ? ui::ImeMode::Hiragana : ui::ImeMode::Off);
-    if (tag == 8)
-        ComboBox1.SetText("'で囲まない");
-    FocusControl(ComboBox1);
+    searchHintPanel.SetCaption(kType);
+    const bool byDescription = kind == SearchKind::Description;
+    searchText.SetImeMode(byDescription ? ui::ImeMode::Hiragana : ui::ImeMode::Off);
+    if (byDescription)
+        searchText.SetText("'で囲まない");
+    FocusControl(searchText);
 }
 
-void JournalScreen::ComboBox1KeyDown(ui::Key& key) {
+void JournalScreen::OnSearchTextKeyDown(ui::Key& key) {
     if (key != ui::Key::Enter)
         return;
     key = ui::Key::None;
-    const std::string text = morvane::Trim(ComboBox1.Text());
-    if (SearchChoice() == 7 && text.find(',') == std::string::npos) {
+    const std::string text = morvane::Trim(searchText.Text());
+    if (SearchChoice() == SearchKind::Amount && text.find(',') == std::string::npos) {
         const int digits = morvane::CheckDigitText(text);
         if (digits == 0 || digits == 3) {
             App().dialogs().Info(msg::kNotDigits);
             return;
         }
-        ComboBox1.SetText(morvane::RightAlignComma(text, 0));
+        searchText.SetText(morvane::RightAlignComma(text, 0));
     }
-    FocusControl(Button7);
+    FocusControl(searchButton);
 }
 
-void JournalScreen::Button7Click() {
+void JournalScreen::OnSearchClick() {
     ui::Dialogs& dialogs = App().dialogs();
     if (books_.SwkCount == 0) {
         dialogs.Info("仕訳日記帳はできていません");
         return;
     }
-    const std::string key = morvane::Trim(ComboBox1.Text());
+    const std::string key = morvane::Trim(searchText.Text());
     std::string target = key, suffix;
     morvane::SwkFindKind kind = morvane::SwkFindKind::Text;
     switch (SearchChoice()) {
-        case 10:
+        case SearchKind::Voucher:
             if (utf8::Length(key) > 4) {
                 dialogs.Info("長さが4桁を越えています");
-                FocusControl(ComboBox1);
+                FocusControl(searchText);
                 return;
             }
             kind = morvane::SwkFindKind::Den;
             break;
-        case 5:
+        case SearchKind::MarkOrMonth:
             if (key == "付箋") {
                 target = "v,x";
                 kind = morvane::SwkFindKind::Fusen;
@@ -109,18 +110,18 @@ void JournalScreen::Button7Click() {
                 kind = morvane::SwkFindKind::Month;
             }
             break;
-        case 9: {
+        case SearchKind::Code: {
             const morvane::CodeKey code = morvane::SplitCodeKey(key);
             target = code.code;
             suffix = " " + code.name;
             kind = morvane::SwkFindKind::Code;
             break;
         }
-        case 7: {
+        case SearchKind::Amount: {
             const std::string plain = morvane::RightAlignPlain(key, 0);
             if (utf8::Length(plain) > 11) {
                 dialogs.Info("数字部分が11桁を越えています");
-                FocusControl(ComboBox1);
+                FocusControl(searchText);
                 return;
             }
             const int digits = morvane::CheckDigitText(plain);
@@ -129,17 +130,17 @@ void JournalScreen::Button7Click() {
                 return;
             }
             target = morvane::RightAlignComma(plain, 0);
-            ComboBox1.SetText(target);
+            searchText.SetText(target);
             kind = morvane::SwkFindKind::Kin;
             break;
         }
-        case 8:
+        case SearchKind::Description:
             break;
-        default:
+        case SearchKind::None:
             dialogs.Info("検索項目選択ﾎﾞﾀﾝがﾁｪｯｸされていません");
             return;
     }
-    const int top = StringGrid4.TopRow();
+    const int top = journalList.TopRow();
     const int start = top == app_state_.SwkFindRow ? top + 1 : top;
     app_state_.SwkFindRow = start;
     const int found = morvane::FindSwkRow(books_, kind, target, start);
@@ -147,7 +148,7 @@ void JournalScreen::Button7Click() {
         dialogs.Info("「" + target + suffix + "」はありません");
         return;
     }
-    StringGrid4.SetTopRow(found);
+    journalList.SetTopRow(found);
     app_state_.SwkFindRow = found;
 }
 

@@ -15,17 +15,17 @@ constexpr int kFromOtherYear = 'T';
 // A model row and a journal row carry the same fields for the input row.
 template <class Row>
 void JournalScreen::PutTransferRow(const Row& row) {
-    Edit3.SetText(row.KariCode);
-    Edit4.SetText(row.KariName);
-    Edit13.SetText(row.KariKin);
-    Edit5.SetText(row.KasiCode);
-    Edit6.SetText(row.KasiName);
-    Edit7.SetText(row.KasiKin);
-    Edit8.SetText(row.Comnt);
+    debitCode.SetText(row.KariCode);
+    debitName.SetText(row.KariName);
+    debitAmount.SetText(row.KariKin);
+    creditCode.SetText(row.KasiCode);
+    creditName.SetText(row.KasiName);
+    creditAmount.SetText(row.KasiKin);
+    description.SetText(row.Comnt);
 }
 
 void JournalScreen::ShowTransferCount() {
-    Edit10.SetText(std::to_string(app_state_.TensoZan));
+    transferLeft.SetText(std::to_string(app_state_.TensoZan));
 }
 
 void JournalScreen::StartModelTransfer(int first, int count) {
@@ -35,7 +35,7 @@ void JournalScreen::StartModelTransfer(int first, int count) {
     ShowTransferCount();
     app_state_.TensoKind = kFromModels;
     Show();
-    FocusControl(Edit1);
+    FocusControl(voucherNumber);
 }
 
 void JournalScreen::StartOtherYearTransfer(std::vector<morvane::TSwkArray> rows) {
@@ -50,10 +50,10 @@ void JournalScreen::StartOtherYearTransfer(std::vector<morvane::TSwkArray> rows)
 }
 
 void JournalScreen::LoadNextTenso() {
-    if (Edit10.Text().empty())
+    if (transferLeft.Text().empty())
         return;
     if (app_state_.TensoZan == 0) {
-        Edit10.SetText("");
+        transferLeft.SetText("");
         const char* source =
             app_state_.TensoKind == kFromModels ? "仕訳モデル" : "他年次の仕訳日記帳";
         App().dialogs().Info(std::string(source) + "からの転送は\nすべて終りました");

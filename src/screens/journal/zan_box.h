@@ -15,10 +15,10 @@ class ZanBox : public ui::Form {
     ZanBox(ui::Application& app, Mode mode, const std::string& title, const std::string& amount,
            const std::string& serNo);
 
-    ui::Label& Label1;  // code and name
-    ui::Label& Label2;  // 残高
-    ui::Label& Label3;  // the row of the first negative balance
-    ui::Button& Button1;
+    ui::Label& titleLabel;    // code and name
+    ui::Label& balanceLabel;  // 残高
+    ui::Label& noteLabel;     // the row of the first negative balance
+    ui::Button& okButton;
 };
 
 }  // namespace screens

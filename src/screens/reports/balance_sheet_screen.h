@@ -10,14 +10,7 @@ class BalanceSheetScreen : public StatementScreen {
   public:
     BalanceSheetScreen(ui::Application& app, ProgramState& state);
 
-    ui::Label& Label3;    // 表示月：
-    ui::Button& Button1;  // 表　示
-    ui::Label& Label1;    // SwkFilledLabel
-    ui::Label& Label6;    // the month shown
-    ui::Label& Label5;    // 貸　借　対　照　表
-    ui::StringGrid& StringGrid2;
-    ui::Button& Button2;          // メニューへ
-    ui::StringGrid& StringGrid1;  // the two side headings
+    ui::StringGrid& sideHeadingGrid;  // the two side headings
 
   private:
     void Layout();

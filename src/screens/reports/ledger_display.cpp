@@ -19,29 +19,29 @@ constexpr std::string_view kAllCode = "****";
 }  // namespace
 
 // Typed text counts as a choice at every change, like a picked item.
-void LedgerScreen::ComboBox1Change() {
+void LedgerScreen::OnAccountListChange() {
     view_.Show(morvane::EmptyMotoGrid());
-    const std::string text = morvane::Trim(ComboBox1.Text());
+    const std::string text = morvane::Trim(accountList.Text());
     const std::size_t blank = text.find(' ');
     const std::string code = text.substr(0, blank);
-    LabeledEdit1.SetText(code);
-    LabeledEdit2.SetText(blank == std::string::npos ? "" : text.substr(blank + 1));
+    codeEdit.SetText(code);
+    nameEdit.SetText(blank == std::string::npos ? "" : text.substr(blank + 1));
     if (code == kAllCode) {
         mode_ = Mode::All;
     } else {
         mode_ = Mode::One;
-        Label3.SetCaption(morvane::MotoFullName(state_.books, code));
-        if (Label3.Caption().empty()) {
+        fullNameLabel.SetCaption(morvane::MotoFullName(state_.books, code));
+        if (fullNameLabel.Caption().empty()) {
             App().dialogs().Info("ｺｰﾄﾞが見つかりません\n確認してください");
             return;
         }
     }
-    Button3.SetEnabled(true);
-    Button3.SetBold(true);
-    FocusControl(Button3);
+    displayButton.SetEnabled(true);
+    displayButton.SetBold(true);
+    FocusControl(displayButton);
 }
 
-void LedgerScreen::Button3Click() {
+void LedgerScreen::OnDisplayClick() {
     morvane::Books& books = state_.books;
     if (books.SwkCount == 0) {
         App().dialogs().Info("仕訳日記帳ができていません");
@@ -50,14 +50,14 @@ void LedgerScreen::Button3Click() {
     DialogMessages messages(App().dialogs());
     if (morvane::CheckMonDayOrder(books, messages))
         return;
-    if (morvane::Trim(LabeledEdit1.Text()).empty()) {
+    if (morvane::Trim(codeEdit.Text()).empty()) {
         App().dialogs().Info("元帳一覧から選んでください");
         return;
     }
     if (mode_ == Mode::One) {
-        if (ShowMoto(LabeledEdit1.Text()))
+        if (ShowMoto(codeEdit.Text()))
             state_.app.MotoRefresh = 0;
-    } else if (Button3.Caption() == kShow) {
+    } else if (displayButton.Caption() == kShow) {
         StartSequence();
     } else {
         NextInSequence();
@@ -67,9 +67,9 @@ void LedgerScreen::Button3Click() {
 void LedgerScreen::StartSequence() {
     if (list_.entries.empty())
         return;
-    Button3.SetCaption(kNext);
-    Button2.SetEnabled(true);
-    Button2.SetBold(true);
+    displayButton.SetCaption(kNext);
+    stopButton.SetEnabled(true);
+    stopButton.SetBold(true);
     ShowEntry(list_.entries.front());
     all_index_ = 0;
     if (ShowMoto(list_.entries.front().cno))
@@ -90,17 +90,17 @@ void LedgerScreen::NextInSequence() {
 
 void LedgerScreen::EndSequence() {
     ClearChoice();
-    Button3.SetCaption(kShow);
-    Button3.SetEnabled(false);
-    Button3.SetBold(false);
-    Button2.SetEnabled(false);
-    Button2.SetBold(false);
+    displayButton.SetCaption(kShow);
+    displayButton.SetEnabled(false);
+    displayButton.SetBold(false);
+    stopButton.SetEnabled(false);
+    stopButton.SetBold(false);
 }
 
 void LedgerScreen::ShowEntry(const morvane::TCnoNameArray& entry) {
-    LabeledEdit1.SetText(entry.cno);
-    LabeledEdit2.SetText(entry.name);
-    Label3.SetCaption(morvane::MotoFullName(state_.books, entry.cno));
+    codeEdit.SetText(entry.cno);
+    nameEdit.SetText(entry.name);
+    fullNameLabel.SetCaption(morvane::MotoFullName(state_.books, entry.cno));
 }
 
 // Builds the account's ledger into the grid with its last lines in view.
@@ -109,20 +109,20 @@ bool LedgerScreen::ShowMoto(const std::string& code) {
     if (!morvane::BuildMoto(state_.books, messages, code, moto_))
         return false;
     view_.Show(morvane::MotoGrid(moto_));
-    StringGrid1.ScrollToLast();
+    ledgerGrid.ScrollToLast();
     return true;
 }
 
-void LedgerScreen::Button4Click() {
+void LedgerScreen::OnCsvClick() {
     using morvane::MotoCsvChoice;
-    const MotoCsvChoice choice = RadioButton1.Checked()   ? MotoCsvChoice::Kobetsu
-                                 : RadioButton2.Checked() ? MotoCsvChoice::Subete
-                                                          : MotoCsvChoice::None;
+    const MotoCsvChoice choice = oneAccountRadio.Checked()    ? MotoCsvChoice::Kobetsu
+                                 : allAccountsRadio.Checked() ? MotoCsvChoice::Subete
+                                                              : MotoCsvChoice::None;
     DialogMessages messages(App().dialogs());
     morvane::ExportMotoCsv(
         state_.books, messages,
         morvane::MakePrintTarget(state_.app.DataRoot, state_.books, App().Today()), list_.entries,
-        choice, LabeledEdit1.Text());
+        choice, codeEdit.Text());
 }
 
 }  // namespace screens

@@ -24,23 +24,23 @@ class LedgerScreen : public ui::Form {
 
     const std::vector<morvane::TCnoNameArray>& CnoNameArray() const { return list_.entries; }
 
-    ui::Label& Label1;  // 勘　定　元　帳
-    ui::Label& Label2;  // 元帳一覧：
-    ui::ComboBox& ComboBox1;
-    ui::Button& Button3;     // 表 示 / 次を表示
-    ui::Button& Button2;     // 中 止
-    ui::Edit& LabeledEdit1;  // コード：
-    ui::Edit& LabeledEdit2;  // 科目名：
-    ui::Label& Label3;       // the account's full name
-    ui::StringGrid& StringGrid1;
-    ui::Button& SpeedButton3;       // 先頭
-    ui::Button& SpeedButton2;       // 末尾
-    ui::Button& Button1;            // メニューへ
-    ui::Button& Button6;            // 仕訳日記帳へ
-    ui::GroupBox& GroupBox1;        // 印刷用
-    ui::RadioButton& RadioButton1;  // 個別
-    ui::RadioButton& RadioButton2;  // すべて
-    ui::Button& Button4;            // ＣＳＶ出力
+    ui::Label& titleLabel;        // 勘　定　元　帳
+    ui::Label& accountListLabel;  // 元帳一覧：
+    ui::ComboBox& accountList;
+    ui::Button& displayButton;  // 表 示 / 次を表示
+    ui::Button& stopButton;     // 中 止
+    ui::Edit& codeEdit;         // コード：
+    ui::Edit& nameEdit;         // 科目名：
+    ui::Label& fullNameLabel;   // the account's full name
+    ui::StringGrid& ledgerGrid;
+    ui::Button& firstButton;            // 先頭
+    ui::Button& lastButton;             // 末尾
+    ui::Button& menuButton;             // メニューへ
+    ui::Button& journalButton;          // 仕訳日記帳へ
+    ui::GroupBox& printBox;             // 印刷用
+    ui::RadioButton& oneAccountRadio;   // 個別
+    ui::RadioButton& allAccountsRadio;  // すべて
+    ui::Button& csvButton;              // ＣＳＶ出力
 
   private:
     enum class Mode { None, One, All };
@@ -52,14 +52,14 @@ class LedgerScreen : public ui::Form {
     void ClearChoice();
 
     // ledger_display.cpp
-    void ComboBox1Change();
-    void Button3Click();
+    void OnAccountListChange();
+    void OnDisplayClick();
     void StartSequence();
     void NextInSequence();
     void EndSequence();
     void ShowEntry(const morvane::TCnoNameArray& entry);
     bool ShowMoto(const std::string& code);
-    void Button4Click();
+    void OnCsvClick();
 
     ProgramState& state_;
     ReportGridView view_;

@@ -18,16 +18,8 @@ class ListScreen : public MonthReportScreen {
         decltype(Report::file) file;
     };
 
-    // Both lists name the shared controls alike.
-    ui::Label& Label1;    // 表示月：
-    ui::Button& Button2;  // 表 示
-    ui::Label& Label4;    // SwkFilledLabel
-    ui::Label& Label2;    // the month shown
-    ui::Label& Label3;    // the title
-    ui::StringGrid& StringGrid1;
-    ui::Button& Button1;       // メニューへ
-    ui::Button& SpeedButton1;  // 先頭
-    ui::Button& SpeedButton2;  // 末尾
+    ui::Button& firstButton;  // 先頭
+    ui::Button& lastButton;   // 末尾
 
   protected:
     ListScreen(ui::Application& app, ProgramState& state, const Builders& builders);
@@ -35,8 +27,8 @@ class ListScreen : public MonthReportScreen {
     // A new month starts from the empty grid.
     void MonthChangedGrid() override;
     int ReportMonthOf(const morvane::MonthChoice& month) const override { return month.periodEnd; }
-    void AfterShow() override { Grid.SetTopRow(1); }
-    void AfterDisplay() override { Grid.SetTopRow(1); }
+    void AfterShow() override { reportGrid.SetTopRow(1); }
+    void AfterDisplay() override { reportGrid.SetTopRow(1); }
 
     // The grid, the scroll buttons under it and the bottom row; the form fitted.
     void PlaceListGrid(const reports::GridSpec& spec);

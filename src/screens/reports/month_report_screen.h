@@ -18,19 +18,12 @@ namespace screens {
 
 class MonthReportScreen : public ui::Form {
   public:
-    // What differs between the screens: the names of the shared controls and
-    // the core builders of the report.
+    // What differs between the screens: the form, its captions and the core
+    // builders of the report.
     struct Report {
         const char* form;
         const char* caption;  // before the year title
         const char* displayCaption;
-        const char* monthCaption;  // "表示月："
-        const char* display;       // 表示
-        const char* extent;        // SwkFilledLabel
-        const char* month;         // the month shown
-        const char* title;
-        const char* grid;
-        const char* menu;  // メニューへ
         // The grid on showing.
         morvane::ReportGrid (*start)(morvane::Books& books);
         // The figures up to the month; nothing when there is nothing to show.
@@ -41,16 +34,16 @@ class MonthReportScreen : public ui::Form {
                                    const morvane::MonthChoice& month);
     };
 
-    ui::Label& MonthCaption;
-    ui::ComboBox& ComboBox1;
-    ui::Button& DisplayButton;
-    ui::Label& ExtentLabel;
-    ui::Label& MonthLabel;
-    ui::Label& TitleLabel;
-    ui::StringGrid& Grid;
-    ui::GroupBox& GroupBox1;  // 印刷用
-    ui::Button& Button3;      // ＣＳＶ出力
-    ui::Button& MenuButton;
+    ui::Label& monthCaption;  // 表示月：
+    ui::ComboBox& monthBox;
+    ui::Button& displayButton;
+    ui::Label& extentLabel;  // SwkFilledLabel
+    ui::Label& monthLabel;   // the month shown
+    ui::Label& titleLabel;
+    ui::StringGrid& reportGrid;
+    ui::GroupBox& printBox;  // 印刷用
+    ui::Button& csvButton;   // ＣＳＶ出力
+    ui::Button& menuButton;  // メニューへ
 
   protected:
     MonthReportScreen(ui::Application& app, ProgramState& state, const Report& report);

@@ -10,7 +10,7 @@ namespace screens {
 namespace {
 
 const ListScreen::Builders kBuilders{
-    .form = "TForm10",
+    .form = "monthlyList",
     .caption = "月別残高一覧表：",
     .start = [](morvane::Books&) { return morvane::EmptyMonthlyGrid(); },
     .build = morvane::BuildMonthlyList,
@@ -22,36 +22,36 @@ constexpr int kFirstScrolledCol = 2;
 
 MonthlyListScreen::MonthlyListScreen(ui::Application& app, ProgramState& state)
     : ListScreen(app, state, kBuilders),
-      SpeedButton3(Add<ui::Button>("SpeedButton3")),
-      SpeedButton4(Add<ui::Button>("SpeedButton4")),
-      SpeedButton5(Add<ui::Button>("SpeedButton5")),
-      SpeedButton6(Add<ui::Button>("SpeedButton6")) {
+      leftEndButton(Add<ui::Button>("leftEndButton")),
+      rightEndButton(Add<ui::Button>("rightEndButton")),
+      stepLeftButton(Add<ui::Button>("stepLeftButton")),
+      stepRightButton(Add<ui::Button>("stepRightButton")) {
     Layout();
-    SpeedButton3.OnClick = [this](ui::Control&) { ShowFromCol(kFirstScrolledCol); };
-    SpeedButton4.OnClick = [this](ui::Control&) { ShowFromCol(Grid.ColCount() - 4); };
-    SpeedButton5.OnClick = [this](ui::Control&) { ShowFromCol(Grid.LeftCol() - 1); };
-    SpeedButton6.OnClick = [this](ui::Control&) { ShowFromCol(Grid.LeftCol() + 1); };
+    leftEndButton.OnClick = [this](ui::Control&) { ShowFromCol(kFirstScrolledCol); };
+    rightEndButton.OnClick = [this](ui::Control&) { ShowFromCol(reportGrid.ColCount() - 4); };
+    stepLeftButton.OnClick = [this](ui::Control&) { ShowFromCol(reportGrid.LeftCol() - 1); };
+    stepRightButton.OnClick = [this](ui::Control&) { ShowFromCol(reportGrid.LeftCol() + 1); };
 }
 
 void MonthlyListScreen::Layout() {
     using namespace reports;
     SetColor(kFormColor);
-    Heading(Label3, "月 別 残 高 一 覧 表", 380, 8, 260);
+    Heading(titleLabel, "月 別 残 高 一 覧 表", 380, 8, 260);
     std::vector<int> widths = {195, 0, 96};
     widths.resize(16, 93);
     // The account, the opening balance and seven months in view, and the bar.
     int viewWidth = 4 + 17;
     for (int c = 0; c < 10; ++c) viewWidth += widths[c] + 1;
     PlaceListGrid({22, 1, widths, ui::ScrollBars::Both, 21, viewWidth});
-    const int top = SpeedButton1.Top();
+    const int top = firstButton.Top();
     struct Item {
         ui::Button& b;
         const char* caption;
         int left, width;
-    } items[] = {{SpeedButton3, "左端", 140, 50},
-                 {SpeedButton4, "右端", 194, 50},
-                 {SpeedButton5, "＜", 258, 30},
-                 {SpeedButton6, "＞", 292, 30}};
+    } items[] = {{leftEndButton, "左端", 140, 50},
+                 {rightEndButton, "右端", 194, 50},
+                 {stepLeftButton, "＜", 258, 30},
+                 {stepRightButton, "＞", 292, 30}};
     for (Item& i : items) {
         i.b.SetStyle(ui::ButtonStyle::Speed);
         Place(i.b, i.caption, i.left, top, i.width, 24);
@@ -59,12 +59,12 @@ void MonthlyListScreen::Layout() {
 }
 
 void MonthlyListScreen::ShowFromCol(int col) {
-    Grid.SetLeftCol(std::clamp(col, kFirstScrolledCol, Grid.ColCount() - 4));
+    reportGrid.SetLeftCol(std::clamp(col, kFirstScrolledCol, reportGrid.ColCount() - 4));
 }
 
 void MonthlyListScreen::AfterShow() {
-    Grid.SetTopRow(1);
-    Grid.SetLeftCol(kFirstScrolledCol);
+    reportGrid.SetTopRow(1);
+    reportGrid.SetLeftCol(kFirstScrolledCol);
 }
 
 }  // namespace screens

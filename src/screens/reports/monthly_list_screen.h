@@ -10,10 +10,10 @@ class MonthlyListScreen : public ListScreen {
   public:
     MonthlyListScreen(ui::Application& app, ProgramState& state);
 
-    ui::Button& SpeedButton3;  // 左端
-    ui::Button& SpeedButton4;  // 右端
-    ui::Button& SpeedButton5;  // ＜
-    ui::Button& SpeedButton6;  // ＞
+    ui::Button& leftEndButton;    // 左端
+    ui::Button& rightEndButton;   // 右端
+    ui::Button& stepLeftButton;   // ＜
+    ui::Button& stepRightButton;  // ＞
 
   private:
     void AfterShow() override;

@@ -4,18 +4,18 @@ namespace screens {
 
 StatementScreen::StatementScreen(ui::Application& app, ProgramState& state, const Report& report,
                                  const char* switchCaption, Handover switchTo)
-    : MonthReportScreen(app, state, report), Button4(Add<ui::Button>("Button4")) {
-    Button4.SetCaption(switchCaption);
-    Button4.OnClick = [this, switchTo](ui::Control&) { Leave(switchTo); };
-    MenuButton.OnClick = [this](ui::Control&) { Leave(kMenu); };
+    : MonthReportScreen(app, state, report), switchButton(Add<ui::Button>("switchButton")) {
+    switchButton.SetCaption(switchCaption);
+    switchButton.OnClick = [this, switchTo](ui::Control&) { Leave(switchTo); };
+    menuButton.OnClick = [this](ui::Control&) { Leave(kMenu); };
     OnClose = [](ui::Form&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
 
 void StatementScreen::PlaceBottom(int switchLeft) {
-    const int bottom = Grid.Top() + Grid.Height() + 8;
-    PlaceBottomRow(bottom, 16, Grid.Left() + Grid.Width() - 110);
-    Button4.SetBounds(switchLeft, bottom + 16, 110, 34);
-    FitForm(Grid.Left() * 2 + Grid.Width(), bottom + 66);
+    const int bottom = reportGrid.Top() + reportGrid.Height() + 8;
+    PlaceBottomRow(bottom, 16, reportGrid.Left() + reportGrid.Width() - 110);
+    switchButton.SetBounds(switchLeft, bottom + 16, 110, 34);
+    FitForm(reportGrid.Left() * 2 + reportGrid.Width(), bottom + 66);
 }
 
 void StatementScreen::Leave(int handover) {

@@ -13,7 +13,7 @@ class StatementScreen : public MonthReportScreen {
     // What follows a closing screen.
     enum Handover { kMenu = 1, kProfitLoss = 6, kBalanceSheet = 7 };
 
-    ui::Button& Button4;  // to the other statement
+    ui::Button& switchButton;  // to the other statement
 
     // Set by the owner: the screen has closed (and asks to be freed); the
     // hand-over code says what to show next.

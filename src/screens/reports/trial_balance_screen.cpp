@@ -8,7 +8,7 @@ namespace screens {
 namespace {
 
 const ListScreen::Builders kBuilders{
-    .form = "TForm9",
+    .form = "trialBalance",
     .caption = "合計残高試算表：",
     .start = [](morvane::Books&) { return morvane::EmptyTrialGrid(); },
     .build = [](morvane::Books& books, morvane::Messages& messages,
@@ -23,7 +23,7 @@ constexpr ui::Color kFormColor = ui::Rgb(255, 245, 225);
 TrialBalanceScreen::TrialBalanceScreen(ui::Application& app, ProgramState& state)
     : ListScreen(app, state, kBuilders) {
     SetColor(kFormColor);
-    reports::Heading(Label3, "合 計 残 高 試 算 表", 200, 8, 260);
+    reports::Heading(titleLabel, "合 計 残 高 試 算 表", 200, 8, 260);
     PlaceListGrid({22, 1, {195, 0, 96, 96, 96, 96}, ui::ScrollBars::Vertical, 21});
 }
 

@@ -29,51 +29,51 @@ std::string CompoundQuestion(const std::string& list) {
 }  // namespace
 
 MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen& notebook)
-    : ui::Form(app, "TForm1"),
-      Label1(Add<ui::Label>("Label1")),
-      Panel2(Add<ui::Panel>("Panel2")),
-      GroupBox2(Add<ui::GroupBox>("GroupBox2")),
-      Button1(GroupBox2.Add<ui::Button>("Button1")),
-      Button2(GroupBox2.Add<ui::Button>("Button2")),
-      Button3(GroupBox2.Add<ui::Button>("Button3")),
-      Button7(GroupBox2.Add<ui::Button>("Button7")),
-      Button6(GroupBox2.Add<ui::Button>("Button6")),
-      Button14(GroupBox2.Add<ui::Button>("Button14")),
-      Button12(GroupBox2.Add<ui::Button>("Button12")),
-      Button9(GroupBox2.Add<ui::Button>("Button9")),
-      Button8(GroupBox2.Add<ui::Button>("Button8")),
-      GroupBox1(Add<ui::GroupBox>("GroupBox1")),
-      Button5(GroupBox1.Add<ui::Button>("Button5")),
-      Panel1(GroupBox1.Add<ui::Panel>("Panel1")),
-      Label2(Panel1.Add<ui::Label>("Label2")),
-      Label4(Add<ui::Label>("Label4")),
-      Button10(Add<ui::Button>("Button10")),
-      Panel3(Add<ui::Panel>("Panel3")),
-      Button13(Panel3.Add<ui::Button>("Button13")),
-      Panel4(Panel3.Add<ui::Panel>("Panel4")),
-      Label3(Panel4.Add<ui::Label>("Label3")),
-      Button4(Panel3.Add<ui::Button>("Button4")),
+    : ui::Form(app, "menu"),
+      menuTitle(Add<ui::Label>("menuTitle")),
+      yearPanel(Add<ui::Panel>("yearPanel")),
+      screensBox(Add<ui::GroupBox>("screensBox")),
+      settingsButton(screensBox.Add<ui::Button>("settingsButton")),
+      journalButton(screensBox.Add<ui::Button>("journalButton")),
+      ledgerButton(screensBox.Add<ui::Button>("ledgerButton")),
+      profitLossButton(screensBox.Add<ui::Button>("profitLossButton")),
+      balanceSheetButton(screensBox.Add<ui::Button>("balanceSheetButton")),
+      incomeBreakdownButton(screensBox.Add<ui::Button>("incomeBreakdownButton")),
+      consumptionTaxButton(screensBox.Add<ui::Button>("consumptionTaxButton")),
+      monthlyListButton(screensBox.Add<ui::Button>("monthlyListButton")),
+      trialBalanceButton(screensBox.Add<ui::Button>("trialBalanceButton")),
+      beforeYearBox(Add<ui::GroupBox>("beforeYearBox")),
+      carryOverButton(beforeYearBox.Add<ui::Button>("carryOverButton")),
+      carryOverNote(beforeYearBox.Add<ui::Panel>("carryOverNote")),
+      carryOverText(carryOverNote.Add<ui::Label>("carryOverText")),
+      settingsHint(Add<ui::Label>("settingsHint")),
+      notebookButton(Add<ui::Button>("notebookButton")),
+      leavePanel(Add<ui::Panel>("leavePanel")),
+      otherYearButton(leavePanel.Add<ui::Button>("otherYearButton")),
+      otherYearNote(leavePanel.Add<ui::Panel>("otherYearNote")),
+      otherYearText(otherYearNote.Add<ui::Label>("otherYearText")),
+      quitButton(leavePanel.Add<ui::Button>("quitButton")),
       state_(state),
       notebook_(notebook) {
     Layout();
     FormCreate();
     OnShow = [this](ui::Control&) { FormShow(); };
-    Button1.OnClick = [this](ui::Control&) { Open(links_.settings, true); };
-    Button2.OnClick = [this](ui::Control&) { Open(links_.journal, true); };
-    Button3.OnClick = [this](ui::Control&) { Open(links_.ledger, true); };
-    Button7.OnClick = [this](ui::Control&) { Open(links_.profitLoss, true); };
-    Button6.OnClick = [this](ui::Control&) { Open(links_.balanceSheet, true); };
-    Button12.OnClick = [this](ui::Control&) { Open(links_.consumptionTax, true); };
-    Button8.OnClick = [this](ui::Control&) { Open(links_.trialBalance, true); };
-    Button9.OnClick = [this](ui::Control&) { Open(links_.monthlyList, true); };
-    Button14.OnClick = [this](ui::Control&) {
+    settingsButton.OnClick = [this](ui::Control&) { Open(links_.settings, true); };
+    journalButton.OnClick = [this](ui::Control&) { Open(links_.journal, true); };
+    ledgerButton.OnClick = [this](ui::Control&) { Open(links_.ledger, true); };
+    profitLossButton.OnClick = [this](ui::Control&) { Open(links_.profitLoss, true); };
+    balanceSheetButton.OnClick = [this](ui::Control&) { Open(links_.balanceSheet, true); };
+    consumptionTaxButton.OnClick = [this](ui::Control&) { Open(links_.consumptionTax, true); };
+    trialBalanceButton.OnClick = [this](ui::Control&) { Open(links_.trialBalance, true); };
+    monthlyListButton.OnClick = [this](ui::Control&) { Open(links_.monthlyList, true); };
+    incomeBreakdownButton.OnClick = [this](ui::Control&) {
         Open(links_.incomeBreakdown, true);
         Show();
     };
-    Button5.OnClick = [this](ui::Control&) { Open(links_.carryOver, false); };
-    Button10.OnClick = [this](ui::Control&) { notebook_.Show(); };
-    Button4.OnClick = [this](ui::Control&) { LeaveYear(false); };
-    Button13.OnClick = [this](ui::Control&) { LeaveYear(true); };
+    carryOverButton.OnClick = [this](ui::Control&) { Open(links_.carryOver, false); };
+    notebookButton.OnClick = [this](ui::Control&) { notebook_.Show(); };
+    quitButton.OnClick = [this](ui::Control&) { LeaveYear(false); };
+    otherYearButton.OnClick = [this](ui::Control&) { LeaveYear(true); };
     ApplyLinks();
 }
 
@@ -81,25 +81,31 @@ void MenuScreen::Layout() {
     SetCaption("メニュー ： 青色申告（Morvane）");
     SetColor(kMenuColor);
     SetBorderStyle(ui::BorderStyle::Single);
-    Label1.SetBounds(16, 8, 200, 26);
-    Label1.SetCaption("メニュー");
-    ui::Font title = Label1.Font();
+    menuTitle.SetBounds(16, 8, 200, 26);
+    menuTitle.SetCaption("メニュー");
+    ui::Font title = menuTitle.Font();
     title.bold = true;
     title.pixels = 20;
-    Label1.SetFont(title);
-    Panel2.SetBounds(16, 40, 488, 30);
-    Panel2.SetCaption("対象年 ： 200X年");
-    Panel2.SetBold(true);
+    menuTitle.SetFont(title);
+    yearPanel.SetBounds(16, 40, 488, 30);
+    yearPanel.SetCaption("対象年 ： 200X年");
+    yearPanel.SetBold(true);
 
-    GroupBox2.SetBounds(16, 80, 248, 330);
-    GroupBox2.SetCaption(" 選んでください ");
-    GroupBox2.SetColor(kBoxColor);
+    screensBox.SetBounds(16, 80, 248, 330);
+    screensBox.SetCaption(" 選んでください ");
+    screensBox.SetColor(kBoxColor);
     struct Item {
         ui::Button& button;
         const char* caption;
-    } items[] = {{Button1, "初期設定"},   {Button2, "仕訳日記帳"},     {Button3, "勘定元帳"},
-                 {Button7, "損益計算書"}, {Button6, "貸借対照表"},     {Button14, "収入の内訳"},
-                 {Button12, "消費税"},    {Button9, "月別残高一覧表"}, {Button8, "合計残高試算表"}};
+    } items[] = {{settingsButton, "初期設定"},
+                 {journalButton, "仕訳日記帳"},
+                 {ledgerButton, "勘定元帳"},
+                 {profitLossButton, "損益計算書"},
+                 {balanceSheetButton, "貸借対照表"},
+                 {incomeBreakdownButton, "収入の内訳"},
+                 {consumptionTaxButton, "消費税"},
+                 {monthlyListButton, "月別残高一覧表"},
+                 {trialBalanceButton, "合計残高試算表"}};
     int top = 26;
     for (Item& item : items) {
         item.button.SetBounds(20, top, 208, 30);
@@ -107,33 +113,31 @@ void MenuScreen::Layout() {
         top += 33;
     }
 
-    GroupBox1.SetBounds(280, 80, 224, 196);
-    GroupBox1.SetCaption("　今年の記帳の前に　");
-    GroupBox1.SetColor(kBoxColor);
-    Button5.SetBounds(12, 26, 200, 32);
-    Button5.SetCaption("前年初期設定の引継ぎ");
-    Panel1.SetBounds(12, 66, 200, 118);
-    Panel1.SetColor(kNoteColor);
-    Label2.SetBounds(8, 6, 184, 106);
-    Label2.SetCaption(
+    beforeYearBox.SetBounds(280, 80, 224, 196);
+    beforeYearBox.SetCaption("　今年の記帳の前に　");
+    beforeYearBox.SetColor(kBoxColor);
+    carryOverButton.SetBounds(12, 26, 200, 32);
+    carryOverButton.SetCaption("前年初期設定の引継ぎ");
+    carryOverNote.SetBounds(12, 66, 200, 118);
+    carryOverNote.SetColor(kNoteColor);
+    carryOverText.SetBounds(8, 6, 184, 106);
+    carryOverText.SetCaption(
         "前年の記帳から勘定\n科目、期末残高を翌\n年に引き継ぎます。\n前年の記帳がなけれ\nば「初期設"
         "定」から\n始めます。");
-    Label4.SetBounds(274, 288, 244, 40);
-    Button10.SetBounds(280, 360, 224, 36);
-    Button10.SetCaption("雑記帳の読み書き");
+    settingsHint.SetBounds(274, 288, 244, 40);
+    notebookButton.SetBounds(280, 360, 224, 36);
+    notebookButton.SetCaption("雑記帳の読み書き");
 
-    Panel3.SetBounds(16, 420, 488, 60);
-    Panel3.SetColor(kBoxColor);
-    Button13.SetBounds(10, 12, 150, 36);
-    Button13.SetCaption("別の年次の処理");
-    Button13.SetTag(2);
-    Panel4.SetBounds(170, 6, 150, 48);
-    Panel4.SetColor(kNoteColor);
-    Label3.SetBounds(8, 6, 134, 38);
-    Label3.SetCaption("今の年次を自動\n的に終了します");
-    Button4.SetBounds(330, 12, 148, 36);
-    Button4.SetCaption("終　了");
-    Button4.SetTag(1);
+    leavePanel.SetBounds(16, 420, 488, 60);
+    leavePanel.SetColor(kBoxColor);
+    otherYearButton.SetBounds(10, 12, 150, 36);
+    otherYearButton.SetCaption("別の年次の処理");
+    otherYearNote.SetBounds(170, 6, 150, 48);
+    otherYearNote.SetColor(kNoteColor);
+    otherYearText.SetBounds(8, 6, 134, 38);
+    otherYearText.SetCaption("今の年次を自動\n的に終了します");
+    quitButton.SetBounds(330, 12, 148, 36);
+    quitButton.SetCaption("終　了");
 }
 
 void MenuScreen::FormCreate() {
@@ -149,24 +153,24 @@ void MenuScreen::SetLinks(MenuLinks links) {
 
 void MenuScreen::ApplyLinks() {
     const bool usable = year_usable_;
-    Button1.SetEnabled(usable && links_.settings);
-    Button2.SetEnabled(usable && links_.journal);
-    Button3.SetEnabled(usable && links_.ledger);
-    Button7.SetEnabled(usable && links_.profitLoss);
-    Button6.SetEnabled(usable && links_.balanceSheet);
-    Button8.SetEnabled(usable && links_.trialBalance);
-    Button9.SetEnabled(usable && links_.monthlyList);
-    Button5.SetEnabled(usable && links_.carryOver);
+    settingsButton.SetEnabled(usable && links_.settings);
+    journalButton.SetEnabled(usable && links_.journal);
+    ledgerButton.SetEnabled(usable && links_.ledger);
+    profitLossButton.SetEnabled(usable && links_.profitLoss);
+    balanceSheetButton.SetEnabled(usable && links_.balanceSheet);
+    trialBalanceButton.SetEnabled(usable && links_.trialBalance);
+    monthlyListButton.SetEnabled(usable && links_.monthlyList);
+    carryOverButton.SetEnabled(usable && links_.carryOver);
     RefreshTenantAndTaxButtons();
 }
 
 void MenuScreen::RefreshTenantAndTaxButtons() {
     const bool tenants = year_usable_ && state_.books.TenantCount > 0;
-    Button14.SetEnabled(tenants && links_.incomeBreakdown);
-    Button14.SetBold(tenants);
+    incomeBreakdownButton.SetEnabled(tenants && links_.incomeBreakdown);
+    incomeBreakdownButton.SetBold(tenants);
     const bool simplified = year_usable_ && state_.books.TaxSimplified == 1;
-    Button12.SetEnabled(simplified && links_.consumptionTax);
-    Button12.SetBold(simplified);
+    consumptionTaxButton.SetEnabled(simplified && links_.consumptionTax);
+    consumptionTaxButton.SetBold(simplified);
 }
 
 void MenuScreen::Open(const std::function<void()>& action, bool hideMenu) {
@@ -180,15 +184,15 @@ void MenuScreen::Open(const std::function<void()>& action, bool hideMenu) {
 void MenuScreen::FormShow() {
     SetLeft(192);
     SetTop(115);
-    Label4.SetCaption(
+    settingsHint.SetCaption(
         "仕訳モデルの設定は仕訳日記帳で行います。\nそのほかの設定は初期設定で行います。");
     if (state_.app.YearOpen)
         return;
     state_.app.YearOpen = 1;
     SetCloseBoxEnabled(false);
     state_.app.LargeScreen = App().ScreenSize().height > 768 ? 1 : 0;
-    SetWidth(GroupBox1.Left() + GroupBox1.Width() + GroupBox2.Left());
-    SetHeight(Panel3.Top() + Panel3.Height() + 2 * Panel2.Top());
+    SetWidth(beforeYearBox.Left() + beforeYearBox.Width() + screensBox.Left());
+    SetHeight(leavePanel.Top() + leavePanel.Height() + 2 * yearPanel.Top());
     if (!OpenYear())
         Quit();
 }
@@ -209,11 +213,11 @@ void MenuScreen::LoadYear() {
     morvane::Books& books = state_.books;
     std::string error;
     {
-        WaitBoxScope wait(App(), state_.app.StartChoice == 1);
+        WaitBoxScope wait(App(), state_.app.StartChoice == StartDialog::kRebuild);
         DialogMessages messages(App().dialogs());
         try {
             morvane::LoadYearBooks(books, state_.app.DataRoot, books.TargetYear,
-                                   state_.app.StartChoice == 1, messages);
+                                   state_.app.StartChoice == StartDialog::kRebuild, messages);
             year_usable_ = true;
         } catch (const std::exception& e) {
             // Partly read books must never be written over the files.
@@ -221,8 +225,8 @@ void MenuScreen::LoadYear() {
             books.SwkChanged = books.CtrlChanged = books.TenantChanged = 0;
             error = e.what();
         }
-        Panel2.SetCaption("対象年：" +
-                          books.YearTitle);  // the paths are set before anything is read
+        yearPanel.SetCaption("対象年：" +
+                             books.YearTitle);  // the paths are set before anything is read
         try {
             morvane::LoadNotebook(state_.notebook, books.MemoFile);
         } catch (const std::exception& e) {

@@ -34,29 +34,29 @@ class MenuScreen : public ui::Form {
     // False after a year could not be read: nothing of it will be saved.
     bool YearUsable() const { return year_usable_; }
 
-    ui::Label& Label1;
-    ui::Panel& Panel2;
-    ui::GroupBox& GroupBox2;
-    ui::Button& Button1;   // 初期設定
-    ui::Button& Button2;   // 仕訳日記帳
-    ui::Button& Button3;   // 勘定元帳
-    ui::Button& Button7;   // 損益計算書
-    ui::Button& Button6;   // 貸借対照表
-    ui::Button& Button14;  // 収入の内訳
-    ui::Button& Button12;  // 消費税
-    ui::Button& Button9;   // 月別残高一覧表
-    ui::Button& Button8;   // 合計残高試算表
-    ui::GroupBox& GroupBox1;
-    ui::Button& Button5;  // 前年初期設定の引継ぎ
-    ui::Panel& Panel1;
-    ui::Label& Label2;
-    ui::Label& Label4;
-    ui::Button& Button10;  // 雑記帳の読み書き
-    ui::Panel& Panel3;
-    ui::Button& Button13;  // 別の年次の処理
-    ui::Panel& Panel4;
-    ui::Label& Label3;
-    ui::Button& Button4;  // 終　了
+    ui::Label& menuTitle;
+    ui::Panel& yearPanel;
+    ui::GroupBox& screensBox;
+    ui::Button& settingsButton;         // 初期設定
+    ui::Button& journalButton;          // 仕訳日記帳
+    ui::Button& ledgerButton;           // 勘定元帳
+    ui::Button& profitLossButton;       // 損益計算書
+    ui::Button& balanceSheetButton;     // 貸借対照表
+    ui::Button& incomeBreakdownButton;  // 収入の内訳
+    ui::Button& consumptionTaxButton;   // 消費税
+    ui::Button& monthlyListButton;      // 月別残高一覧表
+    ui::Button& trialBalanceButton;     // 合計残高試算表
+    ui::GroupBox& beforeYearBox;
+    ui::Button& carryOverButton;  // 前年初期設定の引継ぎ
+    ui::Panel& carryOverNote;
+    ui::Label& carryOverText;
+    ui::Label& settingsHint;
+    ui::Button& notebookButton;  // 雑記帳の読み書き
+    ui::Panel& leavePanel;
+    ui::Button& otherYearButton;  // 別の年次の処理
+    ui::Panel& otherYearNote;
+    ui::Label& otherYearText;
+    ui::Button& quitButton;  // 終　了
 
     // Enables 収入の内訳 and 消費税 from the tenants and the tax mode.
     void RefreshTenantAndTaxButtons();

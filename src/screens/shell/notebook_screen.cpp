@@ -8,68 +8,68 @@
 namespace screens {
 
 NotebookScreen::NotebookScreen(ui::Application& app, ProgramState& state)
-    : ui::Form(app, "TForm12"),
-      Label1(Add<ui::Label>("Label1")),
-      Memo1(Add<ui::Memo>("Memo1")),
-      Button1(Add<ui::Button>("Button1")),
-      Button2(Add<ui::Button>("Button2")),
-      Button4(Add<ui::Button>("Button4")),
-      Button3(Add<ui::Button>("Button3")),
+    : ui::Form(app, "notebook"),
+      instructionLabel(Add<ui::Label>("instructionLabel")),
+      noteMemo(Add<ui::Memo>("noteMemo")),
+      clearAllButton(Add<ui::Button>("clearAllButton")),
+      copyButton(Add<ui::Button>("copyButton")),
+      pasteButton(Add<ui::Button>("pasteButton")),
+      closeButton(Add<ui::Button>("closeButton")),
       state_(state) {
     SetCaption("雑記帳");
     SetBounds(584, 146, 520, 470);
     SetCloseBoxEnabled(false);
-    Label1.SetBounds(12, 8, 400, 18);
-    Label1.SetCaption("下の枠内に自由に記入してください");
-    Memo1.SetBounds(12, 30, 496, 380);
-    Memo1.SetScrollBars(ui::ScrollBars::Vertical);
-    Memo1.SetWordWrap(false);
-    ui::Font fixed = Memo1.Font();
+    instructionLabel.SetBounds(12, 8, 400, 18);
+    instructionLabel.SetCaption("下の枠内に自由に記入してください");
+    noteMemo.SetBounds(12, 30, 496, 380);
+    noteMemo.SetScrollBars(ui::ScrollBars::Vertical);
+    noteMemo.SetWordWrap(false);
+    ui::Font fixed = noteMemo.Font();
     fixed.family = ui::FontFamily::Fixed;
-    Memo1.SetFont(fixed);
+    noteMemo.SetFont(fixed);
     const char* captions[] = {"全文削除", "コピー", "貼り付け", "閉じる"};
-    ui::Button* buttons[] = {&Button1, &Button2, &Button4, &Button3};
+    ui::Button* buttons[] = {&clearAllButton, &copyButton, &pasteButton, &closeButton};
     for (int i = 0; i < 4; ++i) {
         buttons[i]->SetBounds(12 + i * 124, 420, 116, 36);
         buttons[i]->SetCaption(captions[i]);
     }
-    OnShow = [this](ui::Control&) { FocusControl(Memo1); };
-    Button1.OnClick = [this](ui::Control&) { Button1Click(); };
-    Button2.OnClick = [this](ui::Control&) {
-        App().SetClipboardText(Memo1.SelText());
-        FocusControl(Memo1);
+    OnShow = [this](ui::Control&) { FocusControl(noteMemo); };
+    clearAllButton.OnClick = [this](ui::Control&) { OnClearAllClick(); };
+    copyButton.OnClick = [this](ui::Control&) {
+        App().SetClipboardText(noteMemo.SelText());
+        FocusControl(noteMemo);
     };
-    Button4.OnClick = [this](ui::Control&) {
-        Memo1.InsertText(App().ClipboardText());
-        FocusControl(Memo1);
+    pasteButton.OnClick = [this](ui::Control&) {
+        noteMemo.InsertText(App().ClipboardText());
+        FocusControl(noteMemo);
     };
-    Button3.OnClick = [this](ui::Control&) { Hide(); };
+    closeButton.OnClick = [this](ui::Control&) { Hide(); };
 }
 
 void NotebookScreen::LoadFromState() {
-    Memo1.SetText(state_.notebook.Text);
-    Memo1.SetModified(state_.notebook.Modified);
+    noteMemo.SetText(state_.notebook.Text);
+    noteMemo.SetModified(state_.notebook.Modified);
 }
 
 void NotebookScreen::StoreToState() {
-    state_.notebook.Text = Memo1.Text();
-    state_.notebook.Modified = Memo1.Modified();
+    state_.notebook.Text = noteMemo.Text();
+    state_.notebook.Modified = noteMemo.Modified();
 }
 
-void NotebookScreen::Button1Click() {
+void NotebookScreen::OnClearAllClick() {
     const std::string& file = state_.books.MemoFile;
     const bool exists = morvane::DataFilePresent(file);
     const char* question = exists ? "雑記帳.txtﾌｧｲﾙも削除されますが、\n本当に削除していいのですか"
                                   : "本当に削除していいのですか";
     if (App().dialogs().Confirm(question) == ui::Answer::Yes) {
-        Memo1.SetText("");
-        Memo1.SetModified(false);
+        noteMemo.SetText("");
+        noteMemo.SetModified(false);
         StoreToState();
         std::error_code ec;
         if (exists && !std::filesystem::remove(file, ec))
             throw morvane::IoError(file + " を削除できません: " + ec.message());
     }
-    FocusControl(Memo1);
+    FocusControl(noteMemo);
 }
 
 }  // namespace screens

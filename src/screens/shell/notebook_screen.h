@@ -15,15 +15,15 @@ class NotebookScreen : public ui::Form {
     // The memo's text into the shared notebook (the modified flag included).
     void StoreToState();
 
-    ui::Label& Label1;
-    ui::Memo& Memo1;
-    ui::Button& Button1;  // 全文削除
-    ui::Button& Button2;  // コピー
-    ui::Button& Button4;  // 貼り付け
-    ui::Button& Button3;  // 閉じる
+    ui::Label& instructionLabel;
+    ui::Memo& noteMemo;
+    ui::Button& clearAllButton;  // 全文削除
+    ui::Button& copyButton;      // コピー
+    ui::Button& pasteButton;     // 貼り付け
+    ui::Button& closeButton;     // 閉じる
 
   private:
-    void Button1Click();
+    void OnClearAllClick();
 
     ProgramState& state_;
 };

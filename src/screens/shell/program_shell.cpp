@@ -16,7 +16,7 @@ void ProgramShell::Start() {
         splash.Show();
         app_.ProcessEvents();
         CreateScreens([&](int step) {
-            splash.ProgressBar1.StepBy(step);
+            splash.progressBar.StepBy(step);
             app_.ProcessEvents();
         });
         splash.Hide();

@@ -10,8 +10,8 @@ namespace screens {
 class SplashScreen : public ui::Form {
   public:
     explicit SplashScreen(ui::Application& app);
-    ui::Panel& Panel1;
-    ui::ProgressBar& ProgressBar1;
+    ui::Panel& titlePanel;
+    ui::ProgressBar& progressBar;
 };
 
 }  // namespace screens

@@ -5,14 +5,14 @@
 namespace screens {
 
 WaitBox::WaitBox(ui::Application& app, bool rebuilding)
-    : ui::Form(app, "TForm24"), Panel1(Add<ui::Panel>("Panel1")) {
+    : ui::Form(app, "wait"), messagePanel(Add<ui::Panel>("messagePanel")) {
     SetCaption("不動産");
     SetBounds(560, 260, 220, 80);
     SetColor(ui::Rgb(155, 255, 181));
     SetCloseBoxEnabled(false);
     SetBorderStyle(ui::BorderStyle::Dialog);
-    Panel1.SetBounds(16, 16, 188, 48);
-    Panel1.SetCaption(rebuilding ? "再構築中です..." : "呼出し中です...");
+    messagePanel.SetBounds(16, 16, 188, 48);
+    messagePanel.SetCaption(rebuilding ? "再構築中です..." : "呼出し中です...");
 }
 
 WaitBoxScope::WaitBoxScope(ui::Application& app, bool rebuilding)

@@ -11,7 +11,7 @@ namespace screens {
 class WaitBox : public ui::Form {
   public:
     WaitBox(ui::Application& app, bool rebuilding);
-    ui::Panel& Panel1;
+    ui::Panel& messagePanel;
 };
 
 // Shows the wait box and paints it at once; closes it when it goes out of scope.

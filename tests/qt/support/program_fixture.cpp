@@ -15,10 +15,11 @@ ProgramFixture::ProgramFixture() {
 void ProgramFixture::StartNewYear(BoxAnswerer& boxes) {
     boxes.Expect("新しい年次です。処理を続けますか", "はい");
     Script script;
-    script.When([] { return ModalWindowNamed("TForm8") != nullptr; },
+    script.When([] { return ModalWindowNamed("startup") != nullptr; },
                 [] {
-                    QWidget* dialog = ModalWindowNamed("TForm8");
-                    QTest::mouseClick(Find<QRadioButton>(dialog, "RadioButton1"), Qt::LeftButton);
+                    QWidget* dialog = ModalWindowNamed("startup");
+                    QTest::mouseClick(Find<QRadioButton>(dialog, "bookkeepingRadio"),
+                                      Qt::LeftButton);
                     QTest::keyClicks(dialog->focusWidget(), "2016");
                     QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
                 });

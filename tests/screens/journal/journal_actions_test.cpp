@@ -8,16 +8,16 @@ namespace {
 
 TEST_F(JournalTest, NewRowIsStoredPostedAndListed) {
     Open();
-    Click(screen.RadioButton1);
-    EnterText(screen.Edit1, "A1");
-    EnterText(screen.Edit2, "4/5");
-    EnterText(screen.Edit3, "740");
-    EnterText(screen.Edit13, "12000");
-    EnterText(screen.Edit5, "100");
-    PressEnter(screen.Edit7);
-    EnterText(screen.Edit8, "固定資産税");
-    EXPECT_EQ(Focused(), &screen.Button2);
-    Click(screen.Button2);
+    Click(screen.newAction);
+    EnterText(screen.voucherNumber, "A1");
+    EnterText(screen.monthDay, "4/5");
+    EnterText(screen.debitCode, "740");
+    EnterText(screen.debitAmount, "12000");
+    EnterText(screen.creditCode, "100");
+    PressEnter(screen.creditAmount);
+    EnterText(screen.description, "固定資産税");
+    EXPECT_EQ(Focused(), &screen.actionButton);
+    Click(screen.actionButton);
 
     ASSERT_EQ(books().SwkCount, 1);
     const morvane::TSwkArray& r = books().SwkArray[0];
@@ -43,23 +43,23 @@ TEST_F(JournalTest, NewRowIsStoredPostedAndListed) {
         "*",        "",       "", "1",   "A1",     "04/05",  "", "740",
         "租税公課", "12,000", "", "100", "現　金", "12,000", "", "固定資産税"};
     for (int c = 0; c < 16; ++c) EXPECT_EQ(Cell(c, 1), expected[c]) << "column " << c;
-    EXPECT_EQ(screen.StringGrid4.RowCount(), 5);
+    EXPECT_EQ(screen.journalList.RowCount(), 5);
     // The input row is empty and ready for the next row.
-    EXPECT_EQ(screen.Edit3.Text(), "");
-    EXPECT_EQ(screen.Edit8.Text(), "");
-    EXPECT_EQ(Focused(), &screen.Edit1);
-    EXPECT_FALSE(screen.Button2.Font().bold);
-    EXPECT_EQ(screen.Button2.Caption(), "新 規");
+    EXPECT_EQ(screen.debitCode.Text(), "");
+    EXPECT_EQ(screen.description.Text(), "");
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
+    EXPECT_FALSE(screen.actionButton.Font().bold);
+    EXPECT_EQ(screen.actionButton.Caption(), "新 規");
 }
 
 TEST_F(JournalTest, CorrectionReplacesTheRowAndMovesTheTotals) {
     SetRows(Rows(5));
     Open();
-    Click(screen.RadioButton2);
-    EnterText(screen.Edit9, "3");
-    EXPECT_EQ(screen.Edit3.Text(), "100");
-    Focus(screen.Edit3);
-    EnterText(screen.Edit3, "750");
+    Click(screen.correctAction);
+    EnterText(screen.serialNumber, "3");
+    EXPECT_EQ(screen.debitCode.Text(), "100");
+    Focus(screen.debitCode);
+    EnterText(screen.debitCode, "750");
     ClickAction(kCorrect, ui::Answer::No);
     EXPECT_EQ(books().SwkArray[2].KariCode, "100");
     ClickAction(kCorrect, ui::Answer::Yes);
@@ -73,8 +73,8 @@ TEST_F(JournalTest, CorrectionReplacesTheRowAndMovesTheTotals) {
     EXPECT_EQ(Cell(kKariCode, 3), "750");
     EXPECT_EQ(Cell(kKariName, 3), "損害保険料");
     // No transfer pending: the sequence number is emptied and gets the focus.
-    EXPECT_EQ(screen.Edit9.Text(), "");
-    EXPECT_EQ(Focused(), &screen.Edit9);
+    EXPECT_EQ(screen.serialNumber.Text(), "");
+    EXPECT_EQ(Focused(), &screen.serialNumber);
 }
 
 // The journal and the list agree after a correction: the row keeps its mark.
@@ -84,12 +84,12 @@ TEST_F(JournalTest, CorrectionKeepsTheStickyMarkInTheJournalAndTheList) {
     rows[2].Fusen = "x";
     SetRows(rows);
     Open();
-    Click(screen.RadioButton2);
+    Click(screen.correctAction);
     for (const char* n : {"2", "3"}) {
         SCOPED_TRACE(n);
-        EnterText(screen.Edit9, n);
-        Focus(screen.Edit8);
-        Retype(screen.Edit8, "訂正済");
+        EnterText(screen.serialNumber, n);
+        Focus(screen.description);
+        Retype(screen.description, "訂正済");
         ClickAction(kCorrect, ui::Answer::Yes);
     }
     EXPECT_EQ(books().SwkArray[1].Fusen, "v");
@@ -102,9 +102,9 @@ TEST_F(JournalTest, CorrectionKeepsTheStickyMarkInTheJournalAndTheList) {
 TEST_F(JournalTest, DeletingRowThreeOfTenRenumbersJournalAndList) {
     SetRows(DescribedRows(10));
     Open();
-    Click(screen.RadioButton3);
-    EnterText(screen.Edit9, "3");
-    EXPECT_EQ(Focused(), &screen.Button2);
+    Click(screen.deleteAction);
+    EnterText(screen.serialNumber, "3");
+    EXPECT_EQ(Focused(), &screen.actionButton);
     ClickAction(kDelete, ui::Answer::No);
     EXPECT_EQ(books().SwkCount, 10);
     ClickAction(kDelete, ui::Answer::Yes);
@@ -115,7 +115,7 @@ TEST_F(JournalTest, DeletingRowThreeOfTenRenumbersJournalAndList) {
     EXPECT_EQ(Cell(kComnt, 3), "row4");
     EXPECT_EQ(Cell(kComnt, 9), "row10");
     EXPECT_EQ(Cell(kComnt, 10), "");
-    EXPECT_EQ(screen.StringGrid4.RowCount(), 13);
+    EXPECT_EQ(screen.journalList.RowCount(), 13);
     EXPECT_EQ(Debit("100"), 9000);
     EXPECT_EQ(Uses("700"), 9);
 }
@@ -125,12 +125,12 @@ TEST_F(JournalTest, InsertingBeforeRowFiveOfTen) {
     rows[4].Fusen = "v";
     SetRows(rows);
     Open();
-    Click(screen.RadioButton4);
-    EnterText(screen.Edit9, "5");
-    EXPECT_EQ(Focused(), &screen.Edit1);
-    EXPECT_EQ(screen.Edit2.Text(), "");  // the row is not taken into the input row
+    Click(screen.insertAction);
+    EnterText(screen.serialNumber, "5");
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
+    EXPECT_EQ(screen.monthDay.Text(), "");  // the row is not taken into the input row
     EnterRow("4/1", "750", "3000", "100", "new");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     ASSERT_EQ(books().SwkCount, 11);
     EXPECT_EQ(books().SwkArray[4].Comnt, "new");
     EXPECT_EQ(books().SwkArray[4].SerNo, "5");
@@ -148,44 +148,44 @@ TEST_F(JournalTest, InsertingBeforeRowFiveOfTen) {
     EXPECT_EQ(Cell(kMark, 6), "*");
     EXPECT_EQ(Cell(kMark, 5), "");
     EXPECT_EQ(screen.SwkMarkRow(), 6);
-    EXPECT_EQ(screen.Edit9.Text(), "6");
+    EXPECT_EQ(screen.serialNumber.Text(), "6");
     EXPECT_EQ(Debit("750"), 3000);
     EXPECT_EQ(Credit("100"), 3000);
     EXPECT_EQ(Debit("100"), 10000);
-    EXPECT_EQ(screen.StringGrid4.RowCount(), 15);
+    EXPECT_EQ(screen.journalList.RowCount(), 15);
 }
 
 TEST_F(JournalTest, NewRowsKeepTheMarkedRowOnTheWorkingPage) {
     SetRows(Rows(30));
     Open();
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     EXPECT_EQ(screen.SwkTopRow(), 14);
     EnterRow("4/2", "740", "500", "100", "");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     EXPECT_EQ(screen.SwkMarkRow(), 31);
     EXPECT_EQ(Cell(kMark, 31), "*");
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 15);  // 31 - 14 + 1 = 18 > 17
+    EXPECT_EQ(screen.journalList.TopRow(), 15);  // 31 - 14 + 1 = 18 > 17
     EXPECT_EQ(screen.SwkTopRow(), 15);
     EnterRow("4/2", "740", "500", "100", "");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     EXPECT_EQ(Cell(kMark, 31), "");
     EXPECT_EQ(Cell(kMark, 32), "*");
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 16);
+    EXPECT_EQ(screen.journalList.TopRow(), 16);
 }
 
 TEST_F(JournalTest, CorrectionReturnsTheListToTheRememberedTopRow) {
     SetRows(Rows(40));
     Open();
-    Click(screen.RadioButton2);
-    screen.StringGrid4.SetTopRow(10);
-    EnterText(screen.Edit9, "12");
+    Click(screen.correctAction);
+    screen.journalList.SetTopRow(10);
+    EnterText(screen.serialNumber, "12");
     EXPECT_EQ(screen.SwkTopRow(), 10);
-    Focus(screen.Edit8);
-    EnterText(screen.Edit8, "x");
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 10);
-    screen.StringGrid4.SetTopRow(1);
+    Focus(screen.description);
+    EnterText(screen.description, "x");
+    EXPECT_EQ(screen.journalList.TopRow(), 10);
+    screen.journalList.SetTopRow(1);
     ClickAction(kCorrect, ui::Answer::Yes);
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 10);
+    EXPECT_EQ(screen.journalList.TopRow(), 10);
 }
 
 TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
@@ -206,56 +206,56 @@ TEST_F(JournalTest, TheButtonChecksWhatEnterWouldHaveChecked) {
         const char* message;
         ui::Control& focus;
     } cases[] = {
-        {"no sequence number", screen.RadioButton2, "", "04/01", "740", "1", "100", "1",
-         MessageKind::Warning, "連番が無指定です", screen.Edit9},
-        {"separator", screen.RadioButton1, "", "04/01", "----", "1", "100", "1", MessageKind::Info,
-         kSeparator, screen.Button3},
-        {"credit separator", screen.RadioButton1, "", "04/01", "740", "1", "----", "1",
-         MessageKind::Info, kSeparator, screen.Button3},
-        {"nothing on a dated row", screen.RadioButton1, "", "04/01", "", "", "", "",
-         MessageKind::Warning, kSideError, screen.Edit3},
-        {"code without amount", screen.RadioButton1, "", "04/01", "740", "", "100", "1",
-         MessageKind::Warning, kSideError, screen.Edit3},
-        {"amount without code", screen.RadioButton1, "", "04/01", "740", "1", "", "1",
-         MessageKind::Warning, kSideError, screen.Edit3},
-        {"comment row with a code", screen.RadioButton1, "", "", "740", "", "", "",
+        {"no sequence number", screen.correctAction, "", "04/01", "740", "1", "100", "1",
+         MessageKind::Warning, "連番が無指定です", screen.serialNumber},
+        {"separator", screen.newAction, "", "04/01", "----", "1", "100", "1", MessageKind::Info,
+         kSeparator, screen.clearInputButton},
+        {"credit separator", screen.newAction, "", "04/01", "740", "1", "----", "1",
+         MessageKind::Info, kSeparator, screen.clearInputButton},
+        {"nothing on a dated row", screen.newAction, "", "04/01", "", "", "", "",
+         MessageKind::Warning, kSideError, screen.debitCode},
+        {"code without amount", screen.newAction, "", "04/01", "740", "", "100", "1",
+         MessageKind::Warning, kSideError, screen.debitCode},
+        {"amount without code", screen.newAction, "", "04/01", "740", "1", "", "1",
+         MessageKind::Warning, kSideError, screen.debitCode},
+        {"comment row with a code", screen.newAction, "", "", "740", "", "", "",
          MessageKind::Warning,
          "月/日がないのでｺﾒﾝﾄ行です。\nｺﾒﾝﾄは摘要以外は無記入で\nす。確認してください。",
-         screen.Edit2},
-        {"date typed without Enter", screen.RadioButton1, "", "4/1", "740", "1", "100", "1",
+         screen.monthDay},
+        {"date typed without Enter", screen.newAction, "", "4/1", "740", "1", "100", "1",
          MessageKind::Info, "月/日のあやまり\n  月/日を再入力しEnterｷｰで\n  入力を終えます。",
-         screen.Edit2},
-        {"sequence number past the end", screen.RadioButton4, "4", "04/01", "740", "1", "100", "1",
-         MessageKind::Info, "連番が登録数を越えています\n再入力してください", screen.Edit9},
-        {"sequence number of zeros", screen.RadioButton3, "0", "", "", "", "", "",
+         screen.monthDay},
+        {"sequence number past the end", screen.insertAction, "4", "04/01", "740", "1", "100", "1",
+         MessageKind::Info, "連番が登録数を越えています\n再入力してください", screen.serialNumber},
+        {"sequence number of zeros", screen.deleteAction, "0", "", "", "", "", "",
          MessageKind::Info, "連番のあやまり\n 1 入力されてない\n 2 すべてゼロ数字\n 3 数字でない",
-         screen.Edit9},
-        {"amount that is no number", screen.RadioButton1, "", "04/01", "740", "1x", "100", "1",
+         screen.serialNumber},
+        {"amount that is no number", screen.newAction, "", "04/01", "740", "1x", "100", "1",
          MessageKind::Info, "金額のあやまり\n 1 入力されてない\n 2 すべてゼロ数字\n 3 数字でない",
-         screen.Edit13},
+         screen.debitAmount},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Click(c.action);
-        screen.Edit9.SetText(c.serNo);
+        screen.serialNumber.SetText(c.serNo);
         FillInput(c.monDay, c.kari, c.kariKin, c.kasi, c.kasiKin);
         if (c.kind == MessageKind::Warning)
             app.Dialogs().ExpectWarning(c.message);
         else
             app.Dialogs().ExpectInfo(c.message);
-        Click(screen.Button2);
+        Click(screen.actionButton);
         EXPECT_EQ(Focused(), &c.focus);
         EXPECT_EQ(books().SwkCount, 3);
-        EXPECT_EQ(screen.Panel3.Caption(), "");
+        EXPECT_EQ(screen.monthDayStore.Caption(), "");
     }
     EXPECT_EQ(books().SwkChanged, 0);
 }
 
 TEST_F(JournalTest, AmountsTypedWithoutEnterAreStoredFormatted) {
     Open();
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     FillInput("04/01", "740", "1234", "100", "1234");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     ASSERT_EQ(books().SwkCount, 1);
     EXPECT_EQ(books().SwkArray[0].KariKin, "1,234");
     EXPECT_EQ(Cell(kKasiKin, 1), "1,234");
@@ -266,26 +266,26 @@ TEST_F(JournalTest, AmountsTypedWithoutEnterAreStoredFormatted) {
 
 TEST_F(JournalTest, CommentRowsAndOneSidedRowsAreStored) {
     Open();
-    Click(screen.RadioButton1);
-    screen.Edit8.SetText("以下　諸口");
-    Click(screen.Button2);
+    Click(screen.newAction);
+    screen.description.SetText("以下　諸口");
+    Click(screen.actionButton);
     FillInput("04/02", "740", "500", "", "");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     ASSERT_EQ(books().SwkCount, 2);
     EXPECT_EQ(books().SwkArray[0].MonDay, "");
     EXPECT_EQ(books().SwkArray[0].Comnt, "以下　諸口");
     EXPECT_EQ(books().SwkArray[1].KasiCode, "");
     EXPECT_EQ(Debit("740"), 500);
     // The store holds the last dated row only.
-    EXPECT_EQ(screen.Panel3.Caption(), "04/02");
+    EXPECT_EQ(screen.monthDayStore.Caption(), "04/02");
 }
 
 TEST_F(JournalTest, ACodeNotInTheChartIsStoredAndReportedByThePosting) {
     Open();
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     FillInput("04/01", "745", "500", "100", "500");
     app.Dialogs().ExpectInfo("科目ｺｰﾄﾞ：745 がありません。\n無視します");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     EXPECT_EQ(books().SwkCount, 1);
     EXPECT_EQ(Credit("100"), 500);
 }
@@ -295,22 +295,22 @@ TEST_F(JournalTest, NineThousandNineHundredNinetyNineRowsAreTheLimit) {
     Open();
     const std::string limit =
         "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。";
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     EnterRow("4/1", "740", "1", "100", "");
     app.Dialogs().ExpectWarning(limit);
-    Click(screen.Button2);
-    Click(screen.RadioButton4);
-    EnterText(screen.Edit9, "1");
+    Click(screen.actionButton);
+    Click(screen.insertAction);
+    EnterText(screen.serialNumber, "1");
     EnterRow("4/1", "740", "1", "100", "");
     app.Dialogs().ExpectWarning(limit);
-    Click(screen.Button2);
+    Click(screen.actionButton);
     EXPECT_EQ(books().SwkCount, 9999);
     // 訂正 and 削除 still work.
-    Click(screen.RadioButton2);
-    EnterText(screen.Edit9, "9999");
+    Click(screen.correctAction);
+    EnterText(screen.serialNumber, "9999");
     ClickAction(kCorrect, ui::Answer::Yes);
-    Click(screen.RadioButton3);
-    EnterText(screen.Edit9, "1");
+    Click(screen.deleteAction);
+    EnterText(screen.serialNumber, "1");
     ClickAction(kDelete, ui::Answer::Yes);
     EXPECT_EQ(books().SwkCount, 9998);
     EXPECT_EQ(Cell(kSerNo, 9998), "9998");
@@ -319,13 +319,15 @@ TEST_F(JournalTest, NineThousandNineHundredNinetyNineRowsAreTheLimit) {
 TEST_F(JournalTest, ClearButtonEmptiesTheInputRowButNotTheSequenceNumberUnderATransfer) {
     SetRows(Rows(3));
     Open();
-    Click(screen.RadioButton2);
-    EnterText(screen.Edit9, "2");
-    Click(screen.Button3);
-    for (ui::Edit* e : {&screen.Edit9, &screen.Edit1, &screen.Edit2, &screen.Edit3, &screen.Edit4,
-                        &screen.Edit13, &screen.Edit5, &screen.Edit6, &screen.Edit7, &screen.Edit8})
+    Click(screen.correctAction);
+    EnterText(screen.serialNumber, "2");
+    Click(screen.clearInputButton);
+    for (ui::Edit* e :
+         {&screen.serialNumber, &screen.voucherNumber, &screen.monthDay, &screen.debitCode,
+          &screen.debitName, &screen.debitAmount, &screen.creditCode, &screen.creditName,
+          &screen.creditAmount, &screen.description})
         EXPECT_EQ(e->Text(), "") << e->Name();
-    EXPECT_EQ(Focused(), &screen.Edit9);
+    EXPECT_EQ(Focused(), &screen.serialNumber);
 }
 
 // Three model rows: the first at once, the others after each 新規.
@@ -335,27 +337,27 @@ TEST_F(JournalTest, ATransferOfThreeModelRows) {
             {"740", "租税公課", "", "100", "現　金", "", "model" + std::to_string(i + 1)});
     books().SwkMdlCount = 3;
     Open();
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     screen.StartModelTransfer(0, 3);
-    EXPECT_EQ(screen.Edit10.Text(), "2");
-    EXPECT_EQ(screen.Edit8.Text(), "model1");
-    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(screen.transferLeft.Text(), "2");
+    EXPECT_EQ(screen.description.Text(), "model1");
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
     auto complete = [&] {
-        screen.Edit2.SetText("04/01");
-        screen.Edit13.SetText("100");
-        screen.Edit7.SetText("100");
-        Click(screen.Button2);
+        screen.monthDay.SetText("04/01");
+        screen.debitAmount.SetText("100");
+        screen.creditAmount.SetText("100");
+        Click(screen.actionButton);
     };
     complete();
-    EXPECT_EQ(screen.Edit10.Text(), "1");
-    EXPECT_EQ(screen.Edit8.Text(), "model2");
-    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(screen.transferLeft.Text(), "1");
+    EXPECT_EQ(screen.description.Text(), "model2");
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
     complete();
-    EXPECT_EQ(screen.Edit10.Text(), "0");
-    EXPECT_EQ(screen.Edit8.Text(), "model3");
+    EXPECT_EQ(screen.transferLeft.Text(), "0");
+    EXPECT_EQ(screen.description.Text(), "model3");
     app.Dialogs().ExpectInfo("仕訳モデルからの転送は\nすべて終りました");
     complete();
-    EXPECT_EQ(screen.Edit10.Text(), "");
+    EXPECT_EQ(screen.transferLeft.Text(), "");
     EXPECT_EQ(books().SwkCount, 3);
     EXPECT_EQ(books().SwkArray[2].Comnt, "model3");
     EXPECT_EQ(books().SwkArray[2].KariName, "租税公課");
@@ -369,57 +371,57 @@ TEST_F(JournalTest, ClearSkipsATransferredRowAndCorrectionDoesNotAdvance) {
         rows.back().KariName = "損害保険料";
     }
     Open();
-    Click(screen.RadioButton2);
+    Click(screen.correctAction);
     screen.StartOtherYearTransfer(rows);
-    EXPECT_EQ(screen.Edit10.Text(), "2");
-    EXPECT_EQ(screen.Edit8.Text(), "other1");
-    EXPECT_EQ(screen.Edit4.Text(), "損害保険料");
-    Click(screen.Button3);
-    EXPECT_EQ(screen.Edit10.Text(), "1");
-    EXPECT_EQ(screen.Edit8.Text(), "other2");
+    EXPECT_EQ(screen.transferLeft.Text(), "2");
+    EXPECT_EQ(screen.description.Text(), "other1");
+    EXPECT_EQ(screen.debitName.Text(), "損害保険料");
+    Click(screen.clearInputButton);
+    EXPECT_EQ(screen.transferLeft.Text(), "1");
+    EXPECT_EQ(screen.description.Text(), "other2");
     // A correction takes the transferred row but the transfer stays where it is.
-    Focus(screen.Edit9);
-    EnterText(screen.Edit9, "1");
-    screen.Edit3.SetText("750");
-    screen.Edit8.SetText("other2");
+    Focus(screen.serialNumber);
+    EnterText(screen.serialNumber, "1");
+    screen.debitCode.SetText("750");
+    screen.description.SetText("other2");
     ClickAction(kCorrect, ui::Answer::Yes);
     EXPECT_EQ(books().SwkArray[0].KariCode, "750");
-    EXPECT_EQ(screen.Edit10.Text(), "1");
-    EXPECT_EQ(screen.Edit9.Text(), "1");  // kept while a transfer is pending
-    EXPECT_EQ(Focused(), &screen.Edit1);
-    Click(screen.Button3);
-    EXPECT_EQ(screen.Edit8.Text(), "other3");
-    EXPECT_EQ(screen.Edit10.Text(), "0");
+    EXPECT_EQ(screen.transferLeft.Text(), "1");
+    EXPECT_EQ(screen.serialNumber.Text(), "1");  // kept while a transfer is pending
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
+    Click(screen.clearInputButton);
+    EXPECT_EQ(screen.description.Text(), "other3");
+    EXPECT_EQ(screen.transferLeft.Text(), "0");
     app.Dialogs().ExpectInfo("他年次の仕訳日記帳からの転送は\nすべて終りました");
-    Click(screen.Button3);
-    EXPECT_EQ(screen.Edit10.Text(), "");
+    Click(screen.clearInputButton);
+    EXPECT_EQ(screen.transferLeft.Text(), "");
 }
 
 TEST_F(JournalTest, ShowingAgainKeepsTheActionAndFocusesTheInputRow) {
     SetRows(Rows(3));
     Open();
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     screen.Hide();
     screen.Show();
-    EXPECT_EQ(Focused(), &screen.Edit1);
-    Click(screen.RadioButton3);
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
+    Click(screen.deleteAction);
     screen.Hide();
     screen.Show();
-    EXPECT_EQ(Focused(), &screen.Edit9);
-    EXPECT_EQ(screen.Button2.Caption(), "削 除");
+    EXPECT_EQ(Focused(), &screen.serialNumber);
+    EXPECT_EQ(screen.actionButton.Caption(), "削 除");
     // A year switch resets the screen at its next show.
     state.app.SwkScreenReset = 1;
     screen.Hide();
     screen.Show();
-    EXPECT_EQ(screen.Button2.Caption(), "アクション");
-    EXPECT_FALSE(screen.RadioButton3.Checked());
+    EXPECT_EQ(screen.actionButton.Caption(), "アクション");
+    EXPECT_FALSE(screen.deleteAction.Checked());
 }
 
 TEST_F(JournalTest, MenuButtonShowsTheMenuAndHidesTheScreen) {
     Open();
     bool menu = false;
     screen.ShowMenu = [&] { menu = true; };
-    Click(screen.Button1);
+    Click(screen.menuButton);
     EXPECT_TRUE(menu);
     EXPECT_FALSE(screen.Visible());
 }

@@ -63,7 +63,7 @@ class JournalCsvTest : public JournalTest {
         app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", answer);
         if (answer == ui::Answer::Yes)
             app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
-        Click(screen.SpeedButton2);
+        Click(screen.csvButton);
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(JournalCsvTest, TheJournalFileWithMonthHeadingsAndTheClosingPeriod) {
     // A second export replaces the file; the button stays enabled.
     Export(ui::Answer::Yes);
     EXPECT_EQ(morvane::testing::ReadBytes(File().string()), kExpected);
-    EXPECT_TRUE(screen.SpeedButton2.Enabled());
+    EXPECT_TRUE(screen.csvButton.Enabled());
     EXPECT_EQ(books().SwkChanged, 0);
 }
 
@@ -105,14 +105,14 @@ TEST_F(JournalCsvTest, OnlyCommentRowsWriteNoHeading) {
 TEST_F(JournalCsvTest, NothingIsWrittenWhenRefusedOrDeclined) {
     Open();
     app.Dialogs().ExpectInfo("仕訳日記帳は登録されていません\nＣＳＶの書き出しは中止します");
-    Click(screen.SpeedButton2);
+    Click(screen.csvButton);
     SetRows({Row("04/02", "100", "1", "700", "1"), Row("04/01", "100", "1", "700", "1")});
     Export(ui::Answer::No);
     EXPECT_FALSE(fs::exists(File().parent_path()));
     app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
     app.Dialogs().ExpectInfo(
         "月/日の順序ｴﾗｰです\n\n 連番:2  月/日:04/01\n\n仕訳日記帳に戻り訂正\nをしてください");
-    Click(screen.SpeedButton2);
+    Click(screen.csvButton);
     EXPECT_FALSE(fs::exists(File()));
 }
 

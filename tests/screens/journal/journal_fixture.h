@@ -110,23 +110,23 @@ class JournalTest : public ::testing::Test {
     // The input row filled without Enter, as by a user who clicks the action button at once.
     void FillInput(const std::string& monDay, const std::string& kari, const std::string& kariKin,
                    const std::string& kasi, const std::string& kasiKin) {
-        screen.Edit2.SetText(monDay);
-        screen.Edit3.SetText(kari);
-        screen.Edit13.SetText(kariKin);
-        screen.Edit5.SetText(kasi);
-        screen.Edit7.SetText(kasiKin);
+        screen.monthDay.SetText(monDay);
+        screen.debitCode.SetText(kari);
+        screen.debitAmount.SetText(kariKin);
+        screen.creditCode.SetText(kasi);
+        screen.creditAmount.SetText(kasiKin);
     }
 
     // A dated two-sided row entered field by field under the chosen action.
     void EnterRow(const std::string& monDay, const std::string& kari, const std::string& amount,
                   const std::string& kasi, const std::string& comnt) {
-        EnterText(screen.Edit1, "");
-        EnterText(screen.Edit2, monDay);
-        EnterText(screen.Edit3, kari);
-        EnterText(screen.Edit13, amount);
-        EnterText(screen.Edit5, kasi);
-        EnterText(screen.Edit7, "");
-        EnterText(screen.Edit8, comnt);
+        EnterText(screen.voucherNumber, "");
+        EnterText(screen.monthDay, monDay);
+        EnterText(screen.debitCode, kari);
+        EnterText(screen.debitAmount, amount);
+        EnterText(screen.creditCode, kasi);
+        EnterText(screen.creditAmount, "");
+        EnterText(screen.description, comnt);
     }
 
     // The action button, its question answered.
@@ -134,10 +134,10 @@ class JournalTest : public ::testing::Test {
     static constexpr const char* kDelete = "本当に削除していいのですか";
     void ClickAction(const char* question, ui::Answer answer) {
         app.Dialogs().ExpectConfirm(question, answer);
-        Click(screen.Button2);
+        Click(screen.actionButton);
     }
 
-    std::string Cell(int col, int row) { return screen.StringGrid4.Cell(col, row); }
+    std::string Cell(int col, int row) { return screen.journalList.Cell(col, row); }
     std::vector<std::string> SerNos() const {
         std::vector<std::string> out;
         for (int i = 0; i < state.books.SwkCount; ++i) out.push_back(state.books.SwkArray[i].SerNo);

@@ -17,14 +17,14 @@ std::vector<morvane::TSwkArray> MonthRows(const std::vector<std::pair<std::strin
 
 TEST_F(JournalTest, AnEmptyJournalShowsTwentyEmptyRows) {
     Open();
-    EXPECT_EQ(screen.StringGrid4.RowCount(), 21);
-    EXPECT_EQ(screen.StringGrid4.ColCount(), 16);
+    EXPECT_EQ(screen.journalList.RowCount(), 21);
+    EXPECT_EQ(screen.journalList.ColCount(), 16);
     EXPECT_EQ(Cell(15, 0), "摘   　要");
     EXPECT_EQ(Cell(0, 0), "＊");
-    for (int c : {1, 6, 10, 14}) EXPECT_EQ(screen.StringGrid4.ColWidth(c), 0) << c;
-    EXPECT_EQ(screen.StringGrid4.ColWidth(15), 284);
-    EXPECT_EQ(screen.StringGrid4.RowHeight(0), 22);
-    EXPECT_EQ(screen.StringGrid4.RowHeight(1), 18);
+    for (int c : {1, 6, 10, 14}) EXPECT_EQ(screen.journalList.ColWidth(c), 0) << c;
+    EXPECT_EQ(screen.journalList.ColWidth(15), 284);
+    EXPECT_EQ(screen.journalList.RowHeight(0), 22);
+    EXPECT_EQ(screen.journalList.RowHeight(1), 18);
 }
 
 TEST_F(JournalTest, FillingShowsEveryRowAndEmptiesTheRest) {
@@ -36,19 +36,19 @@ TEST_F(JournalTest, FillingShowsEveryRowAndEmptiesTheRest) {
     EXPECT_EQ(Cell(kDenNo, 3), "D9");
     books().SwkArray.resize(2);
     books().SwkCount = 2;
-    screen.StringGrid4.SetTopRow(3);
+    screen.journalList.SetTopRow(3);
     screen.FillSwkList();
-    EXPECT_EQ(screen.StringGrid4.RowCount(), 6);
+    EXPECT_EQ(screen.journalList.RowCount(), 6);
     EXPECT_EQ(Cell(kFusen, 2), "x");
     EXPECT_EQ(Cell(kKariKin, 1), "1,000");
     EXPECT_EQ(Cell(kDenNo, 3), "");
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 1);
+    EXPECT_EQ(screen.journalList.TopRow(), 1);
 }
 
 TEST_F(JournalTest, CellsAreDrawnByColumn) {
     SetRows(Rows(1));
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
+    ui::StringGrid& g = screen.journalList;
     struct Case {
         int col, row;
         ui::Alignment align;
@@ -73,28 +73,28 @@ TEST_F(JournalTest, CellsAreDrawnByColumn) {
 TEST_F(JournalTest, PagesAndTheWheelMoveTheTopRow) {
     SetRows(Rows(60));
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
-    Click(screen.SpeedButton4);
+    ui::StringGrid& g = screen.journalList;
+    Click(screen.firstPageButton);
     EXPECT_EQ(g.TopRow(), 1);
-    Click(screen.SpeedButton7);
+    Click(screen.pageForwardButton);
     EXPECT_EQ(g.TopRow(), 21);
-    Click(screen.SpeedButton7);
+    Click(screen.pageForwardButton);
     EXPECT_EQ(g.TopRow(), 41);
-    Click(screen.SpeedButton7);  // 60 < 61: stays
+    Click(screen.pageForwardButton);  // 60 < 61: stays
     EXPECT_EQ(g.TopRow(), 41);
-    Click(screen.SpeedButton6);
+    Click(screen.pageBackButton);
     EXPECT_EQ(g.TopRow(), 21);
-    Click(screen.SpeedButton6);  // 21 > 20
+    Click(screen.pageBackButton);  // 21 > 20
     EXPECT_EQ(g.TopRow(), 1);
-    Click(screen.SpeedButton5);
+    Click(screen.lastPageButton);
     EXPECT_EQ(g.TopRow(), 44);
     Wheel(g, -1);  // the last page is the end of the wheel
     EXPECT_EQ(g.TopRow(), 44);
     Wheel(g, 3);
     EXPECT_EQ(g.TopRow(), 41);
-    Wheel(screen.StringGrid2, -2);
+    Wheel(screen.fieldCaptionGrid, -2);
     EXPECT_EQ(g.TopRow(), 43);
-    Click(screen.SpeedButton4);
+    Click(screen.firstPageButton);
     Wheel(g, 1);
     EXPECT_EQ(g.TopRow(), 1);
 }
@@ -102,26 +102,26 @@ TEST_F(JournalTest, PagesAndTheWheelMoveTheTopRow) {
 TEST_F(JournalTest, TheWheelDoesNothingOnAShortJournal) {
     SetRows(Rows(17));
     Open();
-    Wheel(screen.StringGrid4, -1);
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 1);
+    Wheel(screen.journalList, -1);
+    EXPECT_EQ(screen.journalList.TopRow(), 1);
 }
 
 TEST_F(JournalTest, MonthButtonsFindTheFirstRowOfTheirMonth) {
     SetRows(MonthRows({{"03", 56}, {"04", 10}, {"", 1}, {"06", 5}}));
     Open();
-    Click(*screen.MonthButtons[3]);  // ４月
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 57);
+    Click(*screen.monthButtons[3]);  // ４月
+    EXPECT_EQ(screen.journalList.TopRow(), 57);
     app.Dialogs().ExpectInfo("１月は見つかりません");
-    Click(*screen.MonthButtons[0]);
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 57);
+    Click(*screen.monthButtons[0]);
+    EXPECT_EQ(screen.journalList.TopRow(), 57);
     // No May: the scan stops at June.
     app.Dialogs().ExpectInfo("５月は見つかりません");
-    Click(*screen.MonthButtons[4]);
-    Click(*screen.MonthButtons[5]);
-    EXPECT_EQ(screen.StringGrid4.TopRow(), 68);
+    Click(*screen.monthButtons[4]);
+    Click(*screen.monthButtons[5]);
+    EXPECT_EQ(screen.journalList.TopRow(), 68);
     app.Dialogs().ExpectInfo("12月は見つかりません");
-    Click(*screen.MonthButtons[11]);
-    EXPECT_EQ(screen.MonthButtons[11]->Caption(), "12月");
+    Click(*screen.monthButtons[11]);
+    EXPECT_EQ(screen.monthButtons[11]->Caption(), "12月");
 }
 
 TEST_F(JournalTest, JumpsNeedTwentyRows) {
@@ -134,10 +134,10 @@ TEST_F(JournalTest, JumpsNeedTwentyRows) {
         SetRows(rows);
         Open();
         // Sticky forward from the last page, then back to the month before.
-        ClickCell(screen.StringGrid4, kFusen, 0);
-        EXPECT_EQ(screen.StringGrid4.TopRow(), count == 19 ? 3 : 15);
-        ClickCell(screen.StringGrid4, kMonDay, 0, ui::MouseButton::Right);
-        EXPECT_EQ(screen.StringGrid4.TopRow(), count == 19 ? 3 : 1);
+        ClickCell(screen.journalList, kFusen, 0);
+        EXPECT_EQ(screen.journalList.TopRow(), count == 19 ? 3 : 15);
+        ClickCell(screen.journalList, kMonDay, 0, ui::MouseButton::Right);
+        EXPECT_EQ(screen.journalList.TopRow(), count == 19 ? 3 : 1);
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(JournalTest, StickyJumpsGoToTheNextAndPreviousMarks) {
     rows[45 - 1].Fusen = "x";
     SetRows(rows);
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
-    Click(screen.SpeedButton4);
+    ui::StringGrid& g = screen.journalList;
+    Click(screen.firstPageButton);
     ClickCell(g, kFusen, 0);
     EXPECT_EQ(g.TopRow(), 5);
     ClickCell(g, kFusen, 0);  // the top row itself is marked: the next one
@@ -172,8 +172,8 @@ TEST_F(JournalTest, MonthJumpsGoToTheFirstRowOfTheNextAndPreviousMonth) {
     // 04: rows 1-10, comment 11, 05: 12-25, comments 26-27, 06: 28-40.
     SetRows(MonthRows({{"04", 10}, {"", 1}, {"05", 14}, {"", 2}, {"06", 13}}));
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
-    Click(screen.SpeedButton4);
+    ui::StringGrid& g = screen.journalList;
+    Click(screen.firstPageButton);
     ClickCell(g, kMonDay, 0);
     EXPECT_EQ(g.TopRow(), 12);
     ClickCell(g, kMonDay, 0);
@@ -200,13 +200,13 @@ TEST_F(JournalTest, MonthJumpsGoToTheFirstRowOfTheNextAndPreviousMonth) {
 TEST_F(JournalTest, HeaderClicksElsewhereAreRefused) {
     SetRows(Rows(30));
     Open();
-    Click(screen.RadioButton1);
-    ui::StringGrid& g = screen.StringGrid4;
+    Click(screen.newAction);
+    ui::StringGrid& g = screen.journalList;
     app.Dialogs().ExpectInfo("この位置は無効です");
     ClickCell(g, kComnt, 0);
-    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
     // The "＊" header goes back to the remembered top row.
-    Click(screen.SpeedButton4);
+    Click(screen.firstPageButton);
     ClickCell(g, kMark, 0);
     EXPECT_EQ(g.TopRow(), 14);
 }
@@ -216,7 +216,7 @@ TEST_F(JournalTest, TheStickyToggleMarksAndUnmarksButKeepsTheCompoundMark) {
     rows[2].Fusen = "x";
     SetRows(rows);
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
+    ui::StringGrid& g = screen.journalList;
     ClickCell(g, kFusen, 1);
     EXPECT_EQ(Cell(kFusen, 1), "v");
     EXPECT_EQ(books().SwkArray[0].Fusen, "v");
@@ -242,68 +242,68 @@ TEST_F(JournalTest, RightClickTakesTheRowOrOneItem) {
     rows[3].Comnt = " 家賃 ";
     SetRows(rows);
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
+    ui::StringGrid& g = screen.journalList;
     // No action yet.
     app.Dialogs().ExpectInfo("アクションの指定がありません");
     ClickCell(g, kSerNo, 4, ui::MouseButton::Right);
     // 訂正: the sequence number takes the row.
-    Click(screen.RadioButton2);
+    Click(screen.correctAction);
     ClickCell(g, kSerNo, 4, ui::MouseButton::Right);
-    EXPECT_EQ(screen.Edit9.Text(), "4");
+    EXPECT_EQ(screen.serialNumber.Text(), "4");
     EXPECT_EQ(screen.SwkMarkRow(), 4);
-    EXPECT_EQ(screen.Edit1.Text(), "D4");
-    EXPECT_EQ(screen.Edit8.Text(), " 家賃 ");
-    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(screen.voucherNumber.Text(), "D4");
+    EXPECT_EQ(screen.description.Text(), " 家賃 ");
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
     // Single items under 新規.
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     struct Case {
         int col;
         ui::Edit& field;
         const char* text;
         ui::Control& focus;
-    } cases[] = {{kDenNo, screen.Edit1, "D4", screen.Edit1},
-                 {kMonDay, screen.Edit2, "04/09", screen.Edit2},
-                 {kKariName, screen.Edit4, "現　金", screen.Edit13},
-                 {kKariCode, screen.Edit3, "100", screen.Edit13},
-                 {kKariKin, screen.Edit13, "1,000", screen.Edit5},
-                 {kKasiCode, screen.Edit5, "700", screen.Edit7},
-                 {kKasiKin, screen.Edit7, "1,000", screen.Edit8},
-                 {kComnt, screen.Edit8, " 家賃 ", screen.Edit8}};
+    } cases[] = {{kDenNo, screen.voucherNumber, "D4", screen.voucherNumber},
+                 {kMonDay, screen.monthDay, "04/09", screen.monthDay},
+                 {kKariName, screen.debitName, "現　金", screen.debitAmount},
+                 {kKariCode, screen.debitCode, "100", screen.debitAmount},
+                 {kKariKin, screen.debitAmount, "1,000", screen.creditCode},
+                 {kKasiCode, screen.creditCode, "700", screen.creditAmount},
+                 {kKasiKin, screen.creditAmount, "1,000", screen.description},
+                 {kComnt, screen.description, " 家賃 ", screen.description}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.col);
-        Click(screen.Button3);
+        Click(screen.clearInputButton);
         ClickCell(g, c.col, 4, ui::MouseButton::Right);
         EXPECT_EQ(c.field.Text(), c.text);
         EXPECT_EQ(Focused(), &c.focus);
     }
     app.Dialogs().ExpectInfo("この位置は無効です");
     ClickCell(g, kSerNo, 4, ui::MouseButton::Right);
-    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
     // A left click only selects.
-    Click(screen.Button3);
+    Click(screen.clearInputButton);
     ClickCell(g, kDenNo, 4);
-    EXPECT_EQ(screen.Edit1.Text(), "");
+    EXPECT_EQ(screen.voucherNumber.Text(), "");
 }
 
 TEST_F(JournalTest, UnderDeleteOnlyTheRowCanBeTaken) {
     SetRows(Rows(5));
     Open();
-    ui::StringGrid& g = screen.StringGrid4;
-    Click(screen.RadioButton3);
+    ui::StringGrid& g = screen.journalList;
+    Click(screen.deleteAction);
     app.Dialogs().ExpectInfo("この位置は無効です");
     ClickCell(g, kDenNo, 2, ui::MouseButton::Right);
-    EXPECT_EQ(Focused(), &screen.Edit9);
+    EXPECT_EQ(Focused(), &screen.serialNumber);
     ClickCell(g, kMark, 2);
-    EXPECT_EQ(screen.Edit9.Text(), "2");
-    EXPECT_EQ(screen.Edit2.Text(), "04/01");
-    EXPECT_EQ(Focused(), &screen.Button2);
+    EXPECT_EQ(screen.serialNumber.Text(), "2");
+    EXPECT_EQ(screen.monthDay.Text(), "04/01");
+    EXPECT_EQ(Focused(), &screen.actionButton);
     // 前に挿入 takes the row number only.
-    Click(screen.RadioButton4);
-    Click(screen.Button3);
+    Click(screen.insertAction);
+    Click(screen.clearInputButton);
     ClickCell(g, kSerNo, 3, ui::MouseButton::Middle);
-    EXPECT_EQ(screen.Edit9.Text(), "3");
-    EXPECT_EQ(screen.Edit2.Text(), "");
-    EXPECT_EQ(Focused(), &screen.Edit1);
+    EXPECT_EQ(screen.serialNumber.Text(), "3");
+    EXPECT_EQ(screen.monthDay.Text(), "");
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ class JournalSearchTest : public JournalTest {
         for (int r = 31; r <= 40; ++r) rows[r - 1].MonDay = "05/02";
         SetRows(rows);
         Open();
-        Click(screen.SpeedButton4);
+        Click(screen.firstPageButton);
     }
     void Search(ui::RadioButton& choice, const std::string& text) {
         Click(choice);
-        screen.ComboBox1.SetText(text);
-        Click(screen.Button7);
+        screen.searchText.SetText(text);
+        Click(screen.searchButton);
     }
-    int Top() { return screen.StringGrid4.TopRow(); }
+    int Top() { return screen.journalList.TopRow(); }
 };
 
 TEST_F(JournalSearchTest, EachChoiceFindsItsRowsAndARepeatFindsTheNext) {
@@ -38,81 +38,82 @@ TEST_F(JournalSearchTest, EachChoiceFindsItsRowsAndARepeatFindsTheNext) {
         int first, second;
         const char* none;  // message after the second hit
     } cases[] = {
-        {"voucher", screen.RadioButton10, "A7", 10, 25, "「A7」はありません"},
-        {"amount without commas", screen.RadioButton7, "12000", 10, 25, "「12,000」はありません"},
-        {"description part", screen.RadioButton8, "固定資産", 10, 25, "「固定資産」はありません"},
-        {"code", screen.RadioButton9, "  740 租税公課", 10, 25, "「740 租税公課」はありません"},
-        {"mark", screen.RadioButton5, "付箋", 30, 0, "「v,x」はありません"},
-        {"month", screen.RadioButton5, "5月", 31, 32, ""},
+        {"voucher", screen.searchVoucher, "A7", 10, 25, "「A7」はありません"},
+        {"amount without commas", screen.searchAmount, "12000", 10, 25, "「12,000」はありません"},
+        {"description part", screen.searchDescription, "固定資産", 10, 25,
+         "「固定資産」はありません"},
+        {"code", screen.searchCode, "  740 租税公課", 10, 25, "「740 租税公課」はありません"},
+        {"mark", screen.searchMarkOrMonth, "付箋", 30, 0, "「v,x」はありません"},
+        {"month", screen.searchMarkOrMonth, "5月", 31, 32, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Click(screen.SpeedButton4);
+        Click(screen.firstPageButton);
         Search(c.choice, c.text);
         EXPECT_EQ(Top(), c.first);
         if (c.second == 0) {
             app.Dialogs().ExpectInfo(c.none);
-            Click(screen.Button7);
+            Click(screen.searchButton);
             EXPECT_EQ(Top(), c.first);
             continue;
         }
-        Click(screen.Button7);
+        Click(screen.searchButton);
         EXPECT_EQ(Top(), c.second);
         if (*c.none == 0)
             continue;
         app.Dialogs().ExpectInfo(c.none);
-        Click(screen.Button7);
+        Click(screen.searchButton);
     }
-    EXPECT_EQ(screen.ComboBox1.Text(), "5月");
+    EXPECT_EQ(screen.searchText.Text(), "5月");
 }
 
 TEST_F(JournalSearchTest, ScrollingBetweenSearchesRestartsAtTheTopRow) {
-    Search(screen.RadioButton10, "A7");
+    Search(screen.searchVoucher, "A7");
     EXPECT_EQ(Top(), 10);
-    screen.StringGrid4.SetTopRow(11);
-    Click(screen.Button7);
+    screen.journalList.SetTopRow(11);
+    Click(screen.searchButton);
     EXPECT_EQ(Top(), 25);
     // Typing into the box starts afresh from the top row.
-    screen.StringGrid4.SetTopRow(25);
-    Focus(screen.ComboBox1);
-    screen.ComboBox1.SelectAll();
-    Type(screen.ComboBox1, "A7");
+    screen.journalList.SetTopRow(25);
+    Focus(screen.searchText);
+    screen.searchText.SelectAll();
+    Type(screen.searchText, "A7");
     EXPECT_EQ(state.app.SwkFindRow, 0);
-    Click(screen.Button7);
+    Click(screen.searchButton);
     EXPECT_EQ(Top(), 25);
 }
 
 TEST_F(JournalSearchTest, ChoicesPrepareTheBox) {
-    Click(screen.RadioButton5);
-    EXPECT_EQ(screen.ComboBox1.Items().size(), 14u);
-    EXPECT_EQ(screen.ComboBox1.Items()[13], "13月");
-    EXPECT_EQ(screen.ComboBox1.Text(), "付箋");
-    EXPECT_EQ(screen.Panel1.Caption(), "▼で選びます");
-    Click(screen.RadioButton9);
-    EXPECT_EQ(screen.ComboBox1.Items(),
+    Click(screen.searchMarkOrMonth);
+    EXPECT_EQ(screen.searchText.Items().size(), 14u);
+    EXPECT_EQ(screen.searchText.Items()[13], "13月");
+    EXPECT_EQ(screen.searchText.Text(), "付箋");
+    EXPECT_EQ(screen.searchHintPanel.Caption(), "▼で選びます");
+    Click(screen.searchCode);
+    EXPECT_EQ(screen.searchText.Items(),
               (std::vector<std::string>{"100  現　金", "700  賃貸料", "740  租税公課"}));
-    Click(screen.RadioButton8);
-    EXPECT_EQ(screen.ComboBox1.Text(), "'で囲まない");
-    EXPECT_EQ(screen.Panel1.Caption(), "下に入力します");
-    EXPECT_EQ(screen.ComboBox1.ImeMode(), ui::ImeMode::Hiragana);
-    EXPECT_EQ(Focused(), &screen.ComboBox1);
-    Click(screen.RadioButton7);
-    EXPECT_EQ(screen.ComboBox1.Text(), "");
-    EXPECT_EQ(screen.ComboBox1.ImeMode(), ui::ImeMode::Off);
+    Click(screen.searchDescription);
+    EXPECT_EQ(screen.searchText.Text(), "'で囲まない");
+    EXPECT_EQ(screen.searchHintPanel.Caption(), "下に入力します");
+    EXPECT_EQ(screen.searchText.ImeMode(), ui::ImeMode::Hiragana);
+    EXPECT_EQ(Focused(), &screen.searchText);
+    Click(screen.searchAmount);
+    EXPECT_EQ(screen.searchText.Text(), "");
+    EXPECT_EQ(screen.searchText.ImeMode(), ui::ImeMode::Off);
 }
 
 TEST_F(JournalSearchTest, EnterInTheBoxFormatsAnAmount) {
-    Click(screen.RadioButton7);
-    Type(screen.ComboBox1, "12000");
-    PressEnter(screen.ComboBox1);
-    EXPECT_EQ(screen.ComboBox1.Text(), "12,000");
-    EXPECT_EQ(Focused(), &screen.Button7);
-    Focus(screen.ComboBox1);
-    screen.ComboBox1.SelectAll();
-    Type(screen.ComboBox1, "12x");
+    Click(screen.searchAmount);
+    Type(screen.searchText, "12000");
+    PressEnter(screen.searchText);
+    EXPECT_EQ(screen.searchText.Text(), "12,000");
+    EXPECT_EQ(Focused(), &screen.searchButton);
+    Focus(screen.searchText);
+    screen.searchText.SelectAll();
+    Type(screen.searchText, "12x");
     app.Dialogs().ExpectInfo("数字ではありません");
-    PressEnter(screen.ComboBox1);
-    EXPECT_EQ(Focused(), &screen.ComboBox1);
+    PressEnter(screen.searchText);
+    EXPECT_EQ(Focused(), &screen.searchText);
 }
 
 TEST_F(JournalSearchTest, Refusals) {
@@ -120,11 +121,11 @@ TEST_F(JournalSearchTest, Refusals) {
         ui::RadioButton* choice;
         const char* text;
         const char* message;
-    } cases[] = {{&screen.RadioButton10, "ABCDE", "長さが4桁を越えています"},
-                 {&screen.RadioButton7, "123456789012", "数字部分が11桁を越えています"},
-                 {&screen.RadioButton7, "12a", "数字ではありません"},
-                 {&screen.RadioButton8, "", "「」はありません"},
-                 {&screen.RadioButton5, "春", "「春月」はありません"}};
+    } cases[] = {{&screen.searchVoucher, "ABCDE", "長さが4桁を越えています"},
+                 {&screen.searchAmount, "123456789012", "数字部分が11桁を越えています"},
+                 {&screen.searchAmount, "12a", "数字ではありません"},
+                 {&screen.searchDescription, "", "「」はありません"},
+                 {&screen.searchMarkOrMonth, "春", "「春月」はありません"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         app.Dialogs().ExpectInfo(c.message);
@@ -136,10 +137,10 @@ TEST_F(JournalSearchTest, Refusals) {
 TEST_F(JournalTest, SearchNeedsAJournalAndAChoice) {
     Open();
     app.Dialogs().ExpectInfo("仕訳日記帳はできていません");
-    Click(screen.Button7);
+    Click(screen.searchButton);
     SetRows(Rows(2));
     app.Dialogs().ExpectInfo("検索項目選択ﾎﾞﾀﾝがﾁｪｯｸされていません");
-    Click(screen.Button7);
+    Click(screen.searchButton);
 }
 
 TEST_F(JournalTest, BulkChangeMovesEveryUseOfACode) {
@@ -148,14 +149,14 @@ TEST_F(JournalTest, BulkChangeMovesEveryUseOfACode) {
     rows.push_back(Row("04/03", "100", "300", "100", "300"));
     SetRows(rows);
     Open();
-    Focus(screen.Edit11);
-    EnterText(screen.Edit11, "100");
-    EXPECT_EQ(Focused(), &screen.Edit12);
+    Focus(screen.oldCode);
+    EnterText(screen.oldCode, "100");
+    EXPECT_EQ(Focused(), &screen.newCode);
     app.Dialogs().ExpectConfirm("111 は子(孫)があります\n処理していいですか", ui::Answer::Yes);
-    EnterText(screen.Edit12, "111");
-    EXPECT_EQ(Focused(), &screen.Button4);
+    EnterText(screen.newCode, "111");
+    EXPECT_EQ(Focused(), &screen.changeCodeButton);
     app.Dialogs().ExpectInfo("変更が終わりました");
-    Click(screen.Button4);
+    Click(screen.changeCodeButton);
     EXPECT_EQ(books().SwkArray[0].KariCode, "111");
     EXPECT_EQ(books().SwkArray[0].KariName, "みなと銀行");
     EXPECT_EQ(books().SwkArray[3].KasiCode, "111");
@@ -184,30 +185,30 @@ TEST_F(JournalTest, BulkChangeChecksFieldsNotConfirmedWithEnter) {
         const char* newCode;
         const char* message;
         ui::Control& focus;
-    } cases[] = {{"", "700", "変更前科目ｺｰﾄﾞが空白です\n確認してください", screen.Edit11},
-                 {"100", "", "変更後科目ｺｰﾄﾞが空白です\n確認してください", screen.Edit12},
-                 {"999", "700", "変更前科目ｺｰﾄﾞのあやまり", screen.Edit11},
-                 {"100", "290", "変更後科目名が空白です\n初期設定してください", screen.Edit12}};
+    } cases[] = {{"", "700", "変更前科目ｺｰﾄﾞが空白です\n確認してください", screen.oldCode},
+                 {"100", "", "変更後科目ｺｰﾄﾞが空白です\n確認してください", screen.newCode},
+                 {"999", "700", "変更前科目ｺｰﾄﾞのあやまり", screen.oldCode},
+                 {"100", "290", "変更後科目名が空白です\n初期設定してください", screen.newCode}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        screen.Edit11.SetText(c.oldCode);
-        screen.Edit12.SetText(c.newCode);
+        screen.oldCode.SetText(c.oldCode);
+        screen.newCode.SetText(c.newCode);
         app.Dialogs().ExpectInfo(c.message);
-        Click(screen.Button4);
+        Click(screen.changeCodeButton);
         EXPECT_EQ(Focused(), &c.focus);
         EXPECT_EQ(books().SwkArray[0].KariCode, "100");
     }
     // The same code twice asks; No goes back to the old code.
-    screen.Edit11.SetText("100");
-    screen.Edit12.SetText("100");
+    screen.oldCode.SetText("100");
+    screen.newCode.SetText("100");
     app.Dialogs().ExpectConfirm("同じ科目ｺｰﾄﾞです\n処理していいですか。", ui::Answer::No);
-    Click(screen.Button4);
-    EXPECT_EQ(Focused(), &screen.Edit11);
+    Click(screen.changeCodeButton);
+    EXPECT_EQ(Focused(), &screen.oldCode);
     EXPECT_EQ(books().SwkChanged, 0);
     // Typed without Enter but valid: the change is made.
-    screen.Edit12.SetText("750");
+    screen.newCode.SetText("750");
     app.Dialogs().ExpectInfo("変更が終わりました");
-    Click(screen.Button4);
+    Click(screen.changeCodeButton);
     EXPECT_EQ(books().SwkArray[1].KariCode, "750");
 }
 

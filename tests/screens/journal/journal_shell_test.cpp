@@ -14,17 +14,17 @@ class JournalShellTest : public testing::ProgramTest {
 };
 
 TEST_F(JournalShellTest, TheMenuLeadsToTheFilledJournalAndBack) {
-    EXPECT_TRUE(shell.Menu().Button2.Enabled());
-    Click(shell.Menu().Button2);
+    EXPECT_TRUE(shell.Menu().journalButton.Enabled());
+    Click(shell.Menu().journalButton);
     EXPECT_TRUE(journal().Visible());
     EXPECT_FALSE(shell.Menu().Visible());
     EXPECT_EQ(journal().Caption(), "仕訳日記帳：2016年(平成28年)");
-    EXPECT_EQ(journal().StringGrid4.RowCount(), 10);
-    EXPECT_EQ(journal().StringGrid4.Cell(15, 1), "1月分家賃 佐藤");
-    EXPECT_EQ(journal().StringGrid4.Cell(2, 4), "x");
-    EXPECT_EQ(journal().StringGrid4.Cell(5, 6), "13/31");
-    EXPECT_EQ(journal().Focused(), &journal().Edit9);
-    Click(journal().Button1);
+    EXPECT_EQ(journal().journalList.RowCount(), 10);
+    EXPECT_EQ(journal().journalList.Cell(15, 1), "1月分家賃 佐藤");
+    EXPECT_EQ(journal().journalList.Cell(2, 4), "x");
+    EXPECT_EQ(journal().journalList.Cell(5, 6), "13/31");
+    EXPECT_EQ(journal().Focused(), &journal().serialNumber);
+    Click(journal().menuButton);
     EXPECT_TRUE(shell.Menu().Visible());
     EXPECT_FALSE(journal().Visible());
 }
@@ -40,11 +40,11 @@ TEST_F(JournalShellTest, AnUnbalancedCompoundGroupAnsweredYesOpensTheMarkedJourn
         "仕訳日記帳に戻り訂正するなら「はい」\nあとで訂正するなら「いいえ」を押してく\nださい。"
         "\n\n変更ﾌｧｲﾙはまだ保存されていません。",
         ui::Answer::Yes);
-    Click(shell.Menu().Button4);
+    Click(shell.Menu().quitButton);
     EXPECT_TRUE(journal().Visible());
     EXPECT_FALSE(shell.Menu().Visible());
-    EXPECT_EQ(journal().StringGrid4.Cell(2, 3), "x");
-    EXPECT_EQ(journal().StringGrid4.Cell(2, 4), "x");
+    EXPECT_EQ(journal().journalList.Cell(2, 3), "x");
+    EXPECT_EQ(journal().journalList.Cell(2, 4), "x");
 }
 
 }  // namespace

@@ -17,17 +17,17 @@ class ZanBoxTest : public JournalTest {
     void ExpectBox(Shown* out) {
         app.ExpectModal("ZanBox", [out](ui::Form& form) {
             auto& box = dynamic_cast<ZanBox&>(form);
-            out->title = box.Label1.Caption();
-            out->balance = box.Label2.Caption();
-            out->note = box.Label3.Caption();
-            out->red = box.Label2.Font().color == ui::colors::Red;
-            out->noteVisible = box.Label3.Visible();
+            out->title = box.titleLabel.Caption();
+            out->balance = box.balanceLabel.Caption();
+            out->note = box.noteLabel.Caption();
+            out->red = box.balanceLabel.Font().color == ui::colors::Red;
+            out->noteVisible = box.noteLabel.Visible();
             EXPECT_EQ(box.Caption(), "Morvane");
             EXPECT_EQ(box.Color(), ui::Rgb(252, 237, 169));
             EXPECT_EQ(box.Left(), 460);
             EXPECT_EQ(box.Top(), 260);
-            EXPECT_TRUE(box.Label1.Font().bold);
-            Click(box.Button1);
+            EXPECT_TRUE(box.titleLabel.Font().bold);
+            Click(box.okButton);
         });
     }
 };
@@ -57,7 +57,7 @@ TEST_F(ZanBoxTest, CtrlClickShowsTheBalanceAfterTheRow) {
         SCOPED_TRACE(c.title);
         Shown shown;
         ExpectBox(&shown);
-        ClickCell(screen.StringGrid4, c.col, c.row, ui::MouseButton::Left, ui::Ctrl);
+        ClickCell(screen.journalList, c.col, c.row, ui::MouseButton::Left, ui::Ctrl);
         EXPECT_EQ(shown.title, c.title);
         EXPECT_EQ(shown.balance, c.balance);
         EXPECT_EQ(shown.red, c.red);
@@ -68,26 +68,26 @@ TEST_F(ZanBoxTest, CtrlClickShowsTheBalanceAfterTheRow) {
 TEST_F(ZanBoxTest, CtrlClickElsewhereIsRefused) {
     SetRows(Rows(3));
     Open();
-    Click(screen.RadioButton2);
+    Click(screen.correctAction);
     for (auto [col, row] :
          {std::pair{kComnt, 2}, std::pair{kKariCode, 0}, std::pair{kKariCode, 5}}) {
         SCOPED_TRACE(std::to_string(col) + "," + std::to_string(row));
         app.Dialogs().ExpectInfo("この位置は無効です");
-        ClickCell(screen.StringGrid4, col, row, ui::MouseButton::Right, ui::Ctrl);
-        EXPECT_EQ(Focused(), &screen.Edit9);
+        ClickCell(screen.journalList, col, row, ui::MouseButton::Right, ui::Ctrl);
+        EXPECT_EQ(Focused(), &screen.serialNumber);
     }
-    EXPECT_EQ(screen.StringGrid4.Col(), 1);
+    EXPECT_EQ(screen.journalList.Col(), 1);
 }
 
 TEST_F(ZanBoxTest, AnActionThatTakesAnAccountIntoTheRedShowsTheFirstNegativeRow) {
     SetRows(Rows(24));
     Open();
-    Click(screen.RadioButton1);
+    Click(screen.newAction);
     // Cash: 500,000 + 24,000, then 530,000 out at row 25.
     Shown shown;
     ExpectBox(&shown);
     EnterRow("4/30", "740", "530000", "100", "");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     EXPECT_EQ(shown.title, "100 現　金");
     EXPECT_EQ(shown.balance, "残高 -6,000円");
     EXPECT_TRUE(shown.red);
@@ -96,7 +96,7 @@ TEST_F(ZanBoxTest, AnActionThatTakesAnAccountIntoTheRedShowsTheFirstNegativeRow)
     EXPECT_EQ(books().SwkCount, 25);
     // An entry that keeps every balance at zero or above shows nothing.
     EnterRow("4/30", "750", "10000", "700", "");
-    Click(screen.Button2);
+    Click(screen.actionButton);
     EXPECT_EQ(books().SwkCount, 26);
 }
 
@@ -106,11 +106,11 @@ TEST_F(ZanBoxTest, AnAssetWithAnOpeningBalanceTurnsNegativeWhereItsCreditsPassIt
              Row("04/02", "740", "1,000", "700", "1,000"),
              Row("04/03", "740", "60,000", "110", "60,000")});
     Open();
-    Click(screen.RadioButton2);
-    EnterText(screen.Edit9, "2");
-    Focus(screen.Edit5);
+    Click(screen.correctAction);
+    EnterText(screen.serialNumber, "2");
+    Focus(screen.creditCode);
     app.Dialogs().ExpectConfirm("110 は子(孫)があります\n処理していいですか", ui::Answer::Yes);
-    EnterText(screen.Edit5, "110");
+    EnterText(screen.creditCode, "110");
     Shown bank;
     ExpectBox(&bank);
     ClickAction(kCorrect, ui::Answer::Yes);

@@ -18,20 +18,20 @@ class LedgerTest : public ReportTest {
 
     // The item of the account box that starts with the code (after its indentation).
     int Item(const std::string& code) const {
-        const auto& items = screen.ComboBox1.Items();
+        const auto& items = screen.accountList.Items();
         for (int i = 0; i < static_cast<int>(items.size()); ++i)
             if (morvane::Trim(items[i]).rfind(code + " ", 0) == 0)
                 return i;
         ADD_FAILURE() << "no item " << code;
         return 0;
     }
-    void Choose(const std::string& code) { SelectItem(screen.ComboBox1, Item(code)); }
+    void Choose(const std::string& code) { SelectItem(screen.accountList, Item(code)); }
     void Display(const std::string& code) {
         screen.Show();
         Choose(code);
-        Click(screen.Button3);
+        Click(screen.displayButton);
     }
-    Cells Line(int row) { return RowCells(screen.StringGrid1, row, 1); }
+    Cells Line(int row) { return RowCells(screen.ledgerGrid, row, 1); }
 
     LedgerScreen screen{app, state};
 };
@@ -39,15 +39,15 @@ class LedgerTest : public ReportTest {
 TEST_F(LedgerTest, TheListHoldsAccountsWithUseOrOpeningBalanceIndentedByLevel) {
     screen.Show();
     EXPECT_EQ(screen.Caption(), "勘定元帳：2016年(平成28年)");
-    EXPECT_EQ(screen.ComboBox1.Items(),
+    EXPECT_EQ(screen.accountList.Items(),
               (Cells{"**** すべてを順に表示", "100 現　金", "110 普通預金", " 111 みなと銀行",
                      "  1111 別口", "120 売掛金", "700 賃貸料", "740 租税公課", "750 損害保険料"}));
-    EXPECT_FALSE(screen.Button3.Enabled());
-    EXPECT_FALSE(screen.Button2.Enabled());
-    EXPECT_EQ(screen.Label3.Caption(), "科目名");
-    EXPECT_EQ(screen.StringGrid1.RowCount(), 26);
-    EXPECT_EQ(screen.StringGrid1.ColWidth(0), 0);
-    EXPECT_EQ(RowCells(screen.StringGrid1, 0, 1),
+    EXPECT_FALSE(screen.displayButton.Enabled());
+    EXPECT_FALSE(screen.stopButton.Enabled());
+    EXPECT_EQ(screen.fullNameLabel.Caption(), "科目名");
+    EXPECT_EQ(screen.ledgerGrid.RowCount(), 26);
+    EXPECT_EQ(screen.ledgerGrid.ColWidth(0), 0);
+    EXPECT_EQ(RowCells(screen.ledgerGrid, 0, 1),
               (Cells{"連番", "伝票", "月/日", "相手科目", "摘   　要", "借方金額", "貸方金額",
                      "残高(累計)"}));
 }
@@ -64,27 +64,27 @@ TEST_F(LedgerTest, ChoosingAnItemFillsTheCodeTheNameAndTheFullName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         Choose(c.code);
-        EXPECT_EQ(screen.LabeledEdit1.Text(), c.code);
-        EXPECT_EQ(screen.LabeledEdit2.Text(), c.name);
-        EXPECT_EQ(screen.Label3.Caption(), c.fullName);
-        EXPECT_TRUE(screen.Button3.Enabled());
-        EXPECT_TRUE(screen.Button3.Font().bold);
-        EXPECT_EQ(screen.Focused(), &screen.Button3);
+        EXPECT_EQ(screen.codeEdit.Text(), c.code);
+        EXPECT_EQ(screen.nameEdit.Text(), c.name);
+        EXPECT_EQ(screen.fullNameLabel.Caption(), c.fullName);
+        EXPECT_TRUE(screen.displayButton.Enabled());
+        EXPECT_TRUE(screen.displayButton.Font().bold);
+        EXPECT_EQ(screen.Focused(), &screen.displayButton);
     }
 }
 
 TEST_F(LedgerTest, TypedTextThatIsNoCodeIsToldAndLeavesDisplayAsItWas) {
     screen.Show();
-    Focus(screen.ComboBox1);
+    Focus(screen.accountList);
     app.Dialogs().ExpectInfo("ｺｰﾄﾞが見つかりません\n確認してください");
-    Type(screen.ComboBox1, "9");
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "9");
-    EXPECT_FALSE(screen.Button3.Enabled());
+    Type(screen.accountList, "9");
+    EXPECT_EQ(screen.codeEdit.Text(), "9");
+    EXPECT_FALSE(screen.displayButton.Enabled());
 }
 
 TEST_F(LedgerTest, TheLedgerOfCashShowsMonthsCounterAccountsAndTotals) {
     Display("100");
-    ASSERT_EQ(screen.StringGrid1.RowCount(), 18);
+    ASSERT_EQ(screen.ledgerGrid.RowCount(), 18);
     const std::vector<Cells> expected = {
         {"", "", "", "", " * * 期首残高 * *", "", "", "500,000"},
         {"1", "", "01/10", "700 賃貸料", "1月分家賃", "10,000", "0", "510,000"},
@@ -104,12 +104,12 @@ TEST_F(LedgerTest, TheLedgerOfCashShowsMonthsCounterAccountsAndTotals) {
         {"", "", "", "", " * * 決算の合計 * *", "0", "1,000", "-164,000"},
         {"", "", "", "", " * * ここまでの総合計 * *", "10,000", "674,000", "-164,000"}};
     for (int r = 1; r <= 17; ++r) EXPECT_EQ(Line(r), expected[r - 1]) << "row " << r;
-    EXPECT_EQ(screen.StringGrid1.TopRow(), 1);  // 17 lines: all in view
+    EXPECT_EQ(screen.ledgerGrid.TopRow(), 1);  // 17 lines: all in view
 }
 
 TEST_F(LedgerTest, NegativeAmountsAreRedAndAmountsRightAligned) {
     Display("100");
-    ui::StringGrid& g = screen.StringGrid1;
+    ui::StringGrid& g = screen.ledgerGrid;
     EXPECT_EQ(g.StyleAt(8, 12).text, ui::colors::Red);         // -163,000
     EXPECT_EQ(g.StyleAt(8, 11).text, ui::colors::WindowText);  // empty line
     EXPECT_EQ(g.StyleAt(8, 2).text, ui::colors::WindowText);   // 510,000
@@ -120,7 +120,7 @@ TEST_F(LedgerTest, NegativeAmountsAreRedAndAmountsRightAligned) {
 
 TEST_F(LedgerTest, ASummaryAccountListsItsFamilyAndATransferInsideItTwice) {
     Display("110");
-    ASSERT_EQ(screen.StringGrid1.RowCount(), 7);
+    ASSERT_EQ(screen.ledgerGrid.RowCount(), 7);
     EXPECT_EQ(Line(1), (Cells{"", "", "", "", " * * 期首残高 * *", "", "", "0"}));
     EXPECT_EQ(Line(2),
               (Cells{"3", "", "02/05", "100 現　金", "預け入れ", "50,000", "0", "50,000"}));
@@ -133,7 +133,7 @@ TEST_F(LedgerTest, ASummaryAccountListsItsFamilyAndATransferInsideItTwice) {
 
 TEST_F(LedgerTest, AnAccountWithOnlyAnOpeningBalanceShowsTheNoTransactionsLine) {
     Display("120");
-    ASSERT_EQ(screen.StringGrid1.RowCount(), 3);
+    ASSERT_EQ(screen.ledgerGrid.RowCount(), 3);
     EXPECT_EQ(Line(1)[4], " * * 期首残高 * *");
     EXPECT_EQ(Line(2),
               (Cells{"", "", "", "", " * * 取引なし。現在日までの合計 * *", "", "", "30,000"}));
@@ -156,8 +156,8 @@ TEST_F(LedgerTest, DisplayRefusals) {
         state.books.SwkArray.clear();
         morvane::testing::SetJournal(state.books, c.rows);
         app.Dialogs().ExpectInfo(c.message);
-        Click(screen.Button3);
-        EXPECT_EQ(screen.StringGrid1.Cell(5, 1), "");
+        Click(screen.displayButton);
+        EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");
     }
 }
 
@@ -168,9 +168,9 @@ TEST_F(LedgerTest, AnAccountGoneSinceItWasChosenIsToldAndNothingIsBuilt) {
     chart.erase(chart.end() - 1);
     state.books.CtrlCount = static_cast<int>(chart.size());
     app.Dialogs().ExpectInfo("** 750が制御情報にありません。\n   終了してください");
-    Click(screen.Button3);
-    EXPECT_EQ(screen.StringGrid1.RowCount(), 26);
-    EXPECT_EQ(screen.StringGrid1.Cell(5, 1), "");
+    Click(screen.displayButton);
+    EXPECT_EQ(screen.ledgerGrid.RowCount(), 26);
+    EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");
 }
 
 TEST_F(LedgerTest, LongLedgersScrollToTheirEndAndShortOnesStay) {
@@ -178,72 +178,72 @@ TEST_F(LedgerTest, LongLedgersScrollToTheirEndAndShortOnesStay) {
     for (int i = 0; i < 30; ++i) rows.push_back(Row("05/01", "100", "1", "700", "1"));
     SetRows(rows);
     Display("120");  // 2 lines
-    EXPECT_EQ(screen.StringGrid1.TopRow(), 1);
-    Click(screen.SpeedButton2);
-    Wheel(screen.StringGrid1, -1);
-    EXPECT_EQ(screen.StringGrid1.TopRow(), 1);
+    EXPECT_EQ(screen.ledgerGrid.TopRow(), 1);
+    Click(screen.lastButton);
+    Wheel(screen.ledgerGrid, -1);
+    EXPECT_EQ(screen.ledgerGrid.TopRow(), 1);
     Choose("700");
-    Click(screen.Button3);
-    const int rows700 = screen.StringGrid1.RowCount();
+    Click(screen.displayButton);
+    const int rows700 = screen.ledgerGrid.RowCount();
     EXPECT_EQ(rows700, 1 + 30 + 2);  // header, 30 lines, month total, grand total
-    EXPECT_EQ(screen.StringGrid1.TopRow(), rows700 - 25);
-    Click(screen.SpeedButton3);
-    EXPECT_EQ(screen.StringGrid1.TopRow(), 1);
-    Wheel(screen.StringGrid1, -2);
-    EXPECT_EQ(screen.StringGrid1.TopRow(), 3);
+    EXPECT_EQ(screen.ledgerGrid.TopRow(), rows700 - 25);
+    Click(screen.firstButton);
+    EXPECT_EQ(screen.ledgerGrid.TopRow(), 1);
+    Wheel(screen.ledgerGrid, -2);
+    EXPECT_EQ(screen.ledgerGrid.TopRow(), 3);
 }
 
 TEST_F(LedgerTest, AllInTurnShowsEveryAccountThenEnds) {
     screen.Show();
     state.app.MotoRefresh = 1;
     Choose("****");
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "****");
-    EXPECT_EQ(screen.LabeledEdit2.Text(), "すべてを順に表示");
-    Click(screen.Button3);
-    EXPECT_EQ(screen.Button3.Caption(), "次を表示");
-    EXPECT_TRUE(screen.Button2.Enabled());
-    EXPECT_TRUE(screen.Button2.Font().bold);
+    EXPECT_EQ(screen.codeEdit.Text(), "****");
+    EXPECT_EQ(screen.nameEdit.Text(), "すべてを順に表示");
+    Click(screen.displayButton);
+    EXPECT_EQ(screen.displayButton.Caption(), "次を表示");
+    EXPECT_TRUE(screen.stopButton.Enabled());
+    EXPECT_TRUE(screen.stopButton.Font().bold);
     EXPECT_EQ(state.app.MotoRefresh, 0);
-    std::vector<std::string> shown = {screen.LabeledEdit1.Text()};
+    std::vector<std::string> shown = {screen.codeEdit.Text()};
     for (int i = 1; i < 8; ++i) {
-        Click(screen.Button3);
-        shown.push_back(screen.LabeledEdit1.Text());
-        EXPECT_EQ(screen.Label3.Caption(), morvane::MotoFullName(state.books, shown.back()));
+        Click(screen.displayButton);
+        shown.push_back(screen.codeEdit.Text());
+        EXPECT_EQ(screen.fullNameLabel.Caption(), morvane::MotoFullName(state.books, shown.back()));
     }
     EXPECT_EQ(shown, (Cells{"100", "110", "111", "1111", "120", "700", "740", "750"}));
-    EXPECT_EQ(screen.StringGrid1.Cell(5, screen.StringGrid1.RowCount() - 1),
+    EXPECT_EQ(screen.ledgerGrid.Cell(5, screen.ledgerGrid.RowCount() - 1),
               " * * ここまでの総合計 * *");
     app.Dialogs().ExpectInfo("すべての表示がおわりました");
-    Click(screen.Button3);
-    EXPECT_EQ(screen.Button3.Caption(), "表 示");
-    EXPECT_FALSE(screen.Button3.Enabled());
-    EXPECT_FALSE(screen.Button3.Font().bold);
-    EXPECT_FALSE(screen.Button2.Enabled());
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "");
-    EXPECT_EQ(screen.LabeledEdit2.Text(), "");
-    EXPECT_EQ(screen.ComboBox1.Text(), "");
-    EXPECT_EQ(screen.Label3.Caption(), "科目名");
-    EXPECT_EQ(screen.StringGrid1.RowCount(), 26);
-    EXPECT_EQ(screen.StringGrid1.Cell(5, 1), "");
+    Click(screen.displayButton);
+    EXPECT_EQ(screen.displayButton.Caption(), "表 示");
+    EXPECT_FALSE(screen.displayButton.Enabled());
+    EXPECT_FALSE(screen.displayButton.Font().bold);
+    EXPECT_FALSE(screen.stopButton.Enabled());
+    EXPECT_EQ(screen.codeEdit.Text(), "");
+    EXPECT_EQ(screen.nameEdit.Text(), "");
+    EXPECT_EQ(screen.accountList.Text(), "");
+    EXPECT_EQ(screen.fullNameLabel.Caption(), "科目名");
+    EXPECT_EQ(screen.ledgerGrid.RowCount(), 26);
+    EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");
 }
 
 TEST_F(LedgerTest, StopEndsTheSequence) {
     screen.Show();
     Choose("****");
-    Click(screen.Button3);
-    Click(screen.Button3);
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "110");
+    Click(screen.displayButton);
+    Click(screen.displayButton);
+    EXPECT_EQ(screen.codeEdit.Text(), "110");
     app.Dialogs().ExpectInfo("中止します");
-    Click(screen.Button2);
-    EXPECT_EQ(screen.Button3.Caption(), "表 示");
-    EXPECT_FALSE(screen.Button3.Enabled());
-    EXPECT_FALSE(screen.Button2.Enabled());
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "");
-    EXPECT_EQ(screen.Label3.Caption(), "科目名");
+    Click(screen.stopButton);
+    EXPECT_EQ(screen.displayButton.Caption(), "表 示");
+    EXPECT_FALSE(screen.displayButton.Enabled());
+    EXPECT_FALSE(screen.stopButton.Enabled());
+    EXPECT_EQ(screen.codeEdit.Text(), "");
+    EXPECT_EQ(screen.fullNameLabel.Caption(), "科目名");
     // A new sequence starts from the first account again.
     Choose("****");
-    Click(screen.Button3);
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "100");
+    Click(screen.displayButton);
+    EXPECT_EQ(screen.codeEdit.Text(), "100");
 }
 
 TEST_F(LedgerTest, FlagsResetOrRefreshTheScreenAtItsNextShowing) {
@@ -251,26 +251,26 @@ TEST_F(LedgerTest, FlagsResetOrRefreshTheScreenAtItsNextShowing) {
     screen.Hide();
     state.app.MotoRefresh = 1;
     screen.Show();
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "");
-    EXPECT_EQ(screen.ComboBox1.Text(), "");
-    EXPECT_EQ(screen.StringGrid1.Cell(5, 1), "");
-    EXPECT_EQ(screen.Focused(), &screen.ComboBox1);
+    EXPECT_EQ(screen.codeEdit.Text(), "");
+    EXPECT_EQ(screen.accountList.Text(), "");
+    EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");
+    EXPECT_EQ(screen.Focused(), &screen.accountList);
     EXPECT_EQ(state.app.MotoRefresh, 1);
     // 表 示 stays enabled but has nothing to show.
     app.Dialogs().ExpectInfo("元帳一覧から選んでください");
-    Click(screen.Button3);
+    Click(screen.displayButton);
 
     Choose("****");
-    Click(screen.Button3);
+    Click(screen.displayButton);
     screen.Hide();
     state.app.MotoReset = 1;
     screen.Show();
     EXPECT_EQ(state.app.MotoReset, 0);
-    EXPECT_EQ(screen.LabeledEdit1.Text(), "");
-    EXPECT_EQ(screen.Button3.Caption(), "表 示");
-    EXPECT_FALSE(screen.Button3.Enabled());
-    EXPECT_FALSE(screen.Button2.Enabled());
-    EXPECT_EQ(screen.StringGrid1.RowCount(), 26);
+    EXPECT_EQ(screen.codeEdit.Text(), "");
+    EXPECT_EQ(screen.displayButton.Caption(), "表 示");
+    EXPECT_FALSE(screen.displayButton.Enabled());
+    EXPECT_FALSE(screen.stopButton.Enabled());
+    EXPECT_EQ(screen.ledgerGrid.RowCount(), 26);
 }
 
 TEST_F(LedgerTest, CsvRefusals) {
@@ -279,7 +279,7 @@ TEST_F(LedgerTest, CsvRefusals) {
         ui::RadioButton* choice;
         const char* message;
     } cases[] = {{"no choice", nullptr, "「個別」か「すべて」かを指定してください"},
-                 {"no account", &screen.RadioButton1, "印刷する科目が選択されていません"}};
+                 {"no account", &screen.oneAccountRadio, "印刷する科目が選択されていません"}};
     screen.Show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,19 +287,19 @@ TEST_F(LedgerTest, CsvRefusals) {
             Click(*c.choice);
         app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
         app.Dialogs().ExpectInfo(c.message);
-        Click(screen.Button4);
+        Click(screen.csvButton);
     }
     app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::No);
-    Click(screen.Button4);
+    Click(screen.csvButton);
     EXPECT_FALSE(std::filesystem::exists(morvane::PrintFolder(state.app.DataRoot, state.books)));
 }
 
 TEST_F(LedgerTest, OneAccountsFileAndThenEveryFileWithOneNotice) {
     screen.Show();
     Choose("1111");
-    Click(screen.RadioButton1);
+    Click(screen.oneAccountRadio);
     ExpectExport();
-    Click(screen.Button4);
+    Click(screen.csvButton);
     EXPECT_EQ(FileLines("009 1111別口.txt"),
               (Cells{"勘定元帳：普通預金＞みなと銀行>別口     2016年,2016/12/31,",
                      "連番,伝票,月日,相手科目,摘　要,借方金額,貸方金額,残高(累計),",
@@ -307,19 +307,19 @@ TEST_F(LedgerTest, OneAccountsFileAndThenEveryFileWithOneNotice) {
                      "4,,02/06,\"111 みなと銀行\",\"振替\",1000,0,1000,",
                      ",,,\"\",\" * * 2月分の合計 * *\",1000,0,1000,",
                      ",,,\"\",\" * * ここまでの総合計 * *\",1000,0,1000,", "EOCSVR,6,"}));
-    EXPECT_TRUE(screen.Button4.Enabled());
-    EXPECT_EQ(screen.StringGrid1.Cell(5, 1), "");  // the export leaves the grid alone
+    EXPECT_TRUE(screen.csvButton.Enabled());
+    EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");  // the export leaves the grid alone
 
-    Click(screen.RadioButton2);
+    Click(screen.allAccountsRadio);
     ExpectExport();
-    Click(screen.Button4);
+    Click(screen.csvButton);
     for (const char* name : {"009 100 現　金.txt", "009 110 普通預金.txt", "009 111 みなと銀行.txt",
                              "009 120 売掛金.txt", "009 700 賃貸料.txt", "009 740 租税公課.txt",
                              "009 750 損害保険料.txt"})
         EXPECT_TRUE(FileExists(name)) << name;
     EXPECT_EQ(FileLines("009 100 現　金.txt")[13],
               "7,,04/01,\"740 租税公課\",\"大きな支払\",0,600000,-163000,");
-    EXPECT_TRUE(screen.Button4.Enabled());
+    EXPECT_TRUE(screen.csvButton.Enabled());
 }
 
 }  // namespace

@@ -30,23 +30,23 @@ class MonthListsTest : public ReportTest {
 TEST_F(MonthListsTest, TheTrialBalanceOnShowing) {
     trial.Show();
     EXPECT_EQ(trial.Caption(), "合計残高試算表：2016年(平成28年)");
-    EXPECT_EQ(trial.StringGrid1.RowCount(), 22);
-    EXPECT_EQ(RowCells(trial.StringGrid1, 0),
+    EXPECT_EQ(trial.reportGrid.RowCount(), 22);
+    EXPECT_EQ(RowCells(trial.reportGrid, 0),
               (Cells{"科　　目", "", "期首残高", "借方金額", "貸方金額", "残　　高"}));
-    EXPECT_EQ(trial.StringGrid1.ColWidth(1), 0);
-    EXPECT_EQ(trial.StringGrid1.VisibleRowCount(), 21);
-    EXPECT_FALSE(trial.Button3.Enabled());
-    EXPECT_TRUE(trial.Button2.Enabled());
-    EXPECT_EQ(trial.Button2.Caption(), "表 示");
-    EXPECT_EQ(trial.Label4.Caption(), "仕訳日記帳の記入は 13/31 までです");
-    EXPECT_EQ(trial.Focused(), &trial.ComboBox1);
-    EXPECT_EQ(trial.StringGrid1.Col(), 1);  // parked on the hidden column
+    EXPECT_EQ(trial.reportGrid.ColWidth(1), 0);
+    EXPECT_EQ(trial.reportGrid.VisibleRowCount(), 21);
+    EXPECT_FALSE(trial.csvButton.Enabled());
+    EXPECT_TRUE(trial.displayButton.Enabled());
+    EXPECT_EQ(trial.displayButton.Caption(), "表 示");
+    EXPECT_EQ(trial.extentLabel.Caption(), "仕訳日記帳の記入は 13/31 までです");
+    EXPECT_EQ(trial.Focused(), &trial.monthBox);
+    EXPECT_EQ(trial.reportGrid.Col(), 1);  // parked on the hidden column
 }
 
 TEST_F(MonthListsTest, TheTrialBalanceForTheYear) {
     trial.Show();
-    Click(trial.Button2);
-    ui::StringGrid& g = trial.StringGrid1;
+    Click(trial.displayButton);
+    ui::StringGrid& g = trial.reportGrid;
     EXPECT_EQ(Accounts(g), (Cells{"100 現　金", "110 普通預金", " 111 みなと銀行", "  1111 別口",
                                   "120 売掛金", "700 賃貸料", "740 租税公課", "750 損害保険料"}));
     EXPECT_EQ(RowCells(g, 1),
@@ -57,9 +57,9 @@ TEST_F(MonthListsTest, TheTrialBalanceForTheYear) {
     EXPECT_EQ(g.StyleAt(5, 2).text, ui::colors::WindowText);
     EXPECT_EQ(g.StyleAt(2, 0).align, ui::Alignment::Center);
     EXPECT_EQ(g.StyleAt(0, 1).align, ui::Alignment::Left);
-    EXPECT_EQ(trial.Label2.Caption(), "年次");
+    EXPECT_EQ(trial.monthLabel.Caption(), "年次");
     EXPECT_EQ(state.app.ReportMonth, 13);
-    EXPECT_TRUE(trial.Button3.Enabled());
+    EXPECT_TRUE(trial.csvButton.Enabled());
 }
 
 TEST_F(MonthListsTest, TheTrialBalanceStopsAtTheFirstLaterRow) {
@@ -68,10 +68,10 @@ TEST_F(MonthListsTest, TheTrialBalanceStopsAtTheFirstLaterRow) {
              Row("01/20", "740", "3,000", "100", "3,000")});
     trial.Show();
     Display(trial, "1月");
-    EXPECT_EQ(RowCells(trial.StringGrid1, 1),
+    EXPECT_EQ(RowCells(trial.reportGrid, 1),
               (Cells{"100 現　金", "", "500,000", "10,000", "0", "510,000"}));
     // 740 is listed, but its January row after the February one is not counted.
-    EXPECT_EQ(RowCells(trial.StringGrid1, 4), (Cells{"740 租税公課", "", "", "0", "0", "0"}));
+    EXPECT_EQ(RowCells(trial.reportGrid, 4), (Cells{"740 租税公課", "", "", "0", "0", "0"}));
 }
 
 TEST_F(MonthListsTest, TheTrialBalanceFileKeepsItsEmptyRows) {
@@ -89,13 +89,13 @@ TEST_F(MonthListsTest, TheTrialBalanceFileKeepsItsEmptyRows) {
 
 TEST_F(MonthListsTest, AChangeOfMonthRestartsTheGrid) {
     trial.Show();
-    Click(trial.Button2);
+    Click(trial.displayButton);
     Choose(trial, "6月");
-    EXPECT_EQ(trial.StringGrid1.RowCount(), 22);
-    EXPECT_EQ(trial.StringGrid1.Cell(0, 1), "");
-    EXPECT_FALSE(trial.Button3.Enabled());
-    EXPECT_EQ(trial.Label2.Caption(), "6月");
-    EXPECT_EQ(trial.Focused(), &trial.Button2);
+    EXPECT_EQ(trial.reportGrid.RowCount(), 22);
+    EXPECT_EQ(trial.reportGrid.Cell(0, 1), "");
+    EXPECT_FALSE(trial.csvButton.Enabled());
+    EXPECT_EQ(trial.monthLabel.Caption(), "6月");
+    EXPECT_EQ(trial.Focused(), &trial.displayButton);
 }
 
 TEST_F(MonthListsTest, TheMonthlyListLeavesMonthsAfterTheJournalEmpty) {
@@ -104,18 +104,18 @@ TEST_F(MonthListsTest, TheMonthlyListLeavesMonthsAfterTheJournalEmpty) {
     SetRows(rows);
     monthly.Show();
     EXPECT_EQ(monthly.Caption(), "月別残高一覧表：2016年(平成28年)");
-    EXPECT_EQ(monthly.Label4.Caption(), "仕訳日記帳の記入は 04/01 までです");
-    EXPECT_EQ(RowCells(monthly.StringGrid1, 0),
+    EXPECT_EQ(monthly.extentLabel.Caption(), "仕訳日記帳の記入は 04/01 までです");
+    EXPECT_EQ(RowCells(monthly.reportGrid, 0),
               (Cells{"科　　目", "", "期首残高", "１月", "２月", "３月", "４月", "５月", "６月",
                      "７月", "８月", "９月", "10月", "11月", "12月", "決 算"}));
-    Click(monthly.Button2);
-    EXPECT_EQ(RowCells(monthly.StringGrid1, 1),
+    Click(monthly.displayButton);
+    EXPECT_EQ(RowCells(monthly.reportGrid, 1),
               (Cells{"100 現　金", "", "500,000", "507,000", "457,000", "437,000", "-163,000", "",
                      "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(monthly.StringGrid1.StyleAt(6, 1).text, ui::colors::Red);
-    EXPECT_EQ(monthly.StringGrid1.LeftCol(), 2);
+    EXPECT_EQ(monthly.reportGrid.StyleAt(6, 1).text, ui::colors::Red);
+    EXPECT_EQ(monthly.reportGrid.LeftCol(), 2);
     Display(monthly, "2月");
-    EXPECT_EQ(RowCells(monthly.StringGrid1, 1, 2),
+    EXPECT_EQ(RowCells(monthly.reportGrid, 1, 2),
               (Cells{"500,000", "507,000", "457,000", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
@@ -135,10 +135,10 @@ TEST_F(MonthListsTest, AJournalOfCommentsOnlyShowsNothing) {
     comment.Comnt = "メモだけ";
     SetRows({comment});
     monthly.Show();
-    EXPECT_TRUE(monthly.Button2.Enabled());
-    Click(monthly.Button2);
-    EXPECT_EQ(monthly.StringGrid1.Cell(0, 1), "");
-    EXPECT_FALSE(monthly.Button3.Enabled());
+    EXPECT_TRUE(monthly.displayButton.Enabled());
+    Click(monthly.displayButton);
+    EXPECT_EQ(monthly.reportGrid.Cell(0, 1), "");
+    EXPECT_FALSE(monthly.csvButton.Enabled());
 }
 
 TEST_F(MonthListsTest, TheColumnButtonsOfTheMonthlyList) {
@@ -146,11 +146,12 @@ TEST_F(MonthListsTest, TheColumnButtonsOfTheMonthlyList) {
     struct Step {
         ui::Button& button;
         int leftCol;
-    } steps[] = {{monthly.SpeedButton4, 12}, {monthly.SpeedButton6, 12}, {monthly.SpeedButton5, 11},
-                 {monthly.SpeedButton3, 2},  {monthly.SpeedButton5, 2},  {monthly.SpeedButton6, 3}};
+    } steps[] = {{monthly.rightEndButton, 12}, {monthly.stepRightButton, 12},
+                 {monthly.stepLeftButton, 11}, {monthly.leftEndButton, 2},
+                 {monthly.stepLeftButton, 2},  {monthly.stepRightButton, 3}};
     for (Step& s : steps) {
         Click(s.button);
-        EXPECT_EQ(monthly.StringGrid1.LeftCol(), s.leftCol) << s.button.Caption();
+        EXPECT_EQ(monthly.reportGrid.LeftCol(), s.leftCol) << s.button.Caption();
     }
 }
 
@@ -160,19 +161,19 @@ TEST_F(MonthListsTest, TheMenuRunsThemModallyAndShowsItselfAfterwards) {
     reports.AddLinks(links);
     int menuShown = 0;
     reports.ShowMenu = [&] { ++menuShown; };
-    for (const char* form : {"TForm9", "TForm10"}) {
+    for (const char* form : {"trialBalance", "monthlyList"}) {
         app.ExpectModal(form, [](ui::Form& f) {
             auto& s = dynamic_cast<MonthReportScreen&>(f);
-            Click(s.DisplayButton);
-            EXPECT_NE(s.Grid.Cell(0, 1), "");
-            Click(s.MenuButton);
+            Click(s.displayButton);
+            EXPECT_NE(s.reportGrid.Cell(0, 1), "");
+            Click(s.menuButton);
         });
     }
     links.trialBalance();
     EXPECT_EQ(menuShown, 1);
     links.monthlyList();
     EXPECT_EQ(menuShown, 2);
-    EXPECT_EQ(app.ModalsShown(), (Cells{"TForm9", "TForm10"}));
+    EXPECT_EQ(app.ModalsShown(), (Cells{"trialBalance", "monthlyList"}));
 }
 
 }  // namespace

@@ -120,13 +120,13 @@ class ReportTest : public ::testing::Test {
 
     // Picks the month from the screen's box, then 表示.
     static void Choose(MonthReportScreen& screen, const std::string& month) {
-        const auto& items = screen.ComboBox1.Items();
-        SelectItem(screen.ComboBox1,
+        const auto& items = screen.monthBox.Items();
+        SelectItem(screen.monthBox,
                    static_cast<int>(std::find(items.begin(), items.end(), month) - items.begin()));
     }
     static void Display(MonthReportScreen& screen, const std::string& month) {
         Choose(screen, month);
-        Click(screen.DisplayButton);
+        Click(screen.displayButton);
     }
 
     void ExpectExport() {
@@ -138,8 +138,8 @@ class ReportTest : public ::testing::Test {
     // it; the lines of the file written.
     std::vector<std::string> Export(MonthReportScreen& screen, const std::string& name) {
         ExpectExport();
-        Click(screen.Button3);
-        EXPECT_FALSE(screen.Button3.Enabled());
+        Click(screen.csvButton);
+        EXPECT_FALSE(screen.csvButton.Enabled());
         return FileLines(name);
     }
 

@@ -16,63 +16,64 @@ class ReportShellTest : public testing::ProgramTest {
 
 TEST_F(ReportShellTest, EveryReportButtonOfTheMenuIsEnabled) {
     for (ui::Button* b :
-         {&menu().Button3, &menu().Button7, &menu().Button6, &menu().Button8, &menu().Button9})
+         {&menu().ledgerButton, &menu().profitLossButton, &menu().balanceSheetButton,
+          &menu().trialBalanceButton, &menu().monthlyListButton})
         EXPECT_TRUE(b->Enabled()) << b->Caption();
 }
 
 TEST_F(ReportShellTest, TheLedgerFromTheMenuAndBack) {
-    Click(menu().Button3);
+    Click(menu().ledgerButton);
     EXPECT_TRUE(ledger().Visible());
     EXPECT_FALSE(menu().Visible());
     EXPECT_EQ(ledger().Caption(), "勘定元帳：2016年(平成28年)");
     EXPECT_EQ(shell.State().app.MotoReset, 0);  // set at start, used by the first showing
-    EXPECT_FALSE(ledger().ComboBox1.Items().empty());
-    Click(ledger().Button1);
+    EXPECT_FALSE(ledger().accountList.Items().empty());
+    Click(ledger().menuButton);
     EXPECT_TRUE(menu().Visible());
     EXPECT_FALSE(ledger().Visible());
 }
 
 TEST_F(ReportShellTest, JournalAndLedgerLeadToEachOther) {
-    Click(menu().Button2);
+    Click(menu().journalButton);
     JournalScreen& journal = shell.Journal();
-    ASSERT_TRUE(journal.Button5.Enabled());
-    Click(journal.Button5);
+    ASSERT_TRUE(journal.ledgerButton.Enabled());
+    Click(journal.ledgerButton);
     EXPECT_TRUE(ledger().Visible());
     EXPECT_FALSE(journal.Visible());
-    Click(ledger().Button6);
+    Click(ledger().journalButton);
     EXPECT_TRUE(journal.Visible());
     EXPECT_FALSE(ledger().Visible());
-    EXPECT_EQ(journal.Focused(), &journal.Edit9);
+    EXPECT_EQ(journal.Focused(), &journal.serialNumber);
     // With 新規 chosen the journal comes back on its voucher field.
-    Click(journal.RadioButton1);
-    Click(journal.Button5);
-    Click(ledger().Button6);
-    EXPECT_EQ(journal.Focused(), &journal.Edit1);
+    Click(journal.newAction);
+    Click(journal.ledgerButton);
+    Click(ledger().journalButton);
+    EXPECT_EQ(journal.Focused(), &journal.voucherNumber);
 }
 
 TEST_F(ReportShellTest, TheStatementsFromTheMenuAndBack) {
-    Click(menu().Button7);
+    Click(menu().profitLossButton);
     ASSERT_NE(shell.Reports().ProfitLoss(), nullptr);
     EXPECT_TRUE(shell.Reports().ProfitLoss()->Visible());
     EXPECT_FALSE(menu().Visible());
-    Click(shell.Reports().ProfitLoss()->Button2);
+    Click(shell.Reports().ProfitLoss()->menuButton);
     EXPECT_EQ(shell.Reports().ProfitLoss(), nullptr);
     EXPECT_TRUE(menu().Visible());
-    Click(menu().Button6);
+    Click(menu().balanceSheetButton);
     ASSERT_NE(shell.Reports().BalanceSheet(), nullptr);
-    Click(shell.Reports().BalanceSheet()->Button2);
+    Click(shell.Reports().BalanceSheet()->menuButton);
     EXPECT_TRUE(menu().Visible());
 }
 
 TEST_F(ReportShellTest, TheListsRunModallyAndTheMenuComesBack) {
-    app.ExpectModal("TForm9", [this](ui::Form& f) {
+    app.ExpectModal("trialBalance", [this](ui::Form& f) {
         EXPECT_FALSE(menu().Visible());
-        Click(f.Get<ui::Button>("Button1"));
+        Click(f.Get<ui::Button>("menuButton"));
     });
-    Click(menu().Button8);
+    Click(menu().trialBalanceButton);
     EXPECT_TRUE(menu().Visible());
-    app.ExpectModal("TForm10", [](ui::Form& f) { Click(f.Get<ui::Button>("Button1")); });
-    Click(menu().Button9);
+    app.ExpectModal("monthlyList", [](ui::Form& f) { Click(f.Get<ui::Button>("menuButton")); });
+    Click(menu().monthlyListButton);
     EXPECT_TRUE(menu().Visible());
 }
 

@@ -10,11 +10,11 @@
 namespace screens::testing {
 
 inline void ExpectYearChosen(ui::testing::TestApplication& app, const std::string& year) {
-    app.ExpectModal("TForm8", [year](ui::Form& form) {
+    app.ExpectModal("startup", [year](ui::Form& form) {
         auto& d = dynamic_cast<StartDialog&>(form);
-        ui::testing::Click(d.RadioButton1);
-        d.Edit1.SetText(year);
-        ui::testing::Click(d.Button1);
+        ui::testing::Click(d.bookkeepingRadio);
+        d.yearEdit.SetText(year);
+        ui::testing::Click(d.okButton);
     });
 }
 

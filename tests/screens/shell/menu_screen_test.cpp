@@ -27,22 +27,22 @@ class MenuTest : public ::testing::Test {
   protected:
     // The start-up dialog picks `year` (typed when it is not registered).
     void ExpectYearChosen(const std::string& year, int choice = 0) {
-        app.ExpectModal("TForm8", [this, year, choice](ui::Form& form) {
+        app.ExpectModal("startup", [this, year, choice](ui::Form& form) {
             auto& d = dynamic_cast<StartDialog&>(form);
             if (choice == 1) {
                 app.Dialogs().ExpectConfirm(
                     "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定"
                     "してください",
                     ui::Answer::Yes);
-                Click(d.RadioButton2);
+                Click(d.rebuildRadio);
                 app.Dialogs().ExpectInfo(
                     "制御ﾌｧｲﾙの再構築が終りました\n初期設定で期首残高を確認して\nください\nﾌﾟﾛｸﾞﾗﾑ"
                     "終了時に変更ﾌｧｲﾙの保\n存をしてください");
             } else {
-                Click(d.RadioButton1);
+                Click(d.bookkeepingRadio);
             }
-            d.Edit1.SetText(year);
-            Click(d.Button1);
+            d.yearEdit.SetText(year);
+            Click(d.okButton);
         });
     }
     void Start(const std::string& year, int choice = 0) {
@@ -69,25 +69,25 @@ class MenuTest : public ::testing::Test {
 };
 
 TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
-    app.ExpectModal("TForm8", [this](ui::Form& form) {
+    app.ExpectModal("startup", [this](ui::Form& form) {
         auto& d = dynamic_cast<StartDialog&>(form);
         EXPECT_TRUE(fs::is_directory(root.path() / "ZEMTARw"));
-        EXPECT_EQ(d.StringGrid1.RowCount(), 1);
-        Focus(d.Edit1);
-        Type(d.Edit1, "2016");
+        EXPECT_EQ(d.yearGrid.RowCount(), 1);
+        Focus(d.yearEdit);
+        Type(d.yearEdit, "2016");
         app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
-        PressEnter(d.Edit1);
-        Click(d.RadioButton1);
-        Click(d.Button1);
+        PressEnter(d.yearEdit);
+        Click(d.bookkeepingRadio);
+        Click(d.okButton);
     });
     shell.Start();
     EXPECT_TRUE(menu().Visible());
     EXPECT_EQ(menu().Caption(), "メニュー ： 青色申告（Morvane）");
-    EXPECT_EQ(menu().Panel2.Caption(), "対象年：2016年(平成28年)");
+    EXPECT_EQ(menu().yearPanel.Caption(), "対象年：2016年(平成28年)");
     EXPECT_EQ(books().CtrlCount, 74);
     EXPECT_EQ(books().SwkCount, 0);
-    EXPECT_FALSE(menu().Button14.Enabled());
-    EXPECT_FALSE(menu().Button14.Font().bold);
+    EXPECT_FALSE(menu().incomeBreakdownButton.Enabled());
+    EXPECT_FALSE(menu().incomeBreakdownButton.Font().bold);
     EXPECT_FALSE(menu().CloseBoxEnabled());
     EXPECT_EQ(menu().Width(), 520);
     EXPECT_EQ(menu().Height(), 560);
@@ -96,14 +96,14 @@ TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
 
 TEST_F(MenuTest, QuitWithNothingChangedAsksNothing) {
     Start("2016");
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_TRUE(quit);
     EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "Y2016"));
 }
 
 TEST_F(MenuTest, CancelInTheStartDialogEndsTheProgram) {
-    app.ExpectModal("TForm8",
-                    [](ui::Form& form) { Click(dynamic_cast<StartDialog&>(form).Button2); });
+    app.ExpectModal("startup",
+                    [](ui::Form& form) { Click(dynamic_cast<StartDialog&>(form).quitButton); });
     shell.OnQuit = [this] { quit = true; };
     shell.Start();
     EXPECT_TRUE(quit);
@@ -113,10 +113,10 @@ TEST_F(MenuTest, SwitchingAskedNoOrCancelledKeepsTheYear) {
     Start("2016");
     books().SwkChanged = 1;
     app.Dialogs().ExpectConfirm(kSwitch, ui::Answer::No);
-    Click(menu().Button13);
+    Click(menu().otherYearButton);
     app.Dialogs().ExpectConfirm(kSwitch, ui::Answer::Yes);
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Cancel);
-    Click(menu().Button13);
+    Click(menu().otherYearButton);
     EXPECT_EQ(books().TargetYear, "2016");
     EXPECT_EQ(books().SwkChanged, 1);
     EXPECT_FALSE(quit);
@@ -131,7 +131,7 @@ TEST_F(MenuTest, SwitchingWithSavingOpensTheNextYear) {
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectInfo(kSaved);
     ExpectYearChosen("2016");
-    Click(menu().Button13);
+    Click(menu().otherYearButton);
     EXPECT_TRUE(fs::exists(root.path() / "ZEMTARw" / "Y2016" / "Control.txt"));
     EXPECT_EQ(books().CtrlChanged, 0);  // read back from the saved file
     EXPECT_EQ(shell.State().app.SwkScreenReset, 1);
@@ -148,7 +148,7 @@ TEST_F(MenuTest, DateOrderErrorKeepsTheYearAndWritesNothing) {
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectInfo(
         "月/日の順序ｴﾗｰです\n\n 連番:5  月/日:01/01\n\n仕訳日記帳に戻り訂正\nをしてください");
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_FALSE(quit);
     EXPECT_EQ(ReadBytes(books().SwkFile), before);
     EXPECT_FALSE(morvane::FileExists(books().SwkBakFile));
@@ -165,14 +165,14 @@ TEST_F(MenuTest, CompoundErrorYesKeepsTheYearAndNoSavesEverything) {
         "変更ﾌｧｲﾙはまだ保存されていません。";
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectConfirm(question, ui::Answer::Yes);
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_FALSE(quit);
     EXPECT_FALSE(morvane::FileExists(books().SwkBakFile));
 
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectConfirm(question, ui::Answer::No);
     app.Dialogs().ExpectInfo(kSaved);
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_TRUE(quit);
     EXPECT_TRUE(morvane::FileExists(books().SwkBakFile));
     EXPECT_EQ(books().SwkArray[2].Fusen, "x");
@@ -187,14 +187,14 @@ TEST_F(MenuTest, AJournalThatCouldNotBeSavedKeepsTheYearOpen) {
     app.Dialogs().ExpectInfo("Siwake.BAKが削除できません");
     app.Dialogs().ExpectInfo(kSaved);
     app.Dialogs().ExpectInfo("保存できなかったﾌｧｲﾙがあるので\nこの年次の処理を続けます");
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_FALSE(quit);
     EXPECT_EQ(books().SwkChanged, 1);
 
     fs::remove_all(books().SwkBakFile);
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectInfo(kSaved);
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_TRUE(quit);
     EXPECT_TRUE(morvane::FileExists(books().SwkBakFile));
 }
@@ -202,14 +202,14 @@ TEST_F(MenuTest, AJournalThatCouldNotBeSavedKeepsTheYearOpen) {
 TEST_F(MenuTest, OnlyTheNotebookChangedWritesOnlyTheNotebook) {
     Start("2016");
     menu().Show();
-    Click(menu().Button10);
+    Click(menu().notebookButton);
     NotebookScreen& nb = shell.Notebook();
     EXPECT_TRUE(nb.Visible());
-    EXPECT_EQ(nb.Focused(), &nb.Memo1);
-    Type(nb.Memo1, "メモ");
+    EXPECT_EQ(nb.Focused(), &nb.noteMemo);
+    Type(nb.noteMemo, "メモ");
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectInfo(kSaved);
-    Click(menu().Button4);
+    Click(menu().quitButton);
     EXPECT_TRUE(quit);
     EXPECT_EQ(ReadBytes((root.path() / "ZEMTARw" / "雑記帳.txt").string()), "\x83\x81\x83\x82\r\n");
     EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "Y2016"));
@@ -221,11 +221,12 @@ TEST_F(MenuTest, UnreadableJournalIsShownAndNothingOfTheYearIsWritten) {
     morvane::testing::WriteBytes(swk, ",1,,2016,04/05,110,x,8O,700,y,8,\"\",\r\n");
     const std::string ctrlBefore =
         ReadBytes(fs::path(swk).replace_filename("Control.txt").string());
-    app.Dialogs().ExpectError(swk + " の 1 行目、8 番目の項目: \"8O\" は15桁までの円単位の金額ではありません");
+    app.Dialogs().ExpectError(
+        swk + " の 1 行目、8 番目の項目: \"8O\" は15桁までの円単位の金額ではありません");
     Start("2016");
     EXPECT_FALSE(menu().YearUsable());
-    EXPECT_FALSE(menu().Button1.Enabled());
-    Click(menu().Button4);
+    EXPECT_FALSE(menu().settingsButton.Enabled());
+    Click(menu().quitButton);
     EXPECT_TRUE(quit);
     EXPECT_EQ(ReadBytes(swk), ",1,,2016,04/05,110,x,8O,700,y,8,\"\",\r\n");
     EXPECT_EQ(ReadBytes(fs::path(swk).replace_filename("Control.txt").string()), ctrlBefore);
@@ -243,22 +244,22 @@ TEST_F(MenuTest, NotebookClearAllRemovesTheFileAtOnce) {
     morvane::testing::WriteBytes((root.path() / "ZEMTARw" / "雑記帳.txt").string(), "old\r\n");
     Start("2016");
     NotebookScreen& nb = shell.Notebook();
-    EXPECT_EQ(nb.Memo1.Text(), "old");
+    EXPECT_EQ(nb.noteMemo.Text(), "old");
     nb.Show();
     app.Dialogs().ExpectConfirm("雑記帳.txtﾌｧｲﾙも削除されますが、\n本当に削除していいのですか",
                                 ui::Answer::Yes);
-    Click(nb.Button1);
-    EXPECT_EQ(nb.Memo1.Text(), "");
+    Click(nb.clearAllButton);
+    EXPECT_EQ(nb.noteMemo.Text(), "");
     EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "雑記帳.txt"));
-    EXPECT_EQ(nb.Focused(), &nb.Memo1);
+    EXPECT_EQ(nb.Focused(), &nb.noteMemo);
     app.SetClipboardText("貼る");
-    Click(nb.Button4);
-    EXPECT_EQ(nb.Memo1.Text(), "貼る");
-    nb.Memo1.SelectAll();
+    Click(nb.pasteButton);
+    EXPECT_EQ(nb.noteMemo.Text(), "貼る");
+    nb.noteMemo.SelectAll();
     app.SetClipboardText("");
-    Click(nb.Button2);
+    Click(nb.copyButton);
     EXPECT_EQ(app.ClipboardText(), "貼る");
-    Click(nb.Button3);
+    Click(nb.closeButton);
     EXPECT_FALSE(nb.Visible());
 }
 

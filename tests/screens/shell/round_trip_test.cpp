@@ -23,17 +23,17 @@ using namespace ui::testing;
 class ProgramRun {
   public:
     explicit ProgramRun(const std::string& dataRoot) : shell_(app_, dataRoot) {
-        app_.ExpectModal("TForm8", [this](ui::Form& form) {
+        app_.ExpectModal("startup", [this](ui::Form& form) {
             auto& d = dynamic_cast<StartDialog&>(form);
-            Click(d.RadioButton1);
-            Focus(d.Edit1);
-            d.Edit1.SetText("");
-            Type(d.Edit1, "2016");
-            if (d.StringGrid1.Cell(2, 0).empty())
+            Click(d.bookkeepingRadio);
+            Focus(d.yearEdit);
+            d.yearEdit.SetText("");
+            Type(d.yearEdit, "2016");
+            if (d.yearGrid.Cell(2, 0).empty())
                 app_.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::Yes);
-            PressEnter(d.Edit1);
+            PressEnter(d.yearEdit);
             if (d.ModalResult() == ui::ModalResult::None)
-                Click(d.Button1);
+                Click(d.okButton);
         });
         shell_.OnQuit = [this] { quit_ = true; };
         shell_.Start();
@@ -56,19 +56,19 @@ class ProgramRun {
 // Types one row into the journal's input row the way a person does, field by field.
 void EnterRow(JournalScreen& j, const std::string& date, const std::string& kari,
               const std::string& kasi, const std::string& amount, const std::string& comnt) {
-    for (auto [edit, text] : {std::pair<ui::Edit*, std::string>{&j.Edit1, ""},
-                              {&j.Edit2, date},
-                              {&j.Edit3, kari},
-                              {&j.Edit13, amount},
-                              {&j.Edit5, kasi},
-                              {&j.Edit7, ""},
-                              {&j.Edit8, comnt}}) {
+    for (auto [edit, text] : {std::pair<ui::Edit*, std::string>{&j.voucherNumber, ""},
+                              {&j.monthDay, date},
+                              {&j.debitCode, kari},
+                              {&j.debitAmount, amount},
+                              {&j.creditCode, kasi},
+                              {&j.creditAmount, ""},
+                              {&j.description, comnt}}) {
         ASSERT_EQ(j.Focused(), edit) << "focus before typing " << text;
         Type(*edit, text);
         PressEnter(*edit);
     }
-    ASSERT_EQ(j.Focused(), &j.Button2);
-    Click(j.Button2);
+    ASSERT_EQ(j.Focused(), &j.actionButton);
+    Click(j.actionButton);
 }
 
 TEST(RoundTripTest, RowsTypedOnTheJournalAreThereAfterQuittingAndReopening) {
@@ -76,17 +76,17 @@ TEST(RoundTripTest, RowsTypedOnTheJournalAreThereAfterQuittingAndReopening) {
     const std::string dataRoot = (root.path() / "ZEMTARw").string();
     {
         ProgramRun run(dataRoot);
-        Click(run.shell().Menu().Button2);
+        Click(run.shell().Menu().journalButton);
         JournalScreen& j = run.shell().Journal();
-        Click(j.RadioButton1);
+        Click(j.newAction);
         EnterRow(j, "4/5", "110", "700", "80000", "4月分家賃");
         EnterRow(j, "d", "740", "110", "12,000", "固定資産税");
         EnterRow(j, "13/31", "760", "110", "20000", "修繕");
         ASSERT_EQ(run.books().SwkCount, 3);
-        Click(j.Button1);
+        Click(j.menuButton);
         run.app().Dialogs().ExpectConfirm("変更ﾌｧｲﾙを保存しますか", ui::Answer::Yes);
         run.app().Dialogs().ExpectInfo("変更ﾌｧｲﾙの保存がおわりました");
-        Click(run.shell().Menu().Button4);
+        Click(run.shell().Menu().quitButton);
         EXPECT_TRUE(run.quit());
     }
     ProgramRun again(dataRoot);
@@ -114,8 +114,8 @@ TEST(RoundTripTest, RowsTypedOnTheJournalAreThereAfterQuittingAndReopening) {
     const auto k = morvane::FindCtrlCode(books, morvane::SearchDir::Fwd, "110", -1).index;
     EXPECT_EQ(books.CtrlArray[k].TotKin[0][2], 48000.0L);
     EXPECT_EQ(books.CtrlArray[k].CnoUseSu, 3);
-    EXPECT_EQ(again.shell().Journal().StringGrid4.Cell(15, 3), "修繕");
-    Click(again.shell().Menu().Button4);
+    EXPECT_EQ(again.shell().Journal().journalList.Cell(15, 3), "修繕");
+    Click(again.shell().Menu().quitButton);
     EXPECT_TRUE(again.quit());
 }
 

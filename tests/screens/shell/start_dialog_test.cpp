@@ -41,28 +41,28 @@ class StartDialogTest : public ::testing::Test {
 
 TEST_F(StartDialogTest, NoYearsShowsAnEmptyChoice) {
     StartDialog& d = Open();
-    EXPECT_EQ(d.StringGrid1.RowCount(), 1);
-    EXPECT_EQ(d.StringGrid1.Cell(2, 0), "");
-    EXPECT_FALSE(d.Label6.Visible());
-    EXPECT_FALSE(d.RadioButton1.Checked() || d.RadioButton2.Checked() || d.RadioButton3.Checked() ||
-                 d.RadioButton4.Checked());
-    EXPECT_EQ(d.Edit1.Text(), "");
+    EXPECT_EQ(d.yearGrid.RowCount(), 1);
+    EXPECT_EQ(d.yearGrid.Cell(2, 0), "");
+    EXPECT_FALSE(d.eraYearLabel.Visible());
+    EXPECT_FALSE(d.bookkeepingRadio.Checked() || d.rebuildRadio.Checked() ||
+                 d.deleteYearRadio.Checked() || d.deletePrintFoldersRadio.Checked());
+    EXPECT_EQ(d.yearEdit.Text(), "");
     EXPECT_EQ(state.app.YearCount, 0);
 }
 
 TEST_F(StartDialogTest, LatestYearIsReadyForOneClickOnOk) {
     AddYears({2016, 2015, 2017});
     StartDialog& d = Open();
-    EXPECT_EQ(d.StringGrid1.RowCount(), 3);
-    EXPECT_EQ(d.StringGrid1.Cell(2, 0), "2015年");
-    EXPECT_EQ(d.StringGrid1.Cell(3, 2), "平成29");
-    EXPECT_EQ(d.StringGrid1.Cell(1, 2), "*");
-    EXPECT_EQ(d.Edit1.Text(), "2017");
-    EXPECT_EQ(d.Label6.Caption(), "(平成29年)");
-    EXPECT_TRUE(d.Label6.Visible());
-    EXPECT_TRUE(d.RadioButton1.Checked());
-    EXPECT_EQ(d.Focused(), &d.Button1);
-    Click(d.Button1);
+    EXPECT_EQ(d.yearGrid.RowCount(), 3);
+    EXPECT_EQ(d.yearGrid.Cell(2, 0), "2015年");
+    EXPECT_EQ(d.yearGrid.Cell(3, 2), "平成29");
+    EXPECT_EQ(d.yearGrid.Cell(1, 2), "*");
+    EXPECT_EQ(d.yearEdit.Text(), "2017");
+    EXPECT_EQ(d.eraYearLabel.Caption(), "(平成29年)");
+    EXPECT_TRUE(d.eraYearLabel.Visible());
+    EXPECT_TRUE(d.bookkeepingRadio.Checked());
+    EXPECT_EQ(d.Focused(), &d.okButton);
+    Click(d.okButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Ok);
     EXPECT_EQ(state.app.StartChoice, 0);
     EXPECT_EQ(state.books.TargetYear, "2017");
@@ -73,39 +73,39 @@ TEST_F(StartDialogTest, LatestYearIsReadyForOneClickOnOk) {
 TEST_F(StartDialogTest, EightYearsScrollToTheLastSix) {
     AddYears({2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016});
     StartDialog& d = Open();
-    EXPECT_EQ(d.StringGrid1.RowCount(), 8);
-    EXPECT_EQ(d.StringGrid1.TopRow(), 2);
+    EXPECT_EQ(d.yearGrid.RowCount(), 8);
+    EXPECT_EQ(d.yearGrid.TopRow(), 2);
 }
 
 TEST_F(StartDialogTest, EnterRefusesYearsOutOfRange) {
     StartDialog& d = Open();
     for (const char* bad : {"2000", "2051", "0000", "20 16", "２０１６", "abcd"}) {
         SCOPED_TRACE(bad);
-        Focus(d.Edit1);
-        d.Edit1.SetText(bad);
+        Focus(d.yearEdit);
+        d.yearEdit.SetText(bad);
         app.Dialogs().ExpectInfo("入力が間違っています\n再入力してください");
-        PressEnter(d.Edit1);
-        EXPECT_EQ(d.Edit1.Text(), "");
+        PressEnter(d.yearEdit);
+        EXPECT_EQ(d.yearEdit.Text(), "");
     }
     for (const char* good : {"2001", "2050"}) {
         SCOPED_TRACE(good);
-        d.Edit1.SetText(good);
+        d.yearEdit.SetText(good);
         app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
-        PressEnter(d.Edit1);
-        EXPECT_EQ(d.Edit1.Text(), good);
+        PressEnter(d.yearEdit);
+        EXPECT_EQ(d.yearEdit.Text(), good);
         EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
     }
-    EXPECT_EQ(d.Label6.Caption(), "(平成 62年)");
+    EXPECT_EQ(d.eraYearLabel.Caption(), "(平成 62年)");
 }
 
 TEST_F(StartDialogTest, NewYearAnsweredYesOpensAtOnce) {
     AddYears({2015});
     StartDialog& d = Open();
-    Focus(d.Edit1);
-    d.Edit1.SetText("");
-    Type(d.Edit1, "2016");
+    Focus(d.yearEdit);
+    d.yearEdit.SetText("");
+    Type(d.yearEdit, "2016");
     app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::Yes);
-    PressEnter(d.Edit1);
+    PressEnter(d.yearEdit);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Ok);
     EXPECT_EQ(state.books.TargetYear, "2016");
     EXPECT_EQ(state.books.FebLastDay, "29");
@@ -115,50 +115,50 @@ TEST_F(StartDialogTest, NewYearAnsweredYesOpensAtOnce) {
 TEST_F(StartDialogTest, EnterOnARegisteredYearMarksItsRow) {
     AddYears({2015, 2016});
     StartDialog& d = Open();
-    Focus(d.Edit1);
-    d.Edit1.SetText("2015");
-    PressEnter(d.Edit1);
-    EXPECT_EQ(d.StringGrid1.Cell(1, 0), "*");
-    EXPECT_EQ(d.StringGrid1.Cell(1, 1), "");
-    EXPECT_EQ(d.Focused(), &d.Button1);
+    Focus(d.yearEdit);
+    d.yearEdit.SetText("2015");
+    PressEnter(d.yearEdit);
+    EXPECT_EQ(d.yearGrid.Cell(1, 0), "*");
+    EXPECT_EQ(d.yearGrid.Cell(1, 1), "");
+    EXPECT_EQ(d.Focused(), &d.okButton);
 }
 
 TEST_F(StartDialogTest, ClickInTheGridChoosesThatYear) {
     AddYears({2015, 2016});
     StartDialog& d = Open();
-    ClickCell(d.StringGrid1, 2, 0);
-    EXPECT_EQ(d.Edit1.Text(), "2015");
-    EXPECT_EQ(d.Label6.Caption(), "(平成27年)");
-    EXPECT_EQ(d.StringGrid1.Cell(1, 0), "*");
-    EXPECT_EQ(d.StringGrid1.Cell(1, 1), "");
-    EXPECT_EQ(d.Focused(), &d.Button1);
+    ClickCell(d.yearGrid, 2, 0);
+    EXPECT_EQ(d.yearEdit.Text(), "2015");
+    EXPECT_EQ(d.eraYearLabel.Caption(), "(平成27年)");
+    EXPECT_EQ(d.yearGrid.Cell(1, 0), "*");
+    EXPECT_EQ(d.yearGrid.Cell(1, 1), "");
+    EXPECT_EQ(d.Focused(), &d.okButton);
 }
 
 TEST_F(StartDialogTest, OkRefusesWithoutChoiceOrYear) {
     StartDialog& d = Open();
     app.Dialogs().ExpectInfo("「何をしたいですか」が無指定です");
-    Click(d.Button1);
+    Click(d.okButton);
     app.Dialogs().ExpectConfirm(
         "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してくださ"
         "い",
         ui::Answer::Yes);
-    Click(d.RadioButton2);
-    EXPECT_EQ(d.Focused(), &d.Edit1);
+    Click(d.rebuildRadio);
+    EXPECT_EQ(d.Focused(), &d.yearEdit);
     app.Dialogs().ExpectInfo("対象年を選んでください");
-    Click(d.Button1);
-    EXPECT_EQ(d.Focused(), &d.Edit1);
-    d.Edit1.SetText("2016");
-    Click(d.Button1);
+    Click(d.okButton);
+    EXPECT_EQ(d.Focused(), &d.yearEdit);
+    d.yearEdit.SetText("2016");
+    Click(d.okButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Ok);
     EXPECT_EQ(state.app.StartChoice, 1);
 }
 
 TEST_F(StartDialogTest, NonNumericYearOnOkIsAnErrorAndTheDialogStays) {
     StartDialog& d = Open();
-    Click(d.RadioButton1);
-    d.Edit1.SetText("20x6");
+    Click(d.bookkeepingRadio);
+    d.yearEdit.SetText("20x6");
     app.Dialogs().ExpectError("\"20x6\" は整数ではありません");
-    Click(d.Button1);
+    Click(d.okButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
 }
 
@@ -168,16 +168,16 @@ TEST_F(StartDialogTest, DeletingThePrintFoldersAsksPerFolder) {
     fs::create_directories(root.path() / "Y2016" / "ExcelOut");
     StartDialog& d = Open();
     app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
-    Click(d.RadioButton4);
-    d.Edit1.SetText("2016");
+    Click(d.deletePrintFoldersRadio);
+    d.yearEdit.SetText("2016");
     app.Dialogs().ExpectConfirm("ExcelInp ﾃﾞｨﾚｸﾄﾘを削除しますか", ui::Answer::No);
     app.Dialogs().ExpectConfirm("ExcelOut ﾃﾞｨﾚｸﾄﾘを削除しますか", ui::Answer::Yes);
     app.Dialogs().ExpectInfo("削除しました。\n\n「何をしたいですか」から\n始めてください");
-    Click(d.Button1);
+    Click(d.okButton);
     EXPECT_TRUE(fs::exists(root.path() / "Y2016" / "ExcelInp"));
     EXPECT_FALSE(fs::exists(root.path() / "Y2016" / "ExcelOut"));
-    EXPECT_FALSE(d.RadioButton4.Checked());
-    EXPECT_EQ(d.Edit1.Text(), "");
+    EXPECT_FALSE(d.deletePrintFoldersRadio.Checked());
+    EXPECT_EQ(d.yearEdit.Text(), "");
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
 }
 
@@ -186,32 +186,32 @@ TEST_F(StartDialogTest, DeletingTheOnlyYearEmptiesTheList) {
     morvane::testing::WriteBytes((root.path() / "Y2016" / "Siwake.txt").string(), "x");
     StartDialog& d = Open();
     app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
-    Click(d.RadioButton3);
-    d.Edit1.SetText("2015");
+    Click(d.deleteYearRadio);
+    d.yearEdit.SetText("2015");
     app.Dialogs().ExpectInfo("対象の年次がありません");
-    Click(d.Button1);
-    d.Edit1.SetText("2016");
+    Click(d.okButton);
+    d.yearEdit.SetText("2016");
     app.Dialogs().ExpectInfo("削除しました。\n\n「何をしたいですか」から\n始めてください");
-    Click(d.Button1);
+    Click(d.okButton);
     EXPECT_FALSE(fs::exists(root.path() / "Y2016"));
     EXPECT_EQ(state.app.YearCount, 0);
     EXPECT_TRUE(state.app.YearArray.empty());
-    EXPECT_EQ(d.StringGrid1.RowCount(), 1);
-    EXPECT_EQ(d.StringGrid1.Cell(2, 0), "");
+    EXPECT_EQ(d.yearGrid.RowCount(), 1);
+    EXPECT_EQ(d.yearGrid.Cell(2, 0), "");
 }
 
 TEST_F(StartDialogTest, RadioAnsweredNoKeepsTheFocusAndTheChoice) {
     StartDialog& d = Open();
-    Focus(d.Button2);
+    Focus(d.quitButton);
     app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::No);
-    Click(d.RadioButton3);
-    EXPECT_TRUE(d.RadioButton3.Checked());
-    EXPECT_NE(d.Focused(), &d.Edit1);
+    Click(d.deleteYearRadio);
+    EXPECT_TRUE(d.deleteYearRadio.Checked());
+    EXPECT_NE(d.Focused(), &d.yearEdit);
 }
 
 TEST_F(StartDialogTest, QuitEndsWithCancel) {
     StartDialog& d = Open();
-    Click(d.Button2);
+    Click(d.quitButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Cancel);
 }
 
@@ -224,21 +224,21 @@ TEST_F(StartDialogTest, AYearOpenElsewhereIsNeitherOpenedNorDeleted) {
         "）が使用中です。\nそちらで年次を終了してから、もう一度選んでください。";
     StartDialog& d = Open();
     app.Dialogs().ExpectWarning(inUse);
-    Click(d.Button1);
+    Click(d.okButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
     EXPECT_EQ(state.yearLock, nullptr);
 
     app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
-    Click(d.RadioButton3);
-    d.Edit1.SetText("2016");
+    Click(d.deleteYearRadio);
+    d.yearEdit.SetText("2016");
     app.Dialogs().ExpectWarning(inUse);
-    Click(d.Button1);
+    Click(d.okButton);
     EXPECT_TRUE(fs::exists(folder));
 
     // Once the other program has left the year, OK takes it for this one.
     elsewhere.reset();
-    Click(d.RadioButton1);
-    Click(d.Button1);
+    Click(d.bookkeepingRadio);
+    Click(d.okButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Ok);
     ASSERT_NE(state.yearLock, nullptr);
     EXPECT_THROW(morvane::YearLock{folder}, morvane::YearInUse);

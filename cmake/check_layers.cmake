@@ -9,10 +9,15 @@ set(forbidden_ui "core;screens;qt;app;cli")
 set(forbidden_screens "qt;app;cli")
 set(forbidden_qt "core;screens;app;cli")
 set(forbidden_cli "ui;screens;qt;app")
+# Inside the screens: what they share lives in common, so no folder includes another
+# in a circle; only the shell, which creates the screens, includes the others.
+set(forbidden_screens/common "screens/shell;screens/journal;screens/reports")
+set(forbidden_screens/journal "screens/shell;screens/reports")
+set(forbidden_screens/reports "screens/shell;screens/journal")
 set(qt_forbidden "text;core;ui;screens;cli")
 
 set(violations "")
-foreach(layer text core ui screens qt cli)
+foreach(layer text core ui screens qt cli screens/common screens/journal screens/reports)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")

@@ -3,9 +3,9 @@
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "core/engine/code_change.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
-#include "screens/shell/dialog_messages.h"
 
 namespace screens {
 

@@ -3,10 +3,10 @@
 
 #include "core/books/text_fields.h"
 #include "core/engine/swk_rows.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
-#include "screens/shell/dialog_messages.h"
 
 namespace screens {
 

@@ -1,8 +1,8 @@
 // ＣＳＶ出力: the whole journal as "000 仕訳日記帳.txt" in the print folder.
 
 #include "core/reports/journal_file.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_screen.h"
-#include "screens/shell/dialog_messages.h"
 
 namespace screens {
 

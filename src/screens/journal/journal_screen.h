@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/books/records.h"
-#include "screens/shell/program_state.h"
+#include "screens/common/program_state.h"
 #include "ui/ui.h"
 
 namespace morvane {

@@ -5,8 +5,8 @@
 #include "core/engine/checks.h"
 #include "core/reports/ledger.h"
 #include "core/reports/ledger_file.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/reports/ledger_screen.h"
-#include "screens/shell/dialog_messages.h"
 
 namespace screens {
 

@@ -8,8 +8,8 @@
 
 #include "core/books/records.h"
 #include "core/reports/ledger_list.h"
+#include "screens/common/program_state.h"
 #include "screens/reports/report_grid_view.h"
-#include "screens/shell/program_state.h"
 #include "ui/ui.h"
 
 namespace screens {

@@ -1,8 +1,8 @@
 #include "screens/reports/month_report_screen.h"
 
 #include "core/reports/csv_export.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/reports/report_layout.h"
-#include "screens/shell/dialog_messages.h"
 
 namespace screens {
 

@@ -10,8 +10,8 @@
 #include "core/reports/month_choice.h"
 #include "core/reports/print_file.h"
 #include "core/reports/report_grid.h"
+#include "screens/common/program_state.h"
 #include "screens/reports/report_grid_view.h"
-#include "screens/shell/program_state.h"
 #include "ui/ui.h"
 
 namespace screens {

@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "screens/common/menu_links.h"
+#include "screens/common/program_state.h"
 #include "screens/reports/balance_sheet_screen.h"
 #include "screens/reports/ledger_screen.h"
 #include "screens/reports/profit_loss_screen.h"
-#include "screens/shell/menu_screen.h"
-#include "screens/shell/program_state.h"
 
 namespace screens {
 

@@ -4,7 +4,7 @@
 #include "core/books/save_year.h"
 #include "core/engine/checks.h"
 #include "core/engine/open_year.h"
-#include "screens/shell/dialog_messages.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/shell/notebook_screen.h"
 #include "screens/shell/start_dialog.h"
 #include "screens/shell/wait_box.h"

@@ -4,25 +4,13 @@
 
 #include <functional>
 
-#include "screens/shell/program_state.h"
+#include "screens/common/menu_links.h"
+#include "screens/common/program_state.h"
 #include "ui/ui.h"
 
 namespace screens {
 
 class NotebookScreen;
-
-// What the menu reaches beyond the shell. A button whose action is empty stays
-// disabled.
-struct MenuLinks {
-    std::function<void()> settings, journal, ledger, profitLoss, balanceSheet, consumptionTax,
-        trialBalance, monthlyList, incomeBreakdown, carryOver;
-    // Fills the screens that live for the whole run after a year is read.
-    std::function<void()> yearOpened;
-    // The compound check marked journal rows: the journal list shows them again.
-    std::function<void()> journalMarksChanged;
-    // Frees the screens before the program ends.
-    std::function<void()> freeScreens;
-};
 
 class MenuScreen : public ui::Form {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // 雑記帳: one free-text notebook for all years, saved when a year is left.
 
-#include "screens/shell/program_state.h"
+#include "screens/common/program_state.h"
 #include "ui/ui.h"
 
 namespace screens {

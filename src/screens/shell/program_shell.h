@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "screens/common/program_state.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/reports/report_screens.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
-#include "screens/shell/program_state.h"
 
 namespace screens {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "screens/shell/program_state.h"
+#include "screens/common/program_state.h"
 #include "ui/ui.h"
 
 namespace screens {

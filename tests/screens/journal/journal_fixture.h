@@ -10,10 +10,10 @@
 #include "core/books/text_fields.h"
 #include "core/engine/posting.h"
 #include "core/support/test_support.h"
+#include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/journal/zan_box.h"
-#include "screens/shell/dialog_messages.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
 

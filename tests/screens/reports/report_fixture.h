@@ -14,8 +14,8 @@
 #include "core/engine/posting.h"
 #include "core/reports/print_file.h"
 #include "core/support/test_support.h"
+#include "screens/common/program_state.h"
 #include "screens/reports/month_report_screen.h"
-#include "screens/shell/program_state.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
 

@@ -24,27 +24,27 @@ class AdapterInputTest : public ::testing::Test {
 };
 
 TEST_F(AdapterInputTest, TypingGoesToTheModelWithItsMaxLength) {
-    ASSERT_EQ(form.Focused(), &form.Edit1);
-    ASSERT_EQ(Focused(), WidgetOf(app, form.Edit1));
+    ASSERT_EQ(form.Focused(), &form.amountEdit);
+    ASSERT_EQ(Focused(), WidgetOf(app, form.amountEdit));
     std::u32string pressed;
-    form.Edit1.OnKeyPress = [&](ui::Control&, char32_t& ch) { pressed += ch; };
+    form.amountEdit.OnKeyPress = [&](ui::Control&, char32_t& ch) { pressed += ch; };
     QTest::keyClicks(Focused(), "20167");
-    EXPECT_EQ(form.Edit1.Text(), "2016");
+    EXPECT_EQ(form.amountEdit.Text(), "2016");
     EXPECT_EQ(pressed, U"20167");
-    EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(app, form.Edit1))->text(), "2016");
+    EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(app, form.amountEdit))->text(), "2016");
 }
 
 TEST_F(AdapterInputTest, KeysTheHandlerConsumesAreNotTyped) {
-    form.Edit1.OnKeyPress = [](ui::Control&, char32_t& ch) {
+    form.amountEdit.OnKeyPress = [](ui::Control&, char32_t& ch) {
         if (ch == U'x')
             ch = 0;
     };
     QTest::keyClicks(Focused(), "1x2");
-    EXPECT_EQ(form.Edit1.Text(), "12");
+    EXPECT_EQ(form.amountEdit.Text(), "12");
 }
 
 TEST_F(AdapterInputTest, AnErrorInAHandlerIsShownAndTheFormStaysOpen) {
-    form.Edit1.OnKeyDown = [](ui::Control&, ui::Key& key, ui::Modifiers) {
+    form.amountEdit.OnKeyDown = [](ui::Control&, ui::Key& key, ui::Modifiers) {
         if (key == ui::Key::F5)
             throw std::runtime_error("読めません");
     };
@@ -54,64 +54,65 @@ TEST_F(AdapterInputTest, AnErrorInAHandlerIsShownAndTheFormStaysOpen) {
     EXPECT_TRUE(boxes.Done());
     EXPECT_TRUE(form.Visible());
     QTest::keyClicks(Focused(), "7");
-    EXPECT_EQ(form.Edit1.Text(), "7");
+    EXPECT_EQ(form.amountEdit.Text(), "7");
 }
 
 TEST_F(AdapterInputTest, TabMovesTheModelFocusAndQtFollows) {
     std::vector<std::string> events;
-    form.Edit1.OnExit = [&](ui::Control& c) { events.push_back("exit " + c.Name()); };
-    form.Edit2.OnEnter = [&](ui::Control& c) { events.push_back("enter " + c.Name()); };
+    form.amountEdit.OnExit = [&](ui::Control& c) { events.push_back("exit " + c.Name()); };
+    form.descriptionEdit.OnEnter = [&](ui::Control& c) { events.push_back("enter " + c.Name()); };
     QTest::keyClick(Focused(), Qt::Key_Tab);
-    EXPECT_EQ(form.Focused(), &form.Edit2);
-    EXPECT_EQ(Focused(), WidgetOf(app, form.Edit2));
-    EXPECT_EQ(events, (std::vector<std::string>{"exit Edit1", "enter Edit2"}));
+    EXPECT_EQ(form.Focused(), &form.descriptionEdit);
+    EXPECT_EQ(Focused(), WidgetOf(app, form.descriptionEdit));
+    EXPECT_EQ(events, (std::vector<std::string>{"exit amountEdit", "enter descriptionEdit"}));
     QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(form.Focused(), &form.Edit1);
+    EXPECT_EQ(form.Focused(), &form.amountEdit);
 }
 
 TEST_F(AdapterInputTest, AClickFocusesAnEditAndClicksAButton) {
     int clicks = 0;
-    form.Button1.OnClick = [&](ui::Control&) { ++clicks; };
-    QTest::mouseClick(WidgetOf(app, form.Edit2), Qt::LeftButton);
-    EXPECT_EQ(form.Focused(), &form.Edit2);
-    EXPECT_EQ(Focused(), WidgetOf(app, form.Edit2));
-    QTest::mouseClick(WidgetOf(app, form.Button1), Qt::LeftButton);
+    form.runButton.OnClick = [&](ui::Control&) { ++clicks; };
+    QTest::mouseClick(WidgetOf(app, form.descriptionEdit), Qt::LeftButton);
+    EXPECT_EQ(form.Focused(), &form.descriptionEdit);
+    EXPECT_EQ(Focused(), WidgetOf(app, form.descriptionEdit));
+    QTest::mouseClick(WidgetOf(app, form.runButton), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(form.Focused(), &form.Button1);
+    EXPECT_EQ(form.Focused(), &form.runButton);
 }
 
 TEST_F(AdapterInputTest, AFocusRefusedByOnExitKeepsBothFocusesWhereTheyWere) {
-    form.Edit1.OnExit = [&](ui::Control&) { form.Edit1.SetFocus(); };
-    QTest::mouseClick(WidgetOf(app, form.Edit2), Qt::LeftButton);
-    EXPECT_EQ(form.Focused(), &form.Edit1);
-    EXPECT_EQ(Focused(), WidgetOf(app, form.Edit1));
+    form.amountEdit.OnExit = [&](ui::Control&) { form.amountEdit.SetFocus(); };
+    QTest::mouseClick(WidgetOf(app, form.descriptionEdit), Qt::LeftButton);
+    EXPECT_EQ(form.Focused(), &form.amountEdit);
+    EXPECT_EQ(Focused(), WidgetOf(app, form.amountEdit));
 }
 
 TEST_F(AdapterInputTest, AMouseSelectionInAnEditReachesTheModel) {
-    form.Edit2.SetText("abcdef");
-    QTest::mouseClick(WidgetOf(app, form.Edit2), Qt::LeftButton);
-    auto* line = static_cast<QLineEdit*>(WidgetOf(app, form.Edit2));
+    form.descriptionEdit.SetText("abcdef");
+    QTest::mouseClick(WidgetOf(app, form.descriptionEdit), Qt::LeftButton);
+    auto* line = static_cast<QLineEdit*>(WidgetOf(app, form.descriptionEdit));
     line->setSelection(1, 3);  // what a drag does
-    EXPECT_EQ(form.Edit2.SelStart(), 1);
-    EXPECT_EQ(form.Edit2.SelLength(), 3);
+    EXPECT_EQ(form.descriptionEdit.SelStart(), 1);
+    EXPECT_EQ(form.descriptionEdit.SelLength(), 3);
     QTest::keyClicks(Focused(), "X");
-    EXPECT_EQ(form.Edit2.Text(), "aXef");
+    EXPECT_EQ(form.descriptionEdit.Text(), "aXef");
 }
 
 TEST_F(AdapterInputTest, TheInputMethodCommitIsTyped) {
-    form.Memo1.SetFocus();
-    ASSERT_EQ(Focused(), WidgetOf(app, form.Memo1));
+    form.notesMemo.SetFocus();
+    ASSERT_EQ(Focused(), WidgetOf(app, form.notesMemo));
     QInputMethodEvent composing("とうきょう", {});
     QApplication::sendEvent(Focused(), &composing);
-    EXPECT_EQ(form.Memo1.Text(), "");
+    EXPECT_EQ(form.notesMemo.Text(), "");
     QInputMethodEvent commit;
     commit.setCommitString("東京");
     QApplication::sendEvent(Focused(), &commit);
-    EXPECT_EQ(form.Memo1.Text(), "東京");
+    EXPECT_EQ(form.notesMemo.Text(), "東京");
     QTest::keyClick(Focused(), Qt::Key_Return);
     QTest::keyClicks(Focused(), "2");
-    EXPECT_EQ(form.Memo1.Text(), "東京\n2");
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(app, form.Memo1))->toPlainText(), "東京\n2");
+    EXPECT_EQ(form.notesMemo.Text(), "東京\n2");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(app, form.notesMemo))->toPlainText(),
+              "東京\n2");
 }
 
 TEST_F(AdapterInputTest, TheTitleBarCloseAsksTheModel) {
@@ -128,10 +129,10 @@ TEST_F(AdapterInputTest, TheTitleBarCloseAsksTheModel) {
 
 TEST_F(AdapterInputTest, AModalFormRunsUntilItHasAResult) {
     EntryForm dialog(app);
-    dialog.Button1.SetModalResult(ui::ModalResult::Ok);
+    dialog.runButton.SetModalResult(ui::ModalResult::Ok);
     Script script;
     script.When([&] { return QApplication::activeModalWidget() == app.WindowOf(dialog); },
-                [&] { QTest::mouseClick(WidgetOf(app, dialog.Button1), Qt::LeftButton); });
+                [&] { QTest::mouseClick(WidgetOf(app, dialog.runButton), Qt::LeftButton); });
     EXPECT_EQ(dialog.ShowModal(), ui::ModalResult::Ok);
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(app.WindowOf(dialog)->isVisible());

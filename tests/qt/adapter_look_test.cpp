@@ -28,50 +28,50 @@ class AdapterLookTest : public ::testing::Test {
 
 TEST_F(AdapterLookTest, TheFocusedEntryIsPaintedInTheFocusColour) {
     const std::string focused = "#ffceff", plain = "#ffffff";
-    EXPECT_EQ(FieldColor(form.Edit1), focused);
-    EXPECT_EQ(FieldColor(form.Edit2), plain);
+    EXPECT_EQ(FieldColor(form.amountEdit), focused);
+    EXPECT_EQ(FieldColor(form.descriptionEdit), plain);
     QTest::keyClick(WindowOf(app, form)->focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(FieldColor(form.Edit1), plain);
-    EXPECT_EQ(FieldColor(form.Edit2), focused);
+    EXPECT_EQ(FieldColor(form.amountEdit), plain);
+    EXPECT_EQ(FieldColor(form.descriptionEdit), focused);
 }
 
 TEST_F(AdapterLookTest, WindowAndControlsSitAtTheModelsGeometry) {
     FormWindow* window = WindowOf(app, form);
     EXPECT_EQ(window->windowTitle(), "入力");
     EXPECT_EQ(window->size(), QSize(320, 240));
-    EXPECT_EQ(WidgetOf(app, form.Edit2)->geometry(), QRect(8, 62, 120, 24));
-    form.Button1.SetBounds(20, 180, 120, 32);
-    EXPECT_EQ(WidgetOf(app, form.Button1)->geometry(), QRect(20, 180, 120, 32));
+    EXPECT_EQ(WidgetOf(app, form.descriptionEdit)->geometry(), QRect(8, 62, 120, 24));
+    form.runButton.SetBounds(20, 180, 120, 32);
+    EXPECT_EQ(WidgetOf(app, form.runButton)->geometry(), QRect(20, 180, 120, 32));
     form.SetWidth(400);
     EXPECT_EQ(window->size(), QSize(400, 240));
 }
 
 TEST_F(AdapterLookTest, CaptionsFontsAndStatesFollowTheModel) {
-    auto* label = static_cast<QLabel*>(WidgetOf(app, form.Label1));
-    auto* button = static_cast<QPushButton*>(WidgetOf(app, form.Button1));
+    auto* label = static_cast<QLabel*>(WidgetOf(app, form.amountLabel));
+    auto* button = static_cast<QPushButton*>(WidgetOf(app, form.runButton));
     EXPECT_EQ(label->text(), "金額");
     EXPECT_EQ(label->font().family(), "Noto Sans CJK JP");
     EXPECT_FALSE(button->font().bold());
-    form.Label1.SetCaption("対象年：2016年");
-    form.Button1.SetBold(true);
-    form.Button1.SetEnabled(false);
-    ui::Font fixed = form.Memo1.Font();
+    form.amountLabel.SetCaption("対象年：2016年");
+    form.runButton.SetBold(true);
+    form.runButton.SetEnabled(false);
+    ui::Font fixed = form.notesMemo.Font();
     fixed.family = ui::FontFamily::Fixed;
     fixed.pixels = 14;
-    form.Memo1.SetFont(fixed);
+    form.notesMemo.SetFont(fixed);
     EXPECT_EQ(label->text(), "対象年：2016年");
     EXPECT_TRUE(button->font().bold());
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(WidgetOf(app, form.Memo1)->font().family(), "Noto Sans Mono CJK JP");
-    EXPECT_EQ(WidgetOf(app, form.Memo1)->font().pixelSize(), 14);
+    EXPECT_EQ(WidgetOf(app, form.notesMemo)->font().family(), "Noto Sans Mono CJK JP");
+    EXPECT_EQ(WidgetOf(app, form.notesMemo)->font().pixelSize(), 14);
 }
 
 TEST_F(AdapterLookTest, FormColourAndHiddenControls) {
     form.SetColor(ui::Rgb(231, 221, 229));
-    form.Edit2.SetVisible(false);
+    form.descriptionEdit.SetVisible(false);
     FormWindow* window = WindowOf(app, form);
     EXPECT_EQ(PixelOf(*window, QPoint(300, 20)), "#e7dde5");
-    EXPECT_FALSE(WidgetOf(app, form.Edit2)->isVisible());
+    EXPECT_FALSE(WidgetOf(app, form.descriptionEdit)->isVisible());
 }
 
 }  // namespace

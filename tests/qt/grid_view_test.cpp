@@ -19,7 +19,7 @@ class GridViewTest : public ::testing::Test {
   protected:
     void Open(int rows) {
         form = std::make_unique<GridForm>(app, rows);
-        form->Grid.OnDrawCell = [this](ui::StringGrid& g, int col, int row, const ui::CellState&) {
+        form->grid.OnDrawCell = [this](ui::StringGrid& g, int col, int row, const ui::CellState&) {
             ++styled;
             ui::CellStyle s;
             if (col == 3)
@@ -31,7 +31,7 @@ class GridViewTest : public ::testing::Test {
             return s;
         };
         ASSERT_TRUE(ShowExposed(app, *form));
-        view = static_cast<GridView*>(WindowOf(app, *form)->ViewOf(form->Grid));
+        view = static_cast<GridView*>(WindowOf(app, *form)->ViewOf(form->grid));
     }
     QTableView& Table() { return view->Table(); }
     // The table cell of a grid cell in view, in viewport pixels.
@@ -95,10 +95,10 @@ TEST_F(GridViewTest, StylesFromTheModelArePainted) {
 TEST_F(GridViewTest, TheSelectionIsPaintedFromRowAndCol) {
     Open(50);
     QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier, CellRect(4, 3).center());
-    EXPECT_EQ(form->Grid.Row(), 3);
-    EXPECT_EQ(form->Grid.Col(), 4);
+    EXPECT_EQ(form->grid.Row(), 3);
+    EXPECT_EQ(form->grid.Col(), 4);
     QTest::keyClick(WindowOf(app, *form)->focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(form->Grid.Row(), 4);
+    EXPECT_EQ(form->grid.Row(), 4);
     const QImage image = Table().viewport()->grab().toImage();
     EXPECT_EQ(Hex(image.pixelColor(CellRect(4, 4).topLeft() + QPoint(60, 3))), "#0078d7");
     EXPECT_EQ(Hex(image.pixelColor(CellRect(4, 3).topLeft() + QPoint(60, 3))), "#ffffff");
@@ -107,7 +107,7 @@ TEST_F(GridViewTest, TheSelectionIsPaintedFromRowAndCol) {
 TEST_F(GridViewTest, ARightClickOnACellReachesOnMouseUpWithItsModifiers) {
     Open(50);
     std::vector<ui::MouseInfo> ups;
-    form->Grid.OnMouseUp = [&](ui::Control&, const ui::MouseInfo& m) { ups.push_back(m); };
+    form->grid.OnMouseUp = [&](ui::Control&, const ui::MouseInfo& m) { ups.push_back(m); };
     QTest::mouseClick(Table().viewport(), Qt::RightButton, Qt::ControlModifier,
                       CellRect(3, 5).center());
     ASSERT_EQ(ups.size(), 1u);
@@ -115,24 +115,24 @@ TEST_F(GridViewTest, ARightClickOnACellReachesOnMouseUpWithItsModifiers) {
     EXPECT_EQ(ups[0].mods, ui::Ctrl);
     EXPECT_EQ(ups[0].col, 3);
     EXPECT_EQ(ups[0].row, 5);
-    EXPECT_EQ(form->Grid.Row(), 1);  // a right click does not select
+    EXPECT_EQ(form->grid.Row(), 1);  // a right click does not select
 }
 
 TEST_F(GridViewTest, TheWheelScrollsOneRowPerNotchAndTheFixedRowStays) {
     Open(200);
-    EXPECT_EQ(form->Grid.TopRow(), 1);
+    EXPECT_EQ(form->grid.TopRow(), 1);
     Wheel(-120);
-    EXPECT_EQ(form->Grid.TopRow(), 2);
+    EXPECT_EQ(form->grid.TopRow(), 2);
     EXPECT_EQ(TopRowInView(), 2);
     Wheel(-360);
-    EXPECT_EQ(form->Grid.TopRow(), 5);
+    EXPECT_EQ(form->grid.TopRow(), 5);
     EXPECT_EQ(TopRowInView(), 5);
     Wheel(-60);  // half a notch waits for the other half
-    EXPECT_EQ(form->Grid.TopRow(), 5);
+    EXPECT_EQ(form->grid.TopRow(), 5);
     Wheel(-60);
-    EXPECT_EQ(form->Grid.TopRow(), 6);
+    EXPECT_EQ(form->grid.TopRow(), 6);
     Wheel(240);
-    EXPECT_EQ(form->Grid.TopRow(), 4);
+    EXPECT_EQ(form->grid.TopRow(), 4);
     EXPECT_TRUE(Table().horizontalHeader()->isVisible());
     EXPECT_LT(Table().horizontalHeader()->geometry().bottom(),
               Table().viewport()->geometry().top());
@@ -141,12 +141,12 @@ TEST_F(GridViewTest, TheWheelScrollsOneRowPerNotchAndTheFixedRowStays) {
 TEST_F(GridViewTest, TopRowFollowsTheScrollBarAndTheModel) {
     Open(200);
     Table().verticalScrollBar()->setValue(30);  // what dragging the bar does
-    EXPECT_EQ(form->Grid.TopRow(), 31);
-    form->Grid.SetTopRow(120);
+    EXPECT_EQ(form->grid.TopRow(), 31);
+    form->grid.SetTopRow(120);
     EXPECT_EQ(Table().verticalScrollBar()->value(), 119);
     EXPECT_EQ(TopRowInView(), 120);
-    form->Grid.SetSelection(1, 190);  // out of view: the model scrolls to it
-    EXPECT_EQ(TopRowInView(), form->Grid.TopRow());
+    form->grid.SetSelection(1, 190);  // out of view: the model scrolls to it
+    EXPECT_EQ(TopRowInView(), form->grid.TopRow());
 }
 
 TEST_F(GridViewTest, OnlyRowsInViewArePaintedWhateverTheRowCount) {
@@ -158,11 +158,11 @@ TEST_F(GridViewTest, OnlyRowsInViewArePaintedWhateverTheRowCount) {
     EXPECT_LT(styled, 2 * cells_in_view);
     // A change out of view paints nothing more than the rows in view.
     styled = 0;
-    form->Grid.SetCell(4, 9000, "changed");
-    form->Grid.SetRowCount(9999);
+    form->grid.SetCell(4, 9000, "changed");
+    form->grid.SetRowCount(9999);
     WindowOf(app, *form)->grab();
     EXPECT_LT(styled, 2 * cells_in_view);
-    form->Grid.SetTopRow(9000);
+    form->grid.SetTopRow(9000);
     EXPECT_EQ(TopRowInView(), 9000);
     EXPECT_EQ(Table().model()->index(8999, 3).data().toString(), "changed");
 }

@@ -18,11 +18,11 @@ TEST(PlatformTest, CopyAndPasteKeysUseTheSystemClipboard) {
     QtApplication app;
     EntryForm form(app);
     form.Show();
-    form.Edit2.SetText("家賃");
+    form.descriptionEdit.SetText("家賃");
     QGuiApplication::clipboard()->setText("4/5");
     QWidget* window = WindowOf(app, form);
     QTest::keyClick(window->focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form.Edit1.Text(), "4/5");
+    EXPECT_EQ(form.amountEdit.Text(), "4/5");
     QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     QTest::keyClick(window->focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "家賃");

@@ -20,16 +20,17 @@ class ControlsTest : public FormFixture {
 };
 
 TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOtherAndClickWhenChecked) {
-    GroupBox& group = form.Add<GroupBox>("GroupBox1");
+    GroupBox& group = form.Add<GroupBox>("group");
     std::vector<int> clicked;
     std::vector<RadioButton*> radios;
+    const char* names[] = {"firstRadio", "secondRadio", "thirdRadio"};
     for (int tag = 1; tag <= 3; ++tag) {
-        auto& r = group.Add<RadioButton>("RadioButton" + std::to_string(tag));
+        auto& r = group.Add<RadioButton>(names[tag - 1]);
         r.SetTag(tag);
         r.OnClick = [&](Control& s) { clicked.push_back(s.Tag()); };
         radios.push_back(&r);
     }
-    RadioButton& elsewhere = form.Add<RadioButton>("RadioButton9");
+    RadioButton& elsewhere = form.Add<RadioButton>("elsewhereRadio");
     elsewhere.SetChecked(true);
     radios[0]->SetChecked(true);  // from code: fires OnClick, as a click would
     Click(*radios[2]);
@@ -42,7 +43,7 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOtherAndClickWhenChecked)
 }
 
 TEST_F(ControlsTest, ComboBoxChoiceFiresOnChangeButCodeDoesNot) {
-    auto& box = form.Add<ComboBox>("ComboBox1");
+    auto& box = form.Add<ComboBox>("monthBox");
     int changes = 0;
     box.OnChange = [&](Control&) { ++changes; };
     box.SetItems({"付箋", "1月", "2月"});
@@ -62,7 +63,7 @@ TEST_F(ControlsTest, ComboBoxChoiceFiresOnChangeButCodeDoesNot) {
 }
 
 TEST_F(ControlsTest, APickListOnlyTakesItsItems) {
-    auto& box = form.Add<ComboBox>("ComboBox1");
+    auto& box = form.Add<ComboBox>("pickList");
     box.SetStyle(ComboStyle::DropDownList);
     box.SetItems({"abc", "bcd", "bxy"});
     box.SetText("bcd");
@@ -77,8 +78,8 @@ TEST_F(ControlsTest, APickListOnlyTakesItsItems) {
 }
 
 TEST_F(ControlsTest, ButtonsSpeedButtonsAndModalResults) {
-    auto& button = form.Add<Button>("Button1");
-    auto& speed = form.Add<Button>("SpeedButton1");
+    auto& button = form.Add<Button>("okButton");
+    auto& speed = form.Add<Button>("speedButton");
     speed.SetStyle(ButtonStyle::Speed);
     button.SetModalResult(ModalResult::Ok);
     int speed_clicks = 0;
@@ -90,8 +91,8 @@ TEST_F(ControlsTest, ButtonsSpeedButtonsAndModalResults) {
     EXPECT_EQ(form.ModalResult(), ModalResult::Ok);
     speed.SetEnabled(false);
     EXPECT_FALSE(Click(speed));
-    auto& panel = form.Add<Panel>("Panel1");
-    auto& inside = panel.Add<Button>("Button2");
+    auto& panel = form.Add<Panel>("panel");
+    auto& inside = panel.Add<Button>("insideButton");
     panel.SetVisible(false);
     EXPECT_FALSE(Click(inside));
     EXPECT_EQ(speed_clicks, 1);
@@ -112,7 +113,7 @@ TEST_F(ControlsTest, TheCloseBoxCanBeDisabledAndOnCloseDecides) {
 }
 
 TEST_F(ControlsTest, ProgressBarStaysInItsRange) {
-    auto& bar = form.Add<ProgressBar>("ProgressBar1");
+    auto& bar = form.Add<ProgressBar>("progressBar");
     bar.StepBy(12);
     bar.StepBy(100);
     EXPECT_EQ(bar.Position(), 100);
@@ -121,7 +122,7 @@ TEST_F(ControlsTest, ProgressBarStaysInItsRange) {
 }
 
 TEST_F(ControlsTest, ObserverGetsOneCallPerChangeOrOnePerBlock) {
-    auto& label = form.Add<Label>("Label1");
+    auto& label = form.Add<Label>("label");
     std::vector<std::uint32_t> calls;
     const auto version = label.Version();
     label.OnPropertyChanged = [&](Control&, Changes what) { calls.push_back(what.Bits()); };
@@ -140,12 +141,12 @@ TEST_F(ControlsTest, ObserverGetsOneCallPerChangeOrOnePerBlock) {
 }
 
 TEST_F(ControlsTest, LookupByNameAndUniqueNames) {
-    auto& panel = form.Add<Panel>("Panel3");
-    panel.Add<Label>("Label1");
-    EXPECT_EQ(&form.Get<Edit>("Edit1"), &edit);
-    EXPECT_EQ(form.Find("Label1")->Parent(), &panel);
+    auto& panel = form.Add<Panel>("panel");
+    panel.Add<Label>("label");
+    EXPECT_EQ(&form.Get<Edit>("edit"), &edit);
+    EXPECT_EQ(form.Find("label")->Parent(), &panel);
     EXPECT_EQ(form.Find("Nothing"), nullptr);
-    EXPECT_THROW(panel.Add<Edit>("Edit1"), std::logic_error);
+    EXPECT_THROW(panel.Add<Edit>("edit"), std::logic_error);
     EXPECT_EQ(form.AllControls().size(), 3u);
 }
 

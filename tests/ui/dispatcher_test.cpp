@@ -23,8 +23,8 @@ struct FileError : std::runtime_error {
 class DispatcherTest : public FormFixture {
   protected:
     DispatcherTest() { form.Show(); }
-    Button& button = form.Add<Button>("Button1");
-    StringGrid& grid = form.Add<StringGrid>("StringGrid1");
+    Button& button = form.Add<Button>("button");
+    StringGrid& grid = form.Add<StringGrid>("grid");
 };
 
 TEST_F(DispatcherTest, EachKindOfUserActionShowsItsErrorAndTheFormStaysOpen) {
@@ -86,8 +86,8 @@ TEST_F(DispatcherTest, NestedEventsStopAtTheFirstErrorOfTheWholeAction) {
 }
 
 TEST_F(DispatcherTest, AModalFormCatchesItsOwnErrorsAndKeepsRunning) {
-    Form dialog(app, "TForm8");
-    Button& ok = dialog.Add<Button>("Button1");
+    Form dialog(app, "yearDialog");
+    Button& ok = dialog.Add<Button>("okButton");
     int tries = 0;
     ok.OnClick = [&](Control&) {
         if (++tries == 1)
@@ -96,7 +96,7 @@ TEST_F(DispatcherTest, AModalFormCatchesItsOwnErrorsAndKeepsRunning) {
     };
     ModalResult result = ModalResult::None;
     button.OnClick = [&](Control&) { result = dialog.ShowModal(); };
-    app.ExpectModal("TForm8", [&](Form&) {
+    app.ExpectModal("yearDialog", [&](Form&) {
         Click(ok);  // fails: the error is shown, the dialog stays
         EXPECT_EQ(dialog.ModalResult(), ModalResult::None);
         Click(ok);

@@ -1,5 +1,5 @@
 #pragma once
-// A form "TFormTest" with one edit, Edit1, on a test application. Fixtures add
+// A form "testForm" with one edit, `edit`, on a test application. Fixtures add
 // their own controls and show the form when they are set up.
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace ui::testing {
 class FormFixture : public ::testing::Test {
   protected:
     TestApplication app;
-    Form form{app, "TFormTest"};
-    Edit& edit = form.Add<Edit>("Edit1");
+    Form form{app, "testForm"};
+    Edit& edit = form.Add<Edit>("edit");
 };
 
 }  // namespace ui::testing

@@ -29,7 +29,7 @@ class GridTest : public FormFixture {
         grid.SetScrollBars(ScrollBars::Vertical);
         form.Show();
     }
-    StringGrid& grid = form.Add<StringGrid>("StringGrid4");
+    StringGrid& grid = form.Add<StringGrid>("grid");
 };
 
 TEST_F(GridTest, CellsSurviveResizingAndOutOfRangeThrows) {
@@ -164,7 +164,7 @@ TEST_F(GridTest, ClickCellFocusesSelectsAndReportsTheCell) {
 
 TEST_F(GridTest, ClickingWhatAPersonCannotSeeFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(ClickCell(grid, 6, 3), "hidden column");
-    EXPECT_NONFATAL_FAILURE(ClickCell(grid, 3, 20), "row 20 of StringGrid4 is not in view");
+    EXPECT_NONFATAL_FAILURE(ClickCell(grid, 3, 20), "row 20 of grid is not in view");
 }
 
 TEST_F(GridTest, DrawCellStyleFillsItsDefaults) {

@@ -80,16 +80,16 @@ TEST(ScriptedDialogsTest, AnUnexpectedQuestionIsAnsweredNo) {
 class ModalScriptTest : public ::testing::Test {
   protected:
     TestApplication app;
-    Form dialog{app, "TForm8"};
-    Edit& year = dialog.Add<Edit>("Edit1");
-    Button& ok = dialog.Add<Button>("Button1");
+    Form dialog{app, "yearDialog"};
+    Edit& year = dialog.Add<Edit>("yearEdit");
+    Button& ok = dialog.Add<Button>("okButton");
 };
 
 TEST_F(ModalScriptTest, ShowModalRunsTheScriptOnTheShownForm) {
     ok.SetModalResult(ModalResult::Ok);
     bool shown = false;
     dialog.OnShow = [&](Control&) { shown = true; };
-    app.ExpectModal("TForm8", [&](Form& f) {
+    app.ExpectModal("yearDialog", [&](Form& f) {
         EXPECT_TRUE(f.Visible());
         EXPECT_TRUE(f.IsModal());
         Type(year, "2016");
@@ -99,20 +99,22 @@ TEST_F(ModalScriptTest, ShowModalRunsTheScriptOnTheShownForm) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(dialog.Visible());
     EXPECT_EQ(year.Text(), "2016");
-    EXPECT_EQ(app.ModalsShown(), (std::vector<std::string>{"TForm8"}));
+    EXPECT_EQ(app.ModalsShown(), (std::vector<std::string>{"yearDialog"}));
 }
 
 TEST_F(ModalScriptTest, CloseOfAModalFormEndsItWithCancel) {
-    app.ExpectModal("TForm8", [](Form& f) { f.Close(); });
+    app.ExpectModal("yearDialog", [](Form& f) { f.Close(); });
     EXPECT_EQ(dialog.ShowModal(), ModalResult::Cancel);
 }
 
 TEST_F(ModalScriptTest, AModalWithoutAScriptOrLeftOpenFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE(dialog.ShowModal(), "unexpected modal form TForm8");
-    app.ExpectModal("TForm8", [](Form&) {});
-    EXPECT_NONFATAL_FAILURE(dialog.ShowModal(), "modal form TForm8 is still open after its script");
-    app.ExpectModal("TForm8", [](Form&) {});
-    EXPECT_NONFATAL_FAILURE(app.VerifyAllModalsShown(), "expected modal form TForm8 was not shown");
+    EXPECT_NONFATAL_FAILURE(dialog.ShowModal(), "unexpected modal form yearDialog");
+    app.ExpectModal("yearDialog", [](Form&) {});
+    EXPECT_NONFATAL_FAILURE(dialog.ShowModal(),
+                            "modal form yearDialog is still open after its script");
+    app.ExpectModal("yearDialog", [](Form&) {});
+    EXPECT_NONFATAL_FAILURE(app.VerifyAllModalsShown(),
+                            "expected modal form yearDialog was not shown");
 }
 
 TEST(TestApplicationTest, FixedDateScreenAndClipboard) {

@@ -18,7 +18,7 @@ using namespace ui::testing;
 class TypingTest : public FormFixture {
   protected:
     TypingTest() { form.Show(); }
-    Edit& other = form.Add<Edit>("Edit2");
+    Edit& other = form.Add<Edit>("otherEdit");
 };
 
 TEST_F(TypingTest, TypingInsertsKeyByKeyThroughTheEvents) {
@@ -147,8 +147,8 @@ TEST_F(TypingTest, KeyPreviewLetsTheFormConsumeFirst) {
 }
 
 TEST_F(TypingTest, EnterClicksTheFocusedButtonOrElseTheDefaultButton) {
-    Button& ok = form.Add<Button>("ButtonOk");
-    Button& other_button = form.Add<Button>("Button2");
+    Button& ok = form.Add<Button>("okButton");
+    Button& other_button = form.Add<Button>("otherButton");
     std::vector<std::string> clicks;
     ok.OnClick = [&](Control& s) { clicks.push_back(s.Name()); };
     other_button.OnClick = [&](Control& s) { clicks.push_back(s.Name()); };
@@ -156,11 +156,11 @@ TEST_F(TypingTest, EnterClicksTheFocusedButtonOrElseTheDefaultButton) {
     PressEnter(edit);
     Focus(other_button);
     PressEnter(other_button);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"ButtonOk", "Button2"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"okButton", "otherButton"}));
 }
 
 TEST_F(TypingTest, MemoTakesEnterAsANewLine) {
-    Memo& memo = form.Add<Memo>("Memo1");
+    Memo& memo = form.Add<Memo>("memo");
     Focus(memo);
     Type(memo, "one");
     PressEnter(memo);
@@ -171,7 +171,7 @@ TEST_F(TypingTest, MemoTakesEnterAsANewLine) {
 }
 
 TEST_F(TypingTest, TypingIntoAControlWithoutTheFocusFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE(Type(other, "1"), "Type: Edit2 does not have the focus (Edit1 has)");
+    EXPECT_NONFATAL_FAILURE(Type(other, "1"), "Type: otherEdit does not have the focus (edit has)");
     EXPECT_EQ(other.Text(), "");
 }
 

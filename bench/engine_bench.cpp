@@ -76,7 +76,6 @@ struct LargestYear {
         std::ofstream(books.SwkFile) << "journal";
         BuildChart(books, 1000);
         BuildJournal(books, 9999);
-        BuildTaisyakuLines(books);
         books.DeductionAmount = 650000;
     }
     ~LargestYear() { fs::remove_all(dir); }
@@ -89,7 +88,7 @@ void BM_RecountTotals(benchmark::State& state) {
     LargestYear year;
     SilentMessages messages;
     for (auto _ : state) {
-        RecountTotals(year.books, messages, RecountMode::Hiki);
+        RecountTotals(year.books, messages, RecountMode::AfterCarryOver);
         benchmark::DoNotOptimize(year.books.CtrlArray.data());
     }
     state.counters["accounts"] = year.books.CtrlCount;
@@ -100,11 +99,12 @@ BENCHMARK(BM_RecountTotals)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeStatements13(benchmark::State& state) {
     LargestYear year;
+    StatementFigures figures;
     for (auto _ : state) {
-        ComputeStatements(year.books, 13);
-        benchmark::DoNotOptimize(year.books.TaisyakuArray.data());
+        figures = ComputeStatements(year.books, 13);
+        benchmark::DoNotOptimize(figures.taisyaku.data());
     }
-    state.counters["assets_end"] = static_cast<double>(year.books.TaisyakuArray[24].KinEndF);
+    state.counters["assets_end"] = static_cast<double>(figures.taisyaku[24].KinEndF);
 }
 BENCHMARK(BM_ComputeStatements13)->Unit(benchmark::kMillisecond);
 

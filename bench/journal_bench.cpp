@@ -67,7 +67,7 @@ struct Year {
             state.books.SwkArray.push_back(r);
             state.books.SwkCount = i + 1;
             morvane::PostSwkRow(state.books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
-                                morvane::Count::Y, i);
+                                morvane::Count::UseCounts, i);
         }
         screen.YearOpened();
         screen.Show();

@@ -91,7 +91,7 @@ struct LargestYear {
         LargeJournal(books, 9999);
         const CodeIndex index(books);
         for (int i = 0; i < books.SwkCount; ++i)
-            PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i, index);
+            PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i, index);
     }
     // The account whose ledger is longest.
     const TCtrlArray& Busiest() const {
@@ -115,7 +115,7 @@ void BM_LedgerOfBusiestAccount(benchmark::State& state) {
     const TCnoNameArray entry{Trim(a.Code), Trim(a.Code), a.Name, 0};
     std::vector<TMotoArray> moto;
     for (auto _ : state) {
-        BuildMoto(y.books, y.messages, a.Code, moto);
+        moto = BuildMoto(y.books, y.messages, a.Code).value();
         const ReportGrid grid = MotoGrid(moto);
         benchmark::DoNotOptimize(PrintFileBytes(MotoPrintFile(y.books, entry, moto), kDate));
     }

@@ -29,7 +29,7 @@ void GrowTo9999(morvane::Books& b) {
     b.SwkCount = static_cast<int>(rows.size());
     morvane::WriteSwkFile(b);
     morvane::SilentMessages silent;
-    morvane::RecountTotals(b, silent, morvane::RecountMode::Hiki);
+    morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);
     morvane::WriteCtrlFile(b);
 }
 

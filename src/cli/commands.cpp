@@ -31,10 +31,10 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     morvane::Books books;
     OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
     const bool badOrder = morvane::CheckMonDayOrder(books, messages);
-    const bool unbalanced = morvane::CheckSyokutiBalance(books);
-    if (unbalanced)
-        out << books.WorkLines[0];
-    return badOrder || unbalanced ? 1 : 0;
+    const morvane::SyokutiCheck compound = morvane::CheckSyokutiBalance(books);
+    if (compound.Faulty())
+        out << compound.list;
+    return badOrder || compound.Faulty() ? 1 : 0;
 }
 
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {

@@ -59,7 +59,7 @@ const NewAccount kAccounts[] = {
 void AddAccounts(Books& b) {
     for (const NewAccount& n : kAccounts) {
         auto found = morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, n.code, -1);
-        if (found.result != 0) {
+        if (found.result != morvane::CodeFound::Exact) {
             const int at = found.index < 0 ? b.CtrlCount : found.index;
             morvane::InsertCtrlRow(b, at);
             b.CtrlArray[at] = morvane::TCtrlArray{};
@@ -78,7 +78,7 @@ void AddAccounts(Books& b) {
 // The first year's 元入金 is what its opening assets leave after the liabilities.
 void SetCapital(Books& b) {
     const auto found = morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, "620", -1);
-    if (found.result == 0)
+    if (found.result == morvane::CodeFound::Exact)
         b.CtrlArray[found.index].KisyuZanF = morvane::OpeningCapital(b);
 }
 
@@ -156,7 +156,7 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
     morvane::ForceFileDir(b.SwkFile);
     morvane::WriteSwkFile(b);
     morvane::SilentMessages silent;
-    morvane::RecountTotals(b, silent, morvane::RecountMode::Hiki);
+    morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);
     morvane::WriteCtrlFile(b);
     return b;
 }

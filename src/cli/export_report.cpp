@@ -16,6 +16,7 @@
 #include "core/reports/ledger_list.h"
 #include "core/reports/monthly_list.h"
 #include "core/reports/profit_loss.h"
+#include "core/reports/swk_extent_label.h"
 #include "core/reports/trial_balance.h"
 
 namespace cli {
@@ -27,7 +28,7 @@ using morvane::MonthChoice;
 using morvane::PrintFile;
 
 struct Job {
-    Books& books;
+    const Books& books;
     const std::string& dataRoot;
     const ExportOptions& options;
     MonthChoice month;
@@ -40,8 +41,7 @@ struct Job {
     void Write(const PrintFile& file) { Write(file, morvane::PrintFolder(dataRoot, books)); }
     // What the report screens' label says about the journal.
     int TellExtent() {
-        morvane::GetSwkExtent(books);
-        messages.Info(books.SwkFilledLabel);
+        messages.Info(morvane::SwkFilledLabel(morvane::GetSwkExtent(books)));
         return 1;
     }
     // The statement and list screens keep 表示 disabled on an empty journal.
@@ -104,10 +104,10 @@ int Ledger(Job& job) {
         return 1;
     }
     for (const auto& entry : chosen) {
-        std::vector<morvane::TMotoArray> moto;
-        if (!morvane::BuildMoto(job.books, job.messages, entry.cno, moto))
+        const auto moto = morvane::BuildMoto(job.books, job.messages, entry.cno);
+        if (!moto)
             return 1;
-        job.Write(morvane::MotoPrintFile(job.books, entry, moto));
+        job.Write(morvane::MotoPrintFile(job.books, entry, *moto));
     }
     return 0;
 }

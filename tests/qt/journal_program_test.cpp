@@ -115,7 +115,7 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
         books.SwkArray.push_back(r);
         books.SwkCount = i + 1;
         morvane::PostSwkRow(books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
-                            morvane::Count::Y, i);
+                            morvane::Count::UseCounts, i);
     }
     shell.Journal().YearOpened();
     QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);

@@ -36,16 +36,16 @@ CodeSearch FindCtrlCode(const Books& books, SearchDir dir, std::string_view code
         for (int i = start < 0 ? 0 : start; i < n; ++i) {
             int c = arr[i].Code.compare(key);
             if (c >= 0)
-                return {c == 0 ? 0 : 1, i};
+                return {c == 0 ? CodeFound::Exact : CodeFound::NextGreater, i};
         }
     } else {
         for (int i = start < 0 ? n - 1 : start; i >= 0; --i) {
             int c = arr[i].Code.compare(key);
             if (c <= 0)
-                return {c == 0 ? 0 : 2, i};
+                return {c == 0 ? CodeFound::Exact : CodeFound::NextSmaller, i};
         }
     }
-    return {3, -1};
+    return {CodeFound::None, -1};
 }
 
 int GetLevelAttr(const Books& books, int i) {
@@ -56,7 +56,7 @@ int GetLevelAttr(const Books& books, int i) {
     if (c.size() == 3)
         return n.size() == 4 && n.compare(0, 3, c) == 0 ? 22 : 21;
     const std::string parent = c.substr(0, 3);
-    if (c[2] == '0' || FindCtrlCode(books, SearchDir::Rev, parent, i).result != 0)
+    if (c[2] == '0' || FindCtrlCode(books, SearchDir::Rev, parent, i).result != CodeFound::Exact)
         return 31;
     return 32;
 }
@@ -107,45 +107,42 @@ void RecomputeLevels(Books& books) {
     SetParentLinks(books, 0, -1);
 }
 
-std::string LookupCodeName(const Books& books, std::string_view code) {
+CodeLookup LookupCodeName(const Books& books, std::string_view code) {
     if (code.empty())
-        return "3";
-    const std::string stored = StoredCode(code);
-    if (code.size() < 3)
-        return "4" + stored;
-    CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, code, -1);
-    if (s.result != 0)
-        return "4" + stored;
+        return {LookupKind::EmptyCode, "", ""};
+    const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, code, -1);
+    if (code.size() < 3 || s.result != CodeFound::Exact)
+        return {LookupKind::UnknownCode, StoredCode(code), ""};
     const TCtrlArray& a = books.CtrlArray[s.index];
     if (a.Name.empty())
-        return "5" + a.Code;
-    const char kind = a.Attr == 12 || a.Attr == 22 ? '2' : '1';
-    return std::string(1, kind) + a.Code + "/" + Trim(a.Name);
+        return {LookupKind::NoName, a.Code, ""};
+    const LookupKind kind = a.Attr == 12 || a.Attr == 22 ? LookupKind::Parent : LookupKind::Posting;
+    return {kind, a.Code, Trim(a.Name)};
 }
 
 void InsertCtrlRow(Books& books, int index) {
     books.CtrlCount += 1;
     books.CtrlArray.resize(books.CtrlCount);
-    for (int i = books.CtrlCount - 1; i > index; --i) CopyArrayRow(books, "CtrlArray", i - 1, i);
+    for (int i = books.CtrlCount - 1; i > index; --i) CopyCtrlRow(books, i - 1, i);
 }
 
 void DeleteCtrlRow(Books& books, int index) {
-    for (int i = index; i < books.CtrlCount - 1; ++i) CopyArrayRow(books, "CtrlArray", i + 1, i);
+    for (int i = index; i < books.CtrlCount - 1; ++i) CopyCtrlRow(books, i + 1, i);
     books.CtrlCount -= 1;
     books.CtrlArray.resize(books.CtrlCount);
 }
 
-void BuildPickMarks(Books& books, PickMode mode) {
-    books.PickMarks.clear();
+std::vector<std::string> BuildPickMarks(const Books& books, PickMode mode) {
+    std::vector<std::string> marks;
     for (int i = 0; i < books.CtrlCount; ++i) {
         const TCtrlArray& a = books.CtrlArray[i];
         if (CodeInSet(a.Code, TotalLineCodes))
             continue;
         if (mode == PickMode::Help && a.Name.empty())
             continue;
-        books.PickMarks.push_back(a.CnoUseSu != 0 ? "*" : "");
+        marks.push_back(a.CnoUseSu != 0 ? "*" : "");
     }
-    books.PickCount = static_cast<int>(books.PickMarks.size());
+    return marks;
 }
 
 std::string LevelIndent(int attr) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/books/books.h"
 
@@ -15,9 +16,15 @@ std::string AccountClassName(std::string_view code);
 // The four-character stored form: a three-character code gets a trailing blank.
 std::string StoredCode(std::string_view code);
 
+enum class CodeFound {
+    Exact,
+    NextGreater,  // searching forward: the first greater code
+    NextSmaller,  // searching backward: the first smaller code
+    None,
+};
 struct CodeSearch {
-    int result;  // 0 found, 1 greater found (FWD), 2 smaller found (REV), 3 none
-    int index;
+    CodeFound result;
+    int index;  // -1 with CodeFound::None
 };
 enum class SearchDir { Fwd, Rev };
 CodeSearch FindCtrlCode(const Books& books, SearchDir dir, std::string_view code, int start);
@@ -28,14 +35,27 @@ void SetParentLinks(Books& books, int first, int last);
 // Both over the whole array, as every caller does after a change of codes.
 void RecomputeLevels(Books& books);
 
-// "3", "4"+code, "5"+code, "1"+code+"/"+name, "2"+code+"/"+name.
-std::string LookupCodeName(const Books& books, std::string_view code);
+enum class LookupKind {
+    Posting,      // an account that rows post to
+    Parent,       // an account with children
+    EmptyCode,    // no code given
+    UnknownCode,  // too short or not in the chart
+    NoName,       // in the chart without a name
+};
+struct CodeLookup {
+    LookupKind kind;
+    std::string code;  // the stored form; empty with EmptyCode
+    std::string name;  // trimmed; only for Posting and Parent
+    bool operator==(const CodeLookup&) const = default;
+};
+CodeLookup LookupCodeName(const Books& books, std::string_view code);
 
 void InsertCtrlRow(Books& books, int index);
 void DeleteCtrlRow(Books& books, int index);
 
 enum class PickMode { KamoZ, Help };
-void BuildPickMarks(Books& books, PickMode mode);
+// "*" for an account in use, "" otherwise: one mark per account of the pick list.
+std::vector<std::string> BuildPickMarks(const Books& books, PickMode mode);
 
 // Indent of an account's code and name in the account grids.
 std::string LevelIndent(int attr);

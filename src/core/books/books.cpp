@@ -23,7 +23,7 @@ void ResetYearState(Books& books, AppState& app) {
     books.SwkMdlCount = 0;
     books.TenantSyuArray.clear();
     books.TenantCount = 0;
-    app.SwkAction = 0;
+    app.SwkAction = JournalAction::None;
     app.TensoZan = 0;
     app.SwkMdlRefresh = 0;
     app.MdlAction = 0;

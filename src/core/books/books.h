@@ -2,7 +2,6 @@
 // The open year (Books) and the program-wide state (AppState).
 // Code receives them by reference; there are no hidden globals.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -50,18 +49,18 @@ struct Books {
     int CtrlChanged = 0;
     int TenantChanged = 0;  // survives ResetYearState
 
-    // Scratch and derived lists.
-    std::vector<std::string> WorkLines = std::vector<std::string>(74);
+    // The 24 candidate account lines of a new chart.
     std::vector<std::string> CandidateLines;
-    std::vector<std::string> PickMarks;
-    int PickCount = 0;
-    int SwkLastMonth = 0;
-    std::string SwkFilledLabel;
+};
 
-    // Statement work area (1-based, index 0 unused) and lines.
-    std::array<Extended, 51> StmtWork{};
-    std::vector<TSonekiArray> SonekiArray;
-    std::vector<TTaisyakuArray> TaisyakuArray;
+// The action chosen in the journal's input row; the values are the tags of
+// its radio buttons.
+enum class JournalAction {
+    None = 0,
+    New = 1,      // 新規
+    Correct = 2,  // 訂正
+    Delete = 3,   // 削除
+    Insert = 4,   // 前に挿入
 };
 
 // State of the program that is not per year.
@@ -79,7 +78,7 @@ struct AppState {
     int LargeScreen = 0;
 
     // Journal screen state that the year reset touches.
-    int SwkAction = 0;
+    JournalAction SwkAction = JournalAction::None;
     int SwkFindRow = 0;
     int MdlAction = 0;
 

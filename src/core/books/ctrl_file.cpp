@@ -193,8 +193,8 @@ Extended DeductionFromText(const std::string& text) {
     return ParseAmount(man + "0000");
 }
 
-void ReadCtrlFile(Books& books, const std::string& path, std::string_view mode) {
-    const char only = mode == "All" ? 0 : (mode.empty() ? '?' : mode[0]);
+void ReadCtrlFile(Books& books, const std::string& path, CtrlRecords records) {
+    const char only = static_cast<char>(records);
     ResetArrays(books, only);
     std::string prevCode;
     ForEachTextLine(path, [&](const std::string& line, int lineNo) {

@@ -8,8 +8,17 @@
 
 namespace morvane {
 
-// Mode "All" reads every record kind; a kind letter ("D", "E", "G", ...) only that kind.
-void ReadCtrlFile(Books& books, const std::string& path, std::string_view mode);
+// Every record kind, or the Z record and one kind (the value is its letter).
+enum class CtrlRecords : char {
+    All = 0,
+    Company = 'A',
+    Deduction = 'B',
+    Tax = 'C',
+    Models = 'D',
+    Accounts = 'E',
+    Tenants = 'G',
+};
+void ReadCtrlFile(Books& books, const std::string& path, CtrlRecords records);
 
 // The file's bytes (CP932, CR LF) in the current layouts. The Z record names
 // journalLayout as the layout of the year's journal file ("2" unless the journal

@@ -105,7 +105,7 @@ SwkRowFault FindSwkRowFault(const TSwkArray& row, std::string_view febLastDay) {
         return {Item::Comnt, Shown(row.Comnt) + " " + why};
 
     const std::string md = Trim(row.MonDay);
-    if (!md.empty() && CheckMonthDay(md, febLastDay.empty() ? "29" : febLastDay) != 1)
+    if (!md.empty() && CheckMonthDay(md, febLastDay.empty() ? "29" : febLastDay) != MonthDay::MmDd)
         return {Item::MonDay, "月/日 " + Shown(md) + " は正しくありません"};
     const struct {
         Item codeItem, kinItem;

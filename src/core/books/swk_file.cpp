@@ -160,35 +160,31 @@ void WriteSwkFile(const Books& books) {
     WriteFileAtomic(books.SwkFile, BuildSwkFileBytes(books));
 }
 
-void CopyArrayRow(Books& books, std::string_view selector, int from, int to) {
-    if (selector == "SwkArray") {
-        books.SwkArray[to] = books.SwkArray[from];
-        books.SwkArray[to].SerNo = std::to_string(to + 1);
-    } else if (selector == "CtrlArray") {
-        TCtrlArray& dst = books.CtrlArray[to];
-        const TCtrlArray& src = books.CtrlArray[from];
-        dst.Code = src.Code;
-        dst.Name = src.Name;
-        dst.Memo = src.Memo;
-        dst.Attr = src.Attr;
-        dst.TotLvl = src.TotLvl;
-        dst.CnoUseSu = src.CnoUseSu;
-        dst.KisyuZanF = src.KisyuZanF;
-        dst.TotKin[0] = src.TotKin[0];
-    }
+void CopySwkRow(Books& books, int from, int to) {
+    books.SwkArray[to] = books.SwkArray[from];
+    books.SwkArray[to].SerNo = std::to_string(to + 1);
 }
 
-void GetSwkExtent(Books& books) {
+void CopyCtrlRow(Books& books, int from, int to) {
+    TCtrlArray& dst = books.CtrlArray[to];
+    const TCtrlArray& src = books.CtrlArray[from];
+    dst.Code = src.Code;
+    dst.Name = src.Name;
+    dst.Memo = src.Memo;
+    dst.Attr = src.Attr;
+    dst.TotLvl = src.TotLvl;
+    dst.CnoUseSu = src.CnoUseSu;
+    dst.KisyuZanF = src.KisyuZanF;
+    dst.TotKin[0] = src.TotKin[0];
+}
+
+SwkExtent GetSwkExtent(const Books& books) {
     for (int i = books.SwkCount - 1; i >= 0; --i) {
         const std::string& md = books.SwkArray[i].MonDay;
-        if (md.empty())
-            continue;
-        books.SwkLastMonth = std::atoi(md.substr(0, 2).c_str());
-        books.SwkFilledLabel = "仕訳日記帳の記入は " + md + " までです";
-        return;
+        if (!md.empty())
+            return {std::atoi(md.substr(0, 2).c_str()), md};
     }
-    books.SwkLastMonth = 0;
-    books.SwkFilledLabel = "仕訳日記帳の記入はありません";
+    return {};
 }
 
 }  // namespace morvane

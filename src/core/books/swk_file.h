@@ -18,11 +18,20 @@ std::string BuildSwkFileBytes(const Books& books);
 // Writes SwkFile (through a temporary file).
 void WriteSwkFile(const Books& books);
 
-// "SwkArray" copies a journal row (renumbering SerNo), "CtrlArray" an account
-// (without the work periods). Any other selector copies nothing.
-void CopyArrayRow(Books& books, std::string_view selector, int from, int to);
+// Copies a journal row, renumbering SerNo.
+void CopySwkRow(Books& books, int from, int to);
 
-// Sets SwkLastMonth and SwkFilledLabel.
-void GetSwkExtent(Books& books);
+// Copies an account without its work periods.
+void CopyCtrlRow(Books& books, int from, int to);
+
+// How far the journal is filled in: its last dated row.
+struct SwkExtent {
+    int lastMonth = 0;     // 0 when no row is dated
+    std::string lastDate;  // MM/DD of that row; empty when none is
+
+    bool operator==(const SwkExtent&) const = default;
+};
+
+SwkExtent GetSwkExtent(const Books& books);
 
 }  // namespace morvane

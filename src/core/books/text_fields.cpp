@@ -100,44 +100,44 @@ const std::string& FieldAt(const std::vector<std::string>& fields, int n) {
     return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[n - 1] : empty;
 }
 
-int ExtractBetween(std::string_view s, std::string_view start, std::string_view q,
-                   std::string_view end, std::string& out) {
+Extract ExtractBetween(std::string_view s, std::string_view start, std::string_view q,
+                       std::string_view end, std::string& out) {
     int begin = 1;
     if (!start.empty()) {
         int p = FindOutside8(start, s, 1, q, 0);
         if (p == -1)
-            return -1;
+            return Extract::OpenQuote;
         if (p == 0) {
             out.clear();
-            return 2;
+            return Extract::NoStart;
         }
         begin = p + static_cast<int>(start.size());
     }
-    int code = 0;
+    Extract result = Extract::Found;
     int stop = static_cast<int>(s.size()) + 1;  // one past the piece
     if (!end.empty()) {
         int p = FindOutside8(end, s, begin, q, 0);
         if (p == -1)
-            return -1;
+            return Extract::OpenQuote;
         if (p == 0)
-            code = 3;
+            result = Extract::NoEnd;
         else
             stop = p;
     }
     out = stop > begin ? std::string(s.substr(begin - 1, stop - begin)) : std::string();
     if (out.empty())
-        code = 1;
-    return code;
+        result = Extract::EmptyPiece;
+    return result;
 }
 
-int RemoveText(std::string_view d, std::string& s, std::string_view q) {
+Removal RemoveText(std::string_view d, std::string& s, std::string_view q) {
     if (d.empty())
-        return 0;
+        return Removal::Done;
     if (q.empty()) {
         // The common case (thousands separators): one pass, no per-character compare.
         std::size_t hit = s.find(d);
         if (hit == std::string::npos)
-            return 0;
+            return Removal::Done;
         std::string out;
         out.reserve(s.size());
         std::size_t i = 0;
@@ -145,14 +145,14 @@ int RemoveText(std::string_view d, std::string& s, std::string_view q) {
             out.append(s, i, hit - i);
         out.append(s, i);
         s = std::move(out);
-        return 0;
+        return Removal::Done;
     }
     std::size_t i = 0;
     while (i < s.size()) {
         if (!q.empty() && s.compare(i, q.size(), q) == 0) {
             std::size_t j = s.find(q, i + q.size());
             if (j == std::string::npos)
-                return -1;
+                return Removal::OpenQuote;
             i = j + q.size();
         } else if (s.compare(i, d.size(), d) == 0) {
             s.erase(i, d.size());
@@ -160,7 +160,7 @@ int RemoveText(std::string_view d, std::string& s, std::string_view q) {
             ++i;
         }
     }
-    return 0;
+    return Removal::Done;
 }
 
 std::string Trim(std::string_view s) {
@@ -268,44 +268,44 @@ std::string FormatComma(long double value) {
     return neg ? "-" + out : out;
 }
 
-int CheckDigitText(std::string_view text) {
+DigitText CheckDigitText(std::string_view text) {
     if (text.empty())
-        return 0;
+        return DigitText::Empty;
     bool nonZero = false;
     for (char c : text) {
         if (c < '0' || c > '9')
-            return 3;
+            return DigitText::NotDigits;
         if (c != '0')
             nonZero = true;
     }
-    return nonZero ? 1 : 2;
+    return nonZero ? DigitText::Number : DigitText::AllZeros;
 }
 
-int CheckMonthDay(std::string_view text, std::string_view febLastDay) {
+MonthDay CheckMonthDay(std::string_view text, std::string_view febLastDay) {
     if (text.empty())
-        return 0;
+        return MonthDay::Empty;
     if (MatchPattern(text, "N/NZ") != 0)
-        return 5;
+        return MonthDay::Invalid;
     if (text.size() < 3 || text.size() > 5)
-        return 5;
+        return MonthDay::Invalid;
     std::string mon, day;
     ExtractBetween(text, "", "", "/", mon);
     ExtractBetween(text, "/", "", "", day);
     if (mon.size() > 2 || day.size() > 2)
-        return 5;
+        return MonthDay::Invalid;
     const int m = std::atoi(mon.c_str()), d = std::atoi(day.c_str());
     if (m < 1 || m > 13)
-        return 5;
+        return MonthDay::Invalid;
     int maxDay = 31;
     if (m == 2)
         maxDay = std::atoi(std::string(febLastDay).c_str());
     else if (m == 4 || m == 6 || m == 9 || m == 11)
         maxDay = 30;
     if (d < 1 || d > maxDay)
-        return 5;
+        return MonthDay::Invalid;
     if (mon.size() == 2)
-        return day.size() == 2 ? 1 : 2;
-    return day.size() == 2 ? 3 : 4;
+        return day.size() == 2 ? MonthDay::MmDd : MonthDay::MmD;
+    return day.size() == 2 ? MonthDay::MDd : MonthDay::MD;
 }
 
 namespace {

@@ -16,12 +16,21 @@ std::vector<std::string> SplitCsvFields(std::string_view s);
 // Field n (1-based) of a split line, empty when absent.
 const std::string& FieldAt(const std::vector<std::string>& fields, int n);
 
-// The piece of s between two delimiters; returns 0, 1, 2, 3 or -1.
-int ExtractBetween(std::string_view s, std::string_view start, std::string_view q,
-                   std::string_view end, std::string& out);
+enum class Extract {
+    Found,       // the piece between the delimiters
+    EmptyPiece,  // the delimiters enclose nothing
+    NoStart,     // start not found: the piece is empty
+    NoEnd,       // end not found: the piece runs to the end of s
+    OpenQuote,   // a delimiter search met an unclosed quote: out is unchanged
+};
+// The piece of s between two delimiters.
+Extract ExtractBetween(std::string_view s, std::string_view start, std::string_view q,
+                       std::string_view end, std::string& out);
 
-// Deletes every occurrence of d (outside quotes when q is given); 0 or -1.
-int RemoveText(std::string_view d, std::string& s, std::string_view q);
+enum class Removal { Done, OpenQuote };
+// Deletes every occurrence of d (outside quotes when q is given); stops at an
+// unclosed quote.
+Removal RemoveText(std::string_view d, std::string& s, std::string_view q);
 
 // Removes blanks and control characters (up to U+0020) at both ends.
 std::string Trim(std::string_view s);
@@ -42,11 +51,19 @@ long double ParseAmount(std::string_view text);
 // A decimal integer text as a value. Throws ConversionError.
 int ParseInt(std::string_view text);
 
-// 0 empty, 1 digits with a non-zero, 2 all zeros, 3 something else.
-int CheckDigitText(std::string_view text);
+enum class DigitText {
+    Empty,
+    Number,  // digits with a non-zero
+    AllZeros,
+    NotDigits,  // something other than 0-9
+};
+DigitText CheckDigitText(std::string_view text);
 
-// 0 empty, 1..4 valid (by digit counts), 5 invalid. febLastDay is "28" or "29".
-int CheckMonthDay(std::string_view text, std::string_view febLastDay);
+// A valid date is named by its digit counts: MmDd "04/05", MmD "04/5",
+// MDd "4/05", MD "4/5". Only MmDd is the stored form.
+enum class MonthDay { Empty, MmDd, MmD, MDd, MD, Invalid };
+// febLastDay is "28" or "29".
+MonthDay CheckMonthDay(std::string_view text, std::string_view febLastDay);
 
 // 0 match, the failing pattern position, or -1 for an unclosed quote.
 int MatchPattern(std::string_view text, std::string_view pattern);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 bool IsYearFolderName(std::string_view name) {
     if (name.size() != 5 || name[0] != 'Y')
         return false;
-    return CheckDigitText(name.substr(1)) != 3;
+    return CheckDigitText(name.substr(1)) != DigitText::NotDigits;
 }
 
 std::vector<TYearArray> ScanYearFolders(const std::string& dataRoot) {

@@ -36,28 +36,17 @@ std::string ShortfallLine(int s, int e, Extended debit, Extended credit) {
            (debitShort ? "行：借方が " : "行：貸方が ") + FormatComma(diff) + " 少ない\n";
 }
 
-void SetGroupMarks(Books& books, int s, int e, bool faulty) {
-    for (int r = s; r <= e; ++r) {
-        std::string& fusen = books.SwkArray[r].Fusen;
-        if (faulty)
-            fusen = "x";
-        else if (fusen == "x")
-            fusen.clear();
-    }
-}
-
 // Checks one group; appends its line when it does not balance.
-bool CheckGroup(Books& books, int s, int e) {
+SyokutiGroup CheckGroup(const Books& books, int s, int e, std::string& list) {
     Extended debit = 0, credit = 0;
     for (int r = s; r <= e; ++r) {
         debit += AmountOrZero(books.SwkArray[r].KariKin);
         credit += AmountOrZero(books.SwkArray[r].KasiKin);
     }
-    const bool faulty = debit != credit;
-    SetGroupMarks(books, s, e, faulty);
-    if (faulty)
-        books.WorkLines[0] += ShortfallLine(s, e, debit, credit);
-    return faulty;
+    const bool balanced = debit == credit;
+    if (!balanced)
+        list += ShortfallLine(s, e, debit, credit);
+    return {s, e, balanced};
 }
 
 }  // namespace
@@ -94,23 +83,36 @@ int FindSyokutiEnd(const Books& books, int start) {
     return r - 1;
 }
 
-bool CheckSyokutiBalance(Books& books) {
+bool SyokutiCheck::Faulty() const {
+    return std::any_of(groups.begin(), groups.end(),
+                       [](const SyokutiGroup& g) { return !g.balanced; });
+}
+
+SyokutiCheck CheckSyokutiBalance(const Books& books) {
+    SyokutiCheck check;
     if (books.SwkCount == 0)
-        return false;
-    if (books.WorkLines.empty())
-        books.WorkLines.resize(1);
-    books.WorkLines[0].clear();
-    bool faulty = false;
+        return check;
     for (int r = 0; r < RowCount(books);) {
         const int s = FindSyokutiStart(books, r);
         if (s < 0)
             break;
         const int e = FindSyokutiEnd(books, s);
         r = e + 1;
-        if (CheckGroup(books, s, e))
-            faulty = true;
+        check.groups.push_back(CheckGroup(books, s, e, check.list));
     }
-    return faulty;
+    return check;
+}
+
+void MarkSyokutiGroups(Books& books, const SyokutiCheck& check) {
+    for (const SyokutiGroup& g : check.groups) {
+        for (int r = g.first; r <= g.last; ++r) {
+            std::string& fusen = books.SwkArray[r].Fusen;
+            if (!g.balanced)
+                fusen = "x";
+            else if (fusen == "x")
+                fusen.clear();
+        }
+    }
 }
 
 }  // namespace morvane

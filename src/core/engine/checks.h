@@ -3,6 +3,9 @@
 // and the balance of compound (諸口) groups. Neither changes amounts, codes or
 // totals.
 
+#include <string>
+#include <vector>
+
 #include "core/books/books.h"
 #include "core/books/messages.h"
 
@@ -18,10 +21,29 @@ int FindSyokutiStart(const Books& books, int from);
 // Last row of the group opened at `start`.
 int FindSyokutiEnd(const Books& books, int start);
 
-// Lists the groups whose debit and credit sums differ in WorkLines[0] and marks
-// their rows with Fusen "x"; clears the marks of groups that balance. True when
-// some group does not balance: the journal list must then be refilled so that
-// the marks show. Shows nothing itself.
-bool CheckSyokutiBalance(Books& books);
+// One compound group: rows first..last and whether its debit and credit sums agree.
+struct SyokutiGroup {
+    int first = 0;
+    int last = 0;
+    bool balanced = true;
+
+    bool operator==(const SyokutiGroup&) const = default;
+};
+
+struct SyokutiCheck {
+    std::string list;                  // one line for each group that does not balance
+    std::vector<SyokutiGroup> groups;  // every group, in journal order
+
+    bool Faulty() const;
+};
+
+// The groups of the journal and the list of those that do not balance; nothing
+// for an empty journal. Shows nothing itself.
+SyokutiCheck CheckSyokutiBalance(const Books& books);
+
+// Marks the rows of the groups that do not balance with Fusen "x" and clears
+// the "x" of the groups that balance. When the check is faulty, the journal
+// list must then be refilled so that the marks show.
+void MarkSyokutiGroups(Books& books, const SyokutiCheck& check);
 
 }  // namespace morvane

@@ -13,10 +13,10 @@ std::vector<ChangedSide> ChangeAccountCode(Books& books, Messages& messages,
         const bool kari = r.KariCode == oldCode;
         if (!kari && r.KasiCode != oldCode)
             continue;
-        PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i, index);
+        PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::UseCounts, i, index);
         (kari ? r.KariCode : r.KasiCode) = newCode;
         (kari ? r.KariName : r.KasiName) = newName;
-        PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i, index);
+        PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i, index);
         changed.push_back({i, kari ? Side::Kari : Side::Kasi});
     }
     return changed;

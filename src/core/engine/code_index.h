@@ -19,7 +19,7 @@ class CodeIndex {
     explicit CodeIndex(const Books& books);
 
     // Index of the account with exactly this code, or -1. Same answer as
-    // FindCtrlCode (Fwd, code, -1) with result 0, even for an unsorted chart.
+    // FindCtrlCode (Fwd, code, -1) with CodeFound::Exact, even for an unsorted chart.
     int Find(std::string_view code) const;
 
   private:

@@ -24,7 +24,7 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
         guard.Change(FilesAccess::Read);
     }
     if (DataFilePresent(books.CtrlFile))
-        ReadCtrlFile(books, books.CtrlFile, "All");
+        ReadCtrlFile(books, books.CtrlFile, CtrlRecords::All);
     else
         BuildDefaultChart(books);
     LoadCandidateLines(books);
@@ -32,7 +32,7 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     if (DataFilePresent(books.SwkFile))
         ReadSwkFile(books, books.SwkFile);
     if (rebuild)
-        RecountTotals(books, messages, RecountMode::Sai);
+        RecountTotals(books, messages, RecountMode::Rebuild);
 }
 
 void LoadNotebook(Notebook& notebook, const std::string& memoFile) {

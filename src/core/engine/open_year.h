@@ -11,7 +11,7 @@ namespace morvane {
 
 // Sets the year's paths, reads Control.txt (or builds the default chart), the
 // candidate lines, levels and parents, reads Siwake.txt when it exists, and with
-// rebuild recounts every total ("sai"). The caller has run ResetYearState.
+// rebuild recounts every total (RecountMode::Rebuild). The caller has run ResetYearState.
 // Throws IoError or ConversionError; the books are then only partly loaded and
 // must not be saved.
 void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string& targetYear,

@@ -37,16 +37,13 @@ void SumKisyuZan(Books& books) {
     }
 }
 
-Extended OpeningCapital(Books& books) {
-    BuildTaisyakuLines(books);
-    ComputeStatements(books, 13);
-    return books.TaisyakuArray[kLineMotoire].KinBgnF;
+Extended OpeningCapital(const Books& books) {
+    return ComputeStatements(books, 13).taisyaku[kLineMotoire].KinBgnF;
 }
 
 void RollChartIntoNextYear(Books& books) {
-    BuildTaisyakuLines(books);
-    ComputeStatements(books, 13);
-    const auto closing = [&books](int line) { return books.TaisyakuArray[line].KinEndF; };
+    const std::vector<TTaisyakuArray> lines = ComputeStatements(books, 13).taisyaku;
+    const auto closing = [&lines](int line) { return lines[line].KinEndF; };
     const Extended capital = closing(kLineMotoire) + closing(kLineIncome) +
                              closing(kLineJigyonushiKari) - closing(kLineJigyonushiKasi);
     for (TCtrlArray& a : books.CtrlArray) {

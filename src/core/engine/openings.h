@@ -13,7 +13,7 @@ namespace morvane {
 void SumKisyuZan(Books& books);
 
 // 元入金 as the opening balance sheet leaves it: opening assets less liabilities.
-Extended OpeningCapital(Books& books);
+Extended OpeningCapital(const Books& books);
 
 // Turns the chart of a year into the next year's: every named account of assets
 // and liabilities opens with its closing balance, 事業主貸 and 事業主借 with 0, 元入金

@@ -16,7 +16,7 @@ int RowPeriod(const TSwkArray& row, Area area) {
     if (area.tuki) {
         // A month of a damaged date must never reach the year bucket (period 0).
         const std::string month = row.MonDay.substr(0, 2);
-        const bool digits = month.size() == 2 && CheckDigitText(month) != 3;
+        const bool digits = month.size() == 2 && CheckDigitText(month) != DigitText::NotDigits;
         const int m = digits ? ParseInt(month) : 0;
         if (m < 1 || m > 13)
             throw ConversionError("連番 " + row.SerNo + " の月/日 \"" + row.MonDay +
@@ -36,11 +36,11 @@ Extended SideAmount(const std::string& kin, Sign sign) {
 
 // Every parent link must lead to an earlier account, so that the walk up the
 // chain ends; a broken link is told before anything is posted.
-void CheckParentChain(const Books& books, int k, std::string_view code) {
-    const int count = static_cast<int>(books.CtrlArray.size());
+void CheckParentChain(const std::vector<TCtrlArray>& chart, int k, std::string_view code) {
+    const int count = static_cast<int>(chart.size());
     for (int child = k; child != -1;) {
         const bool inChart = child >= 0 && child < count;
-        const int parent = inChart ? books.CtrlArray[child].TotLvl : child;
+        const int parent = inChart ? chart[child].TotLvl : child;
         if (!inChart || parent >= child || parent < -1)
             throw ConversionError("科目ｺｰﾄﾞ " + std::string(code) +
                                   " の親科目へのつながりが壊れています");
@@ -48,7 +48,23 @@ void CheckParentChain(const Books& books, int k, std::string_view code) {
     }
 }
 
-void PostSide(Books& books, Messages& messages, Sign sign, Count count, Side side,
+void PostAmountInto(std::vector<TCtrlArray>& chart, Sign sign, Count count, Side side, int k,
+                    Extended amount, int period, std::string_view code) {
+    CheckParentChain(chart, k, code);
+    const bool kariZan = CodeInSet(code, KariZanCodes);
+    const int kind = side == Side::Kari ? 0 : 1;
+    while (k != -1) {
+        TCtrlArray& a = chart.at(k);
+        if (count == Count::UseCounts)
+            a.CnoUseSu += sign == Sign::Plus ? 1 : -1;
+        auto& tot = a.TotKin.at(period);
+        tot[kind] += amount;
+        tot[2] = kariZan ? tot[0] - tot[1] : tot[1] - tot[0];
+        k = a.TotLvl;
+    }
+}
+
+void PostSide(std::vector<TCtrlArray>& chart, Messages& messages, Sign sign, Count count, Side side,
               const std::string& code, int k, Extended amount, int period) {
     if (code.empty())
         return;
@@ -56,7 +72,7 @@ void PostSide(Books& books, Messages& messages, Sign sign, Count count, Side sid
         messages.Info("科目ｺｰﾄﾞ：" + code + " がありません。\n無視します");
         return;
     }
-    PostAmount(books, sign, count, side, k, amount, period, code);
+    PostAmountInto(chart, sign, count, side, k, amount, period, code);
 }
 
 // Account of a side's code, -1 for an empty code or one not in the index.
@@ -65,9 +81,8 @@ int SideAccount(const std::string& code, const CodeIndex& index) {
 }
 
 template <typename Find>
-void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i,
-             Find find) {
-    const TSwkArray& row = books.SwkArray.at(i);
+void PostRow(std::vector<TCtrlArray>& chart, Messages& messages, Sign sign, Area area, Count count,
+             const TSwkArray& row, Find find) {
     const std::string d = Trim(row.KariCode), c = Trim(row.KasiCode);
     if (d.empty() && c.empty())
         return;  // comment row
@@ -77,40 +92,35 @@ void PostRow(Books& books, Messages& messages, Sign sign, Area area, Count count
     const Extended kari = d.empty() ? 0 : SideAmount(row.KariKin, sign);
     const Extended kasi = c.empty() ? 0 : SideAmount(row.KasiKin, sign);
     const int kd = d.empty() ? -1 : find(d), kc = c.empty() ? -1 : find(c);
-    CheckParentChain(books, kd, d);
-    CheckParentChain(books, kc, c);
-    PostSide(books, messages, sign, count, Side::Kari, d, kd, kari, period);
-    PostSide(books, messages, sign, count, Side::Kasi, c, kc, kasi, period);
+    CheckParentChain(chart, kd, d);
+    CheckParentChain(chart, kc, c);
+    PostSide(chart, messages, sign, count, Side::Kari, d, kd, kari, period);
+    PostSide(chart, messages, sign, count, Side::Kasi, c, kc, kasi, period);
 }
 
 }  // namespace
 
 void PostAmount(Books& books, Sign sign, Count count, Side side, int k, Extended amount, int period,
                 std::string_view code) {
-    CheckParentChain(books, k, code);
-    const bool kariZan = CodeInSet(code, KariZanCodes);
-    const int kind = side == Side::Kari ? 0 : 1;
-    while (k != -1) {
-        TCtrlArray& a = books.CtrlArray.at(k);
-        if (count == Count::Y)
-            a.CnoUseSu += sign == Sign::Plus ? 1 : -1;
-        auto& tot = a.TotKin.at(period);
-        tot[kind] += amount;
-        tot[2] = kariZan ? tot[0] - tot[1] : tot[1] - tot[0];
-        k = a.TotLvl;
-    }
+    PostAmountInto(books.CtrlArray, sign, count, side, k, amount, period, code);
 }
 
 void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i) {
-    PostRow(books, messages, sign, area, count, i, [&](const std::string& code) {
+    const auto find = [&books](const std::string& code) {
         const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, code, -1);
-        return s.result == 0 ? s.index : -1;
-    });
+        return s.result == CodeFound::Exact ? s.index : -1;
+    };
+    PostRow(books.CtrlArray, messages, sign, area, count, books.SwkArray.at(i), find);
 }
 
 void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i,
                 const CodeIndex& index) {
-    PostRow(books, messages, sign, area, count, i,
+    PostSwkRow(books.CtrlArray, messages, sign, area, count, books.SwkArray.at(i), index);
+}
+
+void PostSwkRow(std::vector<TCtrlArray>& chart, Messages& messages, Sign sign, Area area,
+                Count count, const TSwkArray& row, const CodeIndex& index) {
+    PostRow(chart, messages, sign, area, count, row,
             [&](const std::string& code) { return index.Find(code); });
 }
 
@@ -128,8 +138,8 @@ std::string PostWholeSwkRow(Books& books, Sign sign, Area area, Count count, int
     const int period = RowPeriod(row, area);
     const Extended kari = kd >= 0 ? SideAmount(row.KariKin, sign) : 0;
     const Extended kasi = kc >= 0 ? SideAmount(row.KasiKin, sign) : 0;
-    CheckParentChain(books, kd, d);
-    CheckParentChain(books, kc, c);
+    CheckParentChain(books.CtrlArray, kd, d);
+    CheckParentChain(books.CtrlArray, kc, c);
     if (kd >= 0)
         PostAmount(books, sign, count, Side::Kari, kd, kari, period, d);
     if (kc >= 0)

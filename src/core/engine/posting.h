@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/books/books.h"
 #include "core/books/messages.h"
@@ -14,8 +15,8 @@ namespace morvane {
 // "+" posts, "-" unposts.
 enum class Sign { Plus, Minus };
 
-// "cnt=Y" changes the use counts along the chain, "cnt=N" leaves them.
-enum class Count { Y, N };
+// Whether a posting changes the use counts (CnoUseSu) along the chain too.
+enum class Count { UseCounts, TotalsOnly };
 
 // "kari" debit (kind 0), "kasi" credit (kind 1).
 enum class Side { Kari, Kasi };
@@ -42,6 +43,11 @@ void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count co
 // The same with the codes looked up in an index built once for a whole run.
 void PostSwkRow(Books& books, Messages& messages, Sign sign, Area area, Count count, int i,
                 const CodeIndex& index);
+
+// The same into `chart` instead of the books: a report's own copy of the
+// chart, whose codes are those the index was built from.
+void PostSwkRow(std::vector<TCtrlArray>& chart, Messages& messages, Sign sign, Area area,
+                Count count, const TSwkArray& row, const CodeIndex& index);
 
 // All or nothing: posts row i only when each code it holds is in the index.
 // Otherwise nothing is posted and the first code missing (debit side first) is

@@ -29,7 +29,7 @@ void RepostJournal(Books& books, Messages& messages) {
     const int rows = std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
     for (int i = 0; i < rows; ++i) {
         const std::string missing =
-            PostWholeSwkRow(books, Sign::Plus, Area::Period(0), Count::Y, i, index);
+            PostWholeSwkRow(books, Sign::Plus, Area::Period(0), Count::UseCounts, i, index);
         if (!missing.empty())
             messages.Info(UnknownCodeText(missing));
     }
@@ -42,7 +42,7 @@ void RecountTotals(Books& books, Messages& messages, RecountMode mode) {
     if (DataFilePresent(books.SwkFile))
         RepostJournal(books, messages);
     books.CtrlChanged = 1;
-    if (mode == RecountMode::Sai)
+    if (mode == RecountMode::Rebuild)
         messages.Info(
             "制御ﾌｧｲﾙの再構築が終りました\n初期設定で期首残高を確認して\nください\n"
             "ﾌﾟﾛｸﾞﾗﾑ終了時に変更ﾌｧｲﾙの保\n存をしてください");

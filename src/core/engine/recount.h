@@ -6,9 +6,9 @@
 
 namespace morvane {
 
-// "sai": rebuild chosen at start-up, ends with a notice.
-// "hiki": after the carry-over, silent.
-enum class RecountMode { Sai, Hiki };
+// Rebuild: chosen at start-up, ends with a notice.
+// AfterCarryOver: after the carry-over, silent.
+enum class RecountMode { Rebuild, AfterCarryOver };
 
 // Clears period 0 and the use counts of every account and posts the whole
 // journal again (only when the journal file exists). A row with a code that is

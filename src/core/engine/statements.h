@@ -3,11 +3,14 @@
 // balance sheet. Computed from the opening balances and the journal rows, not
 // from TotKin.
 
+#include <vector>
+
 #include "core/books/books.h"
+#include "core/engine/stmt_work.h"
 
 namespace morvane {
 
-// Line numbers of TaisyakuArray (0-based) that the computed figures use.
+// Line numbers of the balance-sheet lines (0-based) that the computed figures use.
 inline constexpr int kLineAssetTotal = 24;      // 340 合計
 inline constexpr int kLineFirstLiability = 25;  // 400
 inline constexpr int kLineLastLiability = 45;   // 600
@@ -16,22 +19,27 @@ inline constexpr int kLineMotoire = 47;         // 620 元入金
 inline constexpr int kLineIncome = 48;          // 630 青色申告特別控除前の所得金額
 inline constexpr int kLineRightTotal = 49;      // 640 合計
 
-// Both balance-sheet columns up to month m, then leaves the profit-and-loss
-// figures of months 1..m in StmtWork. The opening 元入金 is computed from the
-// opening assets and liabilities and is carried unchanged into the closing column.
-void ComputeStatements(Books& books, int m);
+struct StatementFigures {
+    std::vector<TTaisyakuArray> taisyaku;  // the lines of BuildTaisyakuLines with both columns
+    StmtWork soneki{};                     // the profit-and-loss figures
+};
 
-// Only the profit-and-loss figures of months 1..m, left in StmtWork.
-void ComputeProfitAndLoss(Books& books, int m);
+// Both balance-sheet columns up to month m, and the profit-and-loss figures of
+// months 1..m. The opening 元入金 is computed from the opening assets and
+// liabilities and is carried unchanged into the closing column.
+StatementFigures ComputeStatements(const Books& books, int m);
+
+// Only the profit-and-loss figures of months 1..m.
+StmtWork ComputeProfitAndLoss(const Books& books, int m);
 
 // SonekiArray: code and name of each level-1 profit-and-loss account, amount 0.
-void BuildSonekiLines(Books& books);
+std::vector<TSonekiArray> BuildSonekiLines(const Books& books);
 
 // TaisyakuArray: code, name and use count of each level-1 balance-sheet
 // account, both amounts 0.
-void BuildTaisyakuLines(Books& books);
+std::vector<TTaisyakuArray> BuildTaisyakuLines(const Books& books);
 
-// KingakF of line i = StmtWork[i + 1].
-void CopyWorkToSoneki(Books& books);
+// KingakF of line i = work[i + 1].
+void CopyWorkToSoneki(const StmtWork& work, std::vector<TSonekiArray>& lines);
 
 }  // namespace morvane

@@ -25,7 +25,7 @@ Extended PlainAmount(const std::string& kin) {
     return ParseAmount(text);
 }
 
-void AddSide(Books& books, StmtMode mode, const std::string& code, const std::string& kin,
+void AddSide(StmtWork& work, StmtMode mode, const std::string& code, const std::string& kin,
              bool debit) {
     if (code.empty())
         return;
@@ -34,12 +34,12 @@ void AddSide(Books& books, StmtMode mode, const std::string& code, const std::st
     if (index == 0)
         return;
     const Extended amount = PlainAmount(kin);
-    books.StmtWork[index] += debit == KariZanCodes.Has(prefix) ? amount : -amount;
+    work[index] += debit == KariZanCodes.Has(prefix) ? amount : -amount;
 }
 
-Extended Sum(const Books& books, int from, int to) {
+Extended Sum(const StmtWork& work, int from, int to) {
     Extended s = 0;
-    for (int i = from; i <= to; ++i) s += books.StmtWork[i];
+    for (int i = from; i <= to; ++i) s += work[i];
     return s;
 }
 
@@ -51,19 +51,17 @@ Extended IncomeAfterDeduction(Extended before, Extended deduction) {
     return before - deduction;
 }
 
-void SumSoneki(Books& books) {
-    auto& w = books.StmtWork;
+void SumSoneki(Extended deduction, StmtWork& w) {
     w[4] = w[1] + w[2] + w[3];
-    w[18] = w[18] + Sum(books, 5, 17);
+    w[18] = w[18] + Sum(w, 5, 17);
     w[19] = w[4] - w[18];
     w[21] = w[19] - w[20];
-    w[22] = books.DeductionAmount;
-    w[23] = IncomeAfterDeduction(w[21], books.DeductionAmount);
+    w[22] = deduction;
+    w[23] = IncomeAfterDeduction(w[21], deduction);
 }
 
-void SumTaisyaku(Books& books) {
-    auto& w = books.StmtWork;
-    w[25] = w[25] + Sum(books, 1, 24);
+void SumTaisyaku(StmtWork& w) {
+    w[25] = w[25] + Sum(w, 1, 24);
     w[50] = w[25];
 }
 
@@ -74,22 +72,18 @@ bool IsLevelOne(const TCtrlArray& account) {
     return code.size() == 3 && code.back() == '0';
 }
 
-void ClearStmtWork(Books& books) {
-    books.StmtWork.fill(0);
-}
-
-void AddKisyuToWork(Books& books) {
+void AddKisyuToWork(const Books& books, StmtWork& work) {
     int n = 0;
     for (const TCtrlArray& a : books.CtrlArray) {
         if (!IsLevelOne(a) || !CodeInSet(a.Code, TaisyakuCodes))
             continue;
         if (++n > kStmtWorkSize)
             break;
-        books.StmtWork[n] += a.KisyuZanF;
+        work[n] += a.KisyuZanF;
     }
 }
 
-void AddSwkToWork(Books& books, StmtMode mode, int first, int last) {
+void AddSwkToWork(const Books& books, StmtMode mode, int first, int last, StmtWork& work) {
     const int rows = std::min(books.SwkCount, static_cast<int>(books.SwkArray.size()));
     for (int i = 0; i < rows; ++i) {
         const TSwkArray& row = books.SwkArray[i];
@@ -98,24 +92,25 @@ void AddSwkToWork(Books& books, StmtMode mode, int first, int last) {
         const int month = ParseInt(row.MonDay.substr(0, 2));
         if (month < first || month > last)
             continue;
-        AddSide(books, mode, row.KariCode, row.KariKin, true);
-        AddSide(books, mode, row.KasiCode, row.KasiKin, false);
+        AddSide(work, mode, row.KariCode, row.KariKin, true);
+        AddSide(work, mode, row.KasiCode, row.KasiKin, false);
     }
 }
 
-void SumStmtWork(Books& books, StmtMode mode) {
+void SumStmtWork(const Books& books, StmtMode mode, StmtWork& work) {
     if (mode == StmtMode::Soneki)
-        SumSoneki(books);
+        SumSoneki(books.DeductionAmount, work);
     else
-        SumTaisyaku(books);
+        SumTaisyaku(work);
 }
 
-void AddWorkToTaisyaku(Books& books, StmtColumn column) {
-    if (books.TaisyakuArray.size() < kTaisyakuLines)
-        books.TaisyakuArray.resize(kTaisyakuLines);
+void AddWorkToTaisyaku(const StmtWork& work, StmtColumn column,
+                       std::vector<TTaisyakuArray>& lines) {
+    if (lines.size() < kTaisyakuLines)
+        lines.resize(kTaisyakuLines);
     for (int i = 0; i < kTaisyakuLines; ++i) {
-        TTaisyakuArray& line = books.TaisyakuArray[i];
-        (column == StmtColumn::Kisyu ? line.KinBgnF : line.KinEndF) += books.StmtWork[i + 1];
+        TTaisyakuArray& line = lines[i];
+        (column == StmtColumn::Kisyu ? line.KinBgnF : line.KinEndF) += work[i + 1];
     }
 }
 

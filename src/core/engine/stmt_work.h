@@ -4,6 +4,9 @@
 // Balance sheet: index = prefix - 9 for 10..34 (1..25, 25 = asset total) and
 // prefix - 14 for 40..64 (26..50, 50 = total of the right-hand side).
 
+#include <array>
+#include <vector>
+
 #include "core/books/books.h"
 
 namespace morvane {
@@ -18,25 +21,25 @@ inline constexpr int kStmtWorkSize = 50;
 inline constexpr int kSonekiLines = 24;
 inline constexpr int kTaisyakuLines = 50;
 
+// The 50 amounts, 1-based (index 0 unused); a value-initialised one is cleared.
+using StmtWork = std::array<Extended, kStmtWorkSize + 1>;
+
 // A statement line: a three-digit code ending in 0. Four-digit codes never are,
 // whatever their third digit.
 bool IsLevelOne(const TCtrlArray& account);
 
-// All 50 amounts = 0.
-void ClearStmtWork(Books& books);
-
 // Adds the opening balances of the level-1 balance-sheet accounts, in chart order.
-void AddKisyuToWork(Books& books);
+void AddKisyuToWork(const Books& books, StmtWork& work);
 
 // Adds the sides of the dated journal rows whose month lies in first..last.
 // Sub-accounts count in the line of their prefix.
-void AddSwkToWork(Books& books, StmtMode mode, int first, int last);
+void AddSwkToWork(const Books& books, StmtMode mode, int first, int last, StmtWork& work);
 
 // Soneki: totals, 差引金額, income before and after the blue-return deduction.
 // Taisyaku: asset total, and the right-hand total set equal to it.
-void SumStmtWork(Books& books, StmtMode mode);
+void SumStmtWork(const Books& books, StmtMode mode, StmtWork& work);
 
-// Adds StmtWork into one column of TaisyakuArray (line i gets [i + 1]).
-void AddWorkToTaisyaku(Books& books, StmtColumn column);
+// Adds the work area into one column of the balance-sheet lines (line i gets [i + 1]).
+void AddWorkToTaisyaku(const StmtWork& work, StmtColumn column, std::vector<TTaisyakuArray>& lines);
 
 }  // namespace morvane

@@ -31,25 +31,26 @@ void FitArrayToCount(Books& books) {
 
 }  // namespace
 
-void PutSwkRow(Books& books, Messages& messages, int swkAction, const SwkInput& input, int i) {
+void PutSwkRow(Books& books, Messages& messages, JournalAction action, const SwkInput& input,
+               int i) {
     if (static_cast<int>(books.SwkArray.size()) < books.SwkCount)
         FitArrayToCount(books);
-    if (swkAction == kSwkActionCorrect)
-        PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i);
+    if (action == JournalAction::Correct)
+        PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::UseCounts, i);
     books.SwkArray.at(i) = RowFromInput(input, i);
-    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i);
+    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i);
 }
 
 void InsertSwkRow(Books& books, Messages& messages, const SwkInput& input, int i) {
     books.SwkCount += 1;
     FitArrayToCount(books);
-    for (int r = books.SwkCount - 1; r > i; --r) CopyArrayRow(books, "SwkArray", r - 1, r);
-    PutSwkRow(books, messages, kSwkActionInsert, input, i);
+    for (int r = books.SwkCount - 1; r > i; --r) CopySwkRow(books, r - 1, r);
+    PutSwkRow(books, messages, JournalAction::Insert, input, i);
 }
 
 void DeleteSwkRow(Books& books, Messages& messages, int i) {
-    PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i);
-    for (int r = i; r < books.SwkCount - 1; ++r) CopyArrayRow(books, "SwkArray", r + 1, r);
+    PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::UseCounts, i);
+    for (int r = i; r < books.SwkCount - 1; ++r) CopySwkRow(books, r + 1, r);
     books.SwkCount -= 1;
     FitArrayToCount(books);
 }

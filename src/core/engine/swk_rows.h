@@ -25,14 +25,11 @@ struct SwkInput {
     std::string Comnt;
 };
 
-// The journal screen's action codes that matter here.
-inline constexpr int kSwkActionCorrect = 2;  // 訂正
-inline constexpr int kSwkActionInsert = 4;   // 前に挿入
-
-// Stores the input into row i and posts it. With swkAction 訂正 the row's
-// present content is unposted first. A new row: raise SwkCount by one, then
-// call with the old count as i.
-void PutSwkRow(Books& books, Messages& messages, int swkAction, const SwkInput& input, int i);
+// Stores the input into row i and posts it. With JournalAction::Correct the
+// row's present content is unposted first. A new row: raise SwkCount by one,
+// then call with the old count as i.
+void PutSwkRow(Books& books, Messages& messages, JournalAction action, const SwkInput& input,
+               int i);
 
 // Makes room at i (later rows move up one place, renumbered) and stores the
 // input there.

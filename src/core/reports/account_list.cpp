@@ -9,8 +9,7 @@
 
 namespace morvane {
 
-ReportGrid CtrlGridRows(Books& books) {
-    BuildPickMarks(books, PickMode::KamoZ);
+ReportGrid CtrlGridRows(const Books& books) {
     ReportGrid grid;
     grid.headers = {"区分", "", "ｺｰﾄﾞ", "科　　　目", "期首残高", "メモ(参考)"};
     grid.amountColumns = {false, false, false, false, true, false};
@@ -29,8 +28,9 @@ std::string AccountListFolder(const std::string& dataRoot, const Books& books) {
     return (std::filesystem::path(dataRoot) / books.YearDir).string();
 }
 
-PrintFile AccountListFile(Books& books) {
+PrintFile AccountListFile(const Books& books) {
     const ReportGrid grid = CtrlGridRows(books);
+    const std::vector<std::string> marks = BuildPickMarks(books, PickMode::KamoZ);
     PrintFile file;
     file.name = std::string(kAccountListName);
     file.title = TitleText("勘定科目一覧：", books.TargetYear);
@@ -41,8 +41,8 @@ PrintFile AccountListFile(Books& books) {
         if (name.empty())
             continue;
         const std::string memo = Trim(row[5]);
-        file.lines.push_back(books.PickMarks[r] + "," + row[0] + "," + Trim(row[2]) + "," + name +
-                             "," + RightAlignPlain(row[4], 0) + "," +
+        file.lines.push_back(marks[r] + "," + row[0] + "," + Trim(row[2]) + "," + name + "," +
+                             RightAlignPlain(row[4], 0) + "," +
                              (memo.empty() ? "" : "\"" + memo + "\"") + ",");
     }
     file.after = AfterExport::KeepButton;

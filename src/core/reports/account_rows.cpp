@@ -19,12 +19,12 @@ bool IsListedAccount(const TCtrlArray& account) {
            (account.CnoUseSu != 0 || account.KisyuZanF > 0);
 }
 
-void ListAccounts(const Books& books, ReportGrid& grid,
+void ListAccounts(const std::vector<TCtrlArray>& chart, ReportGrid& grid,
                   const std::function<std::vector<std::string>(const TCtrlArray&)>& row) {
     grid.rows.clear();
-    for (int i = 0; i < books.CtrlCount; ++i)
-        if (IsListedAccount(books.CtrlArray[i]))
-            grid.rows.push_back(row(books.CtrlArray[i]));
+    for (const TCtrlArray& a : chart)
+        if (IsListedAccount(a))
+            grid.rows.push_back(row(a));
     grid.PadRows(kAccountListRows);
 }
 

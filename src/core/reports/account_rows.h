@@ -24,9 +24,9 @@ bool IsListedAccount(const TCtrlArray& account);
 // Rows of the grid after a reset: the trial balance and the monthly list.
 inline constexpr int kAccountListRows = 21;
 
-// One grid row per listed account in chart order, then empty rows up to the
-// grid's size after a reset (a display never removes rows).
-void ListAccounts(const Books& books, ReportGrid& grid,
+// One grid row per listed account of the chart, in order, then empty rows up to
+// the grid's size after a reset (a display never removes rows).
+void ListAccounts(const std::vector<TCtrlArray>& chart, ReportGrid& grid,
                   const std::function<std::vector<std::string>(const TCtrlArray&)>& row);
 
 // The opening balance, the -1 of "never entered" counting as 0.

@@ -2,7 +2,6 @@
 
 #include "core/books/text_fields.h"
 #include "core/engine/statements.h"
-#include "core/engine/stmt_work.h"
 #include "core/reports/csv_line.h"
 
 namespace morvane {
@@ -12,13 +11,14 @@ namespace {
 constexpr int kRows = 25;
 constexpr int kRightSide = 4;  // column 5 is column 1 of the right-hand side
 
-ReportGrid Layout(const Books& books, const std::string& opening, const std::string& closing) {
+ReportGrid Layout(const std::vector<TTaisyakuArray>& lines, const std::string& opening,
+                  const std::string& closing) {
     ReportGrid g;
     g.headers = {"", "科　　目", opening, closing, "", "科　　目", opening, closing};
     g.amountColumns = {false, false, true, true, false, false, true, true};
     g.PadRows(kRows);
-    for (int i = 0; i < static_cast<int>(books.TaisyakuArray.size()) && i < kTaisyakuLines; ++i)
-        g.rows[i % kRows][1 + (i / kRows) * kRightSide] = books.TaisyakuArray[i].Name;
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < kTaisyakuLines; ++i)
+        g.rows[i % kRows][1 + (i / kRows) * kRightSide] = lines[i].Name;
     return g;
 }
 
@@ -49,17 +49,15 @@ std::string ClosingHeader(const Books& books, const MonthChoice& month) {
     }
 }
 
-ReportGrid TaisyakuNamesGrid(Books& books) {
-    BuildTaisyakuLines(books);
-    return Layout(books, "月 日(期首)", "月 日(期末)");
+ReportGrid TaisyakuNamesGrid(const Books& books) {
+    return Layout(BuildTaisyakuLines(books), "月 日(期首)", "月 日(期末)");
 }
 
-ReportGrid BuildTaisyakuReport(Books& books, const MonthChoice& month) {
-    BuildTaisyakuLines(books);
-    ComputeStatements(books, month.periodEnd);
-    ReportGrid g = Layout(books, "1月1日(期首)", ClosingHeader(books, month));
+ReportGrid BuildTaisyakuReport(const Books& books, const MonthChoice& month) {
+    const std::vector<TTaisyakuArray> lines = ComputeStatements(books, month.periodEnd).taisyaku;
+    ReportGrid g = Layout(lines, "1月1日(期首)", ClosingHeader(books, month));
     for (int i = 0; i < kTaisyakuLines; ++i) {
-        const TTaisyakuArray& line = books.TaisyakuArray[i];
+        const TTaisyakuArray& line = lines[i];
         if (!Shown(line))
             continue;
         std::vector<std::string>& cells = g.rows[i % kRows];

@@ -15,10 +15,10 @@ namespace morvane {
 std::string ClosingHeader(const Books& books, const MonthChoice& month);
 
 // The screen on showing: the lines' names under the undated headers.
-ReportGrid TaisyakuNamesGrid(Books& books);
+ReportGrid TaisyakuNamesGrid(const Books& books);
 
 // Opening balances and the balances after months 1 to the chosen month.
-ReportGrid BuildTaisyakuReport(Books& books, const MonthChoice& month);
+ReportGrid BuildTaisyakuReport(const Books& books, const MonthChoice& month);
 
 PrintFile TaisyakuPrintFile(const Books& books, const ReportGrid& grid, const MonthChoice& month);
 

@@ -118,13 +118,13 @@ TMotoArray NoTransactions(const TCtrlArray& a) {
 
 }  // namespace
 
-bool BuildMoto(const Books& books, Messages& messages, std::string_view code,
-               std::vector<TMotoArray>& moto) {
+std::optional<std::vector<TMotoArray>> BuildMoto(const Books& books, Messages& messages,
+                                                 std::string_view code) {
     const std::string key = Trim(code);
     const CodeSearch found = FindCtrlCode(books, SearchDir::Fwd, key, -1);
-    if (found.result != 0) {
+    if (found.result != CodeFound::Exact) {
         messages.Info("** " + key + "が制御情報にありません。\n   終了してください");
-        return false;
+        return std::nullopt;
     }
     const TCtrlArray& a = books.CtrlArray[found.index];
     std::vector<TMotoArray> out;
@@ -146,8 +146,7 @@ bool BuildMoto(const Books& books, Messages& messages, std::string_view code,
         b.Finish();
     else
         out.push_back(NoTransactions(a));
-    moto = std::move(out);
-    return true;
+    return out;
 }
 
 ReportGrid EmptyMotoGrid() {

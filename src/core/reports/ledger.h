@@ -3,6 +3,7 @@
 // counter account and the running balance, a total line after each month and a
 // grand-total line.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +13,10 @@
 
 namespace morvane {
 
-// Fills moto for the account with this code. An account missing from the chart
-// is told to the user and leaves moto unchanged (false).
-bool BuildMoto(const Books& books, Messages& messages, std::string_view code,
-               std::vector<TMotoArray>& moto);
+// The ledger lines of the account with this code. An account missing from the
+// chart is told to the user and gives none.
+std::optional<std::vector<TMotoArray>> BuildMoto(const Books& books, Messages& messages,
+                                                 std::string_view code);
 
 // The ledger grid: header row and one row per line, amounts "#,0".
 ReportGrid MotoGrid(const std::vector<TMotoArray>& moto);

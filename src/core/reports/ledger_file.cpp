@@ -37,10 +37,10 @@ std::string MotoFileName(const TCnoNameArray& entry) {
 
 bool WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,
                    const TCnoNameArray& entry) {
-    std::vector<TMotoArray> moto;
-    if (!BuildMoto(books, messages, entry.cno, moto))
+    const auto moto = BuildMoto(books, messages, entry.cno);
+    if (!moto)
         return false;
-    WritePrintFile(target.folder, MotoPrintFile(books, entry, moto), target.date);
+    WritePrintFile(target.folder, MotoPrintFile(books, entry, *moto), target.date);
     return true;
 }
 

@@ -17,7 +17,7 @@ int FindBefore(const Books& books, std::string_view code, int before) {
     if (before <= 0)
         return -1;
     const CodeSearch s = FindCtrlCode(books, SearchDir::Rev, code, before - 1);
-    return s.result == 0 ? s.index : -1;
+    return s.result == CodeFound::Exact ? s.index : -1;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ LedgerList BuildCnoNameArray(const Books& books) {
 
 std::string MotoFullName(const Books& books, std::string_view code) {
     const CodeSearch found = FindCtrlCode(books, SearchDir::Fwd, Trim(code), -1);
-    if (found.result != 0)
+    if (found.result != CodeFound::Exact)
         return "";
     const TCtrlArray& a = books.CtrlArray[found.index];
     std::string result = a.Name;

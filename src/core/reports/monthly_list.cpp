@@ -37,16 +37,15 @@ ReportGrid EmptyMonthlyGrid() {
     return g;
 }
 
-std::optional<ReportGrid> BuildMonthlyList(Books& books, Messages& messages,
+std::optional<ReportGrid> BuildMonthlyList(const Books& books, Messages& messages,
                                            const MonthChoice& month) {
-    GetSwkExtent(books);
-    if (books.SwkLastMonth == 0)
+    const int lastMonth = GetSwkExtent(books).lastMonth;
+    if (lastMonth == 0)
         return std::nullopt;
-    ClearWorkPeriods(books, 1, 13);
-    PostRowsUpTo(books, messages, month.periodEnd, Area::Tuki());
+    const std::vector<TCtrlArray> chart =
+        SumRowsUpTo(books, messages, month.periodEnd, Area::Tuki());
     ReportGrid g = EmptyMonthlyGrid();
-    const int lastMonth = books.SwkLastMonth;
-    ListAccounts(books, g,
+    ListAccounts(chart, g,
                  [&](const TCtrlArray& a) { return MonthlyRow(a, month.periodEnd, lastMonth); });
     return g;
 }

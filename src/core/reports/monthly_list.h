@@ -16,11 +16,11 @@ namespace morvane {
 // The grid after showing or a change of month: 21 empty rows, 16 columns.
 ReportGrid EmptyMonthlyGrid();
 
-// Sums each month up to the chosen one into its own period and lists the
-// running balances. Months after the journal's last dated month stay empty, and
-// so do those after the chosen month. Nothing (and no change to the books)
-// when the journal has no dated row.
-std::optional<ReportGrid> BuildMonthlyList(Books& books, Messages& messages,
+// Sums each month up to the chosen one into its own period of a copy of the
+// chart and lists the running balances. Months after the journal's last dated
+// month stay empty, and so do those after the chosen month. Nothing when the
+// journal has no dated row.
+std::optional<ReportGrid> BuildMonthlyList(const Books& books, Messages& messages,
                                            const MonthChoice& month);
 
 // Columns up to the chosen month only: account, opening balance, months.

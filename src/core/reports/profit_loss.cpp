@@ -2,7 +2,6 @@
 
 #include "core/books/text_fields.h"
 #include "core/engine/statements.h"
-#include "core/engine/stmt_work.h"
 #include "core/reports/csv_line.h"
 
 namespace morvane {
@@ -21,15 +20,15 @@ int RowOfLine(int i) {
 
 }  // namespace
 
-ReportGrid SonekiGrid(const Books& books, bool withAmounts) {
+ReportGrid SonekiGrid(const std::vector<TSonekiArray>& lines, bool withAmounts) {
     ReportGrid g;
     g.headers = {"", "科　　目", "決　算　額"};
     g.amountColumns = {false, false, true};
     g.PadRows(kRows);
     g.rows[kIncomeHeadingRow - 1][1] = "収入金額";
     g.rows[kExpenseHeadingRow - 1][1] = "必要経費";
-    for (int i = 0; i < static_cast<int>(books.SonekiArray.size()) && i < kSonekiLines; ++i) {
-        const TSonekiArray& line = books.SonekiArray[i];
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < kSonekiLines; ++i) {
+        const TSonekiArray& line = lines[i];
         if (line.Name.empty())
             continue;
         const int row = RowOfLine(i);
@@ -41,16 +40,14 @@ ReportGrid SonekiGrid(const Books& books, bool withAmounts) {
     return g;
 }
 
-ReportGrid SonekiNamesGrid(Books& books) {
-    BuildSonekiLines(books);
-    return SonekiGrid(books, false);
+ReportGrid SonekiNamesGrid(const Books& books) {
+    return SonekiGrid(BuildSonekiLines(books), false);
 }
 
-ReportGrid BuildSonekiReport(Books& books, const MonthChoice& month) {
-    BuildSonekiLines(books);
-    ComputeProfitAndLoss(books, month.periodEnd);
-    CopyWorkToSoneki(books);
-    return SonekiGrid(books, true);
+ReportGrid BuildSonekiReport(const Books& books, const MonthChoice& month) {
+    std::vector<TSonekiArray> lines = BuildSonekiLines(books);
+    CopyWorkToSoneki(ComputeProfitAndLoss(books, month.periodEnd), lines);
+    return SonekiGrid(lines, true);
 }
 
 PrintFile SonekiPrintFile(const Books& books, const ReportGrid& grid, const MonthChoice& month) {

@@ -15,11 +15,11 @@ ReportGrid EmptyTrialGrid() {
     return g;
 }
 
-ReportGrid BuildTrialBalance(Books& books, Messages& messages, const MonthChoice& month) {
-    ClearWorkPeriods(books, 1, 1);
-    PostRowsUpTo(books, messages, month.periodEnd, Area::Period(1));
+ReportGrid BuildTrialBalance(const Books& books, Messages& messages, const MonthChoice& month) {
+    const std::vector<TCtrlArray> chart =
+        SumRowsUpTo(books, messages, month.periodEnd, Area::Period(1));
     ReportGrid g = EmptyTrialGrid();
-    ListAccounts(books, g, [](const TCtrlArray& a) -> std::vector<std::string> {
+    ListAccounts(chart, g, [](const TCtrlArray& a) -> std::vector<std::string> {
         const auto& p = a.TotKin[1];
         return {AccountLabel(a),   "",
                 OpeningCell(a),    FormatComma(p[0]),

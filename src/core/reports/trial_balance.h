@@ -14,9 +14,10 @@ namespace morvane {
 // The grid after showing or a change of month: 21 empty rows.
 ReportGrid EmptyTrialGrid();
 
-// Sums months 1 to the chosen month into period 1 and lists the accounts,
-// padded with empty rows to the grid's 21. Unknown codes are told by posting.
-ReportGrid BuildTrialBalance(Books& books, Messages& messages, const MonthChoice& month);
+// Sums months 1 to the chosen month into period 1 of a copy of the chart and
+// lists the accounts, padded with empty rows to the grid's 21. Unknown codes
+// are told by posting.
+ReportGrid BuildTrialBalance(const Books& books, Messages& messages, const MonthChoice& month);
 
 // Every grid row, the empty ones included.
 PrintFile TrialBalancePrintFile(const Books& books, const ReportGrid& grid,

@@ -1,5 +1,6 @@
 #include "core/reports/work_periods.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/books/text_fields.h"
@@ -7,21 +8,24 @@
 
 namespace morvane {
 
-void ClearWorkPeriods(Books& books, int first, int last) {
-    for (TCtrlArray& a : books.CtrlArray)
-        for (int p = first; p <= last; ++p) a.TotKin[p] = {};
-}
-
-void PostRowsUpTo(Books& books, Messages& messages, int lastMonth, Area area) {
+std::vector<TCtrlArray> SumRowsUpTo(const Books& books, Messages& messages, int lastMonth,
+                                    Area area) {
+    const auto end = books.CtrlArray.begin() +
+                     std::clamp(books.CtrlCount, 0, static_cast<int>(books.CtrlArray.size()));
+    std::vector<TCtrlArray> chart(books.CtrlArray.begin(), end);
+    for (TCtrlArray& a : chart)
+        std::fill(a.TotKin.begin() + 1, a.TotKin.end(), TotKinTable::value_type{});
     const CodeIndex index(books);
     for (int i = 0; i < books.SwkCount; ++i) {
-        const std::string monDay = Trim(books.SwkArray[i].MonDay);
+        const TSwkArray& row = books.SwkArray[i];
+        const std::string monDay = Trim(row.MonDay);
         if (monDay.empty())
             continue;
         if (std::atoi(monDay.substr(0, 2).c_str()) > lastMonth)
             break;
-        PostSwkRow(books, messages, Sign::Plus, area, Count::N, i, index);
+        PostSwkRow(chart, messages, Sign::Plus, area, Count::TotalsOnly, row, index);
     }
+    return chart;
 }
 
 }  // namespace morvane

@@ -1,6 +1,8 @@
 #pragma once
 // The trial balance and the monthly list sum the journal into the work periods
-// of TotKin (1..13) with the posting routine.
+// of TotKin (1..13) with the posting routine, in their own copy of the chart.
+
+#include <vector>
 
 #include "core/books/books.h"
 #include "core/books/messages.h"
@@ -8,12 +10,11 @@
 
 namespace morvane {
 
-// Sets periods first..last of every account to zero.
-void ClearWorkPeriods(Books& books, int first, int last);
-
-// Posts the dated rows in journal order into `area` without use counts,
-// stopping at the first row of a month after lastMonth: the walk relies on the
-// date order of the journal.
-void PostRowsUpTo(Books& books, Messages& messages, int lastMonth, Area area);
+// A copy of the chart (its first CtrlCount accounts) with the work periods
+// cleared, into whose `area` the dated rows are posted in journal order
+// without use counts, stopping at the first row of a month after lastMonth:
+// the walk relies on the date order of the journal.
+std::vector<TCtrlArray> SumRowsUpTo(const Books& books, Messages& messages, int lastMonth,
+                                    Area area);
 
 }  // namespace morvane

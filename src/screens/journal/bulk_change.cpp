@@ -25,7 +25,7 @@ void JournalScreen::OnChangeCodeClick() {
     }
     const std::string fromCode = morvane::Trim(oldCode.Text());
     const std::string toCode = morvane::Trim(newCode.Text());
-    const std::string name = FoundName(morvane::LookupCodeName(books_, toCode));
+    const std::string name = morvane::LookupCodeName(books_, toCode).name;
     DialogMessages messages(App().dialogs());
     const auto changed = morvane::ChangeAccountCode(books_, messages, fromCode, toCode, name);
     {

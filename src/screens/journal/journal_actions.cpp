@@ -14,16 +14,13 @@ namespace {
 
 constexpr int kMaxRows = 9999;
 
-static_assert(swk_action::kCorrect == morvane::kSwkActionCorrect);
-static_assert(swk_action::kInsert == morvane::kSwkActionInsert);
-
-const char* ActionCaption(int action) {
+const char* ActionCaption(JournalAction action) {
     switch (action) {
-        case swk_action::kNew:
+        case JournalAction::New:
             return "新 規";
-        case swk_action::kCorrect:
+        case JournalAction::Correct:
             return "訂 正";
-        case swk_action::kDelete:
+        case JournalAction::Delete:
             return "削 除";
         default:
             return "挿 入";
@@ -69,13 +66,13 @@ void JournalScreen::SetButtonBold(bool bold) {
     actionButton.SetBold(bold);
 }
 
-void JournalScreen::ChooseAction(int action) {
+void JournalScreen::ChooseAction(JournalAction action) {
     for (ui::Edit* e : {&serialNumber, &voucherNumber, &monthDay}) e->SetVisible(true);
     actionButton.SetEnabled(true);
     SetButtonBold(false);
     actionButton.SetCaption(ActionCaption(action));
     app_state_.SwkAction = action;
-    if (action != swk_action::kNew) {
+    if (action != JournalAction::New) {
         FocusControl(serialNumber);
         return;
     }
@@ -89,12 +86,12 @@ void JournalScreen::ChooseAction(int action) {
 void JournalScreen::OnActionClick() {
     if (!ActionChecks())
         return;
-    const int action = app_state_.SwkAction;
-    const int n = action == swk_action::kNew ? 0 : morvane::ParseInt(serialNumber.Text());
-    if (action == swk_action::kCorrect &&
+    const JournalAction action = app_state_.SwkAction;
+    const int n = action == JournalAction::New ? 0 : morvane::ParseInt(serialNumber.Text());
+    if (action == JournalAction::Correct &&
         App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
         return;
-    if (action == swk_action::kDelete &&
+    if (action == JournalAction::Delete &&
         App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
         return;
     CarryOut(n);
@@ -109,19 +106,19 @@ void JournalScreen::OnActionClick() {
 
 bool JournalScreen::ActionChecks() {
     ui::Dialogs& dialogs = App().dialogs();
-    const int action = app_state_.SwkAction;
-    if (action != swk_action::kNew && morvane::Trim(serialNumber.Text()).empty()) {
+    const JournalAction action = app_state_.SwkAction;
+    if (action != JournalAction::New && morvane::Trim(serialNumber.Text()).empty()) {
         dialogs.Warning("連番が無指定です");
         FocusControl(serialNumber);
         return false;
     }
-    const bool adds = action == swk_action::kNew || action == swk_action::kInsert;
+    const bool adds = action == JournalAction::New || action == JournalAction::Insert;
     if (adds && books_.SwkCount >= kMaxRows) {
         dialogs.Warning(
             "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。");
         return false;
     }
-    if (action != swk_action::kDelete && !RowChecks())
+    if (action != JournalAction::Delete && !RowChecks())
         return false;
     if (!SerNoAndAmountChecks())
         return false;
@@ -156,7 +153,7 @@ bool JournalScreen::RowChecks() {
         FocusControl(debitCode);
         return false;
     }
-    if (morvane::CheckMonthDay(md, books_.FebLastDay) != 1) {
+    if (morvane::CheckMonthDay(md, books_.FebLastDay) != morvane::MonthDay::MmDd) {
         dialogs.Info("月/日のあやまり\n  月/日を再入力しEnterｷｰで\n  入力を終えます。");
         FocusControl(monthDay);
         return false;
@@ -168,13 +165,14 @@ bool JournalScreen::RowChecks() {
 // the amounts are checked again here.
 bool JournalScreen::SerNoAndAmountChecks() {
     int n = 0;
-    if (app_state_.SwkAction != swk_action::kNew &&
+    if (app_state_.SwkAction != JournalAction::New &&
         !CheckSerNo(morvane::Trim(serialNumber.Text()), n)) {
         FocusControl(serialNumber);
         return false;
     }
     for (ui::Edit* e : {&debitAmount, &creditAmount}) {
-        if (morvane::CheckDigitText(morvane::RightAlignPlain(e->Text(), 0)) == 3) {
+        if (morvane::CheckDigitText(morvane::RightAlignPlain(e->Text(), 0)) ==
+            morvane::DigitText::NotDigits) {
             App().dialogs().Info(msg::kBadAmount);
             FocusControl(*e);
             return false;
@@ -193,22 +191,22 @@ void JournalScreen::CarryOut(int n) {
     DialogMessages messages(App().dialogs());
     const morvane::SwkInput input = InputRow();
     switch (app_state_.SwkAction) {
-        case swk_action::kNew: {
+        case JournalAction::New: {
             const int a = books_.SwkCount;
             books_.SwkCount = a + 1;
-            morvane::PutSwkRow(books_, messages, swk_action::kNew, input, a);
+            morvane::PutSwkRow(books_, messages, JournalAction::New, input, a);
             ListPutRow(a + 1);
             break;
         }
-        case swk_action::kCorrect: {
+        case JournalAction::Correct: {
             // A correction changes the content, not the row's sticky mark.
             const std::string fusen = books_.SwkArray[n - 1].Fusen;
-            morvane::PutSwkRow(books_, messages, swk_action::kCorrect, input, n - 1);
+            morvane::PutSwkRow(books_, messages, JournalAction::Correct, input, n - 1);
             books_.SwkArray[n - 1].Fusen = fusen;
             ListPutRow(n);
             break;
         }
-        case swk_action::kDelete:
+        case JournalAction::Delete:
             morvane::DeleteSwkRow(books_, messages, n - 1);
             ListDeleteRow(n);
             break;
@@ -231,23 +229,23 @@ void JournalScreen::WatchNegative() {
 }
 
 void JournalScreen::AfterAction(int n) {
-    const int action = app_state_.SwkAction;
-    if (action == swk_action::kCorrect) {
+    const JournalAction action = app_state_.SwkAction;
+    if (action == JournalAction::Correct) {
         journalList.SetTopRow(swk_top_row_);
         return;
     }
-    if (action == swk_action::kDelete) {
+    if (action == JournalAction::Delete) {
         LoadNextTenso();
         return;
     }
-    const int r = action == swk_action::kNew ? books_.SwkCount : n + 1;
+    const int r = action == JournalAction::New ? books_.SwkCount : n + 1;
     journalList.SetTopRow(swk_top_row_);
     MarkSwkRow(r);
     if (r - swk_top_row_ + 1 > journal_list::kPageRows) {
         swk_top_row_ += 1;
         journalList.SetTopRow(swk_top_row_);
     }
-    if (action == swk_action::kInsert)
+    if (action == JournalAction::Insert)
         serialNumber.SetText(std::to_string(r));
     LoadNextTenso();
 }
@@ -261,10 +259,10 @@ void JournalScreen::OnClearInputClick() {
 }
 
 void JournalScreen::FocusAfterRefusal() {
-    const int action = app_state_.SwkAction;
-    if (action == swk_action::kNew)
+    const JournalAction action = app_state_.SwkAction;
+    if (action == JournalAction::New)
         FocusControl(voucherNumber);
-    else if (action != swk_action::kNone)
+    else if (action != JournalAction::None)
         FocusControl(serialNumber);
 }
 

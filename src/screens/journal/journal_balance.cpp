@@ -12,7 +12,9 @@ namespace screens {
 void JournalScreen::ZanCheck(bool balanceMode, const std::string& count, const std::string& code,
                              const std::string& name) {
     const std::string last = morvane::Trim(count);
-    const int rows = morvane::CheckDigitText(last) == 1 ? morvane::ParseInt(last) : books_.SwkCount;
+    const int rows = morvane::CheckDigitText(last) == morvane::DigitText::Number
+                         ? morvane::ParseInt(last)
+                         : books_.SwkCount;
     const morvane::RunningBalance run = morvane::AccountRunningBalance(books_, rows, code);
     if (!balanceMode && !run.negative)
         return;

@@ -72,7 +72,7 @@ void JournalScreen::EntryKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers
 void JournalScreen::EnterPressed(ui::Edit& field) {
     // The bulk-change codes work without an action.
     if (&field != &oldCode && &field != &newCode) {
-        if (app_state_.SwkAction == swk_action::kNone) {
+        if (app_state_.SwkAction == JournalAction::None) {
             App().dialogs().Info(msg::kNoAction);
             return;
         }
@@ -128,7 +128,7 @@ void JournalScreen::FieldStep(ui::Edit& field, const std::string& text) {
 
 // The sequence number names a journal row: digits, not all zeros, not past the end.
 bool JournalScreen::CheckSerNo(const std::string& text, int& n) {
-    if (morvane::CheckDigitText(text) != 1) {
+    if (morvane::CheckDigitText(text) != morvane::DigitText::Number) {
         App().dialogs().Info(msg::kBadSerNo);
         return false;
     }
@@ -149,14 +149,14 @@ void JournalScreen::SerNoStep(const std::string& text) {
     MarkSwkRow(n);
     swk_top_row_ = journalList.TopRow();
     switch (app_state_.SwkAction) {
-        case swk_action::kCorrect:
+        case JournalAction::Correct:
             ListGetRow(n);
             FocusControl(voucherNumber);
             break;
-        case swk_action::kDelete:
+        case JournalAction::Delete:
             FocusControl(actionButton);
             break;
-        case swk_action::kInsert:
+        case JournalAction::Insert:
             FocusControl(voucherNumber);
             break;
         default:
@@ -166,21 +166,21 @@ void JournalScreen::SerNoStep(const std::string& text) {
 
 void JournalScreen::MonthDayStep(const std::string& typed) {
     std::string text = typed;
-    const int action = app_state_.SwkAction;
-    const bool storeOffered = action == swk_action::kNew || action == swk_action::kInsert;
+    const JournalAction action = app_state_.SwkAction;
+    const bool storeOffered = action == JournalAction::New || action == JournalAction::Insert;
     if (storeOffered && (text == "d" || text == "D")) {
         text = monthDayStore.Caption();
         monthDay.SetText(text);
     }
-    const int kind = morvane::CheckMonthDay(text, books_.FebLastDay);
-    if (kind == 0) {
+    const morvane::MonthDay kind = morvane::CheckMonthDay(text, books_.FebLastDay);
+    if (kind == morvane::MonthDay::Empty) {
         if (App().dialogs().Confirm(msg::kNoMonthDay) != ui::Answer::Yes)
             return;
         ClearInputRow(false);
         FocusControl(description);
         return;
     }
-    if (kind == 5) {
+    if (kind == morvane::MonthDay::Invalid) {
         App().dialogs().Info(msg::kBadMonthDay);
         return;
     }
@@ -198,7 +198,7 @@ void JournalScreen::AmountStep(ui::Edit& field, const std::string& text) {
         FocusControl(next);
         return;
     }
-    if (morvane::CheckDigitText(text) != 1) {
+    if (morvane::CheckDigitText(text) != morvane::DigitText::Number) {
         App().dialogs().Info(msg::kBadAmount);
         return;
     }

@@ -133,16 +133,16 @@ void JournalScreen::LayoutInputButtons() {
     struct Choice {
         ui::RadioButton& rb;
         const char* caption;
-        int action;
+        JournalAction action;
         int width;
-    } choices[] = {{newAction, "新規", swk_action::kNew, 60},
-                   {correctAction, "訂正", swk_action::kCorrect, 60},
-                   {deleteAction, "削除", swk_action::kDelete, 60},
-                   {insertAction, "前に挿入", swk_action::kInsert, 84}};
+    } choices[] = {{newAction, "新規", JournalAction::New, 60},
+                   {correctAction, "訂正", JournalAction::Correct, 60},
+                   {deleteAction, "削除", JournalAction::Delete, 60},
+                   {insertAction, "前に挿入", JournalAction::Insert, 84}};
     int left = 10;
     for (Choice& c : choices) {
         Place(c.rb, c.caption, left, 20, c.width, 20);
-        c.rb.SetTag(c.action);
+        c.rb.SetTag(static_cast<int>(c.action));
         left += 66;
     }
     Place(actionButton, "アクション", 320, 30, 90, 32);

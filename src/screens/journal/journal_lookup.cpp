@@ -24,39 +24,35 @@ const char* SideWord(JournalField field) {
 
 }  // namespace
 
-std::string JournalScreen::FoundName(const std::string& found) {
-    const std::size_t slash = found.find('/');
-    return slash == std::string::npos ? "" : found.substr(slash + 1);
-}
-
 // True when the code is accepted (with its questions answered Yes). moveFocus is
 // false when the bulk change button checks a field the user did not confirm.
 bool JournalScreen::LookupAccount(ui::Edit& codeField, bool moveFocus) {
     const JournalField field = FieldOf(codeField);
-    const std::string found = morvane::LookupCodeName(books_, codeField.Text());
+    const morvane::CodeLookup found = morvane::LookupCodeName(books_, codeField.Text());
     ui::Dialogs& dialogs = App().dialogs();
     const std::string side = SideWord(field);
-    switch (found.empty() ? '4' : found[0]) {
-        case '2':
-            if (dialogs.Confirm(found.substr(1, 3) + " は子(孫)があります\n処理していいですか") !=
-                ui::Answer::Yes)
+    switch (found.kind) {
+        case morvane::LookupKind::Parent:
+            if (dialogs.Confirm(found.code.substr(0, 3) +
+                                " は子(孫)があります\n処理していいですか") != ui::Answer::Yes)
                 return false;
             [[fallthrough]];
-        case '1':
-            AcceptAccount(field, FoundName(found), moveFocus);
+        case morvane::LookupKind::Posting:
+            AcceptAccount(field, found.name, moveFocus);
             return field != JournalField::NewCode || new_code_accepted_;
-        case '3':
+        case morvane::LookupKind::EmptyCode:
             if (field == JournalField::DebitCode || field == JournalField::CreditCode)
                 return EmptyAccount(field);
             dialogs.Info(side + "科目ｺｰﾄﾞが空白です\n確認してください");
             return false;
-        case '5':
+        case morvane::LookupKind::NoName:
             dialogs.Info(side + "科目名が空白です\n初期設定してください");
             return false;
-        default:
-            dialogs.Info(side + "科目ｺｰﾄﾞのあやまり");
-            return false;
+        case morvane::LookupKind::UnknownCode:
+            break;
     }
+    dialogs.Info(side + "科目ｺｰﾄﾞのあやまり");
+    return false;
 }
 
 void JournalScreen::AcceptAccount(JournalField field, const std::string& name, bool moveFocus) {

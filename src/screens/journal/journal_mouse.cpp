@@ -83,16 +83,16 @@ void JournalScreen::ToggleFusen(int row) {
 }
 
 void JournalScreen::PickFromRow(int col, int row) {
-    const int action = app_state_.SwkAction;
-    if (action == swk_action::kNone) {
+    const JournalAction action = app_state_.SwkAction;
+    if (action == JournalAction::None) {
         ParkOnRow(row);
         Refuse(msg::kNoAction);
         return;
     }
-    if (action == swk_action::kDelete && col > kSerNo)
+    if (action == JournalAction::Delete && col > kSerNo)
         return Refuse(msg::kInvalidPlace);
     if (col == kMark || col == kSerNo) {
-        if (action == swk_action::kNew)
+        if (action == JournalAction::New)
             return Refuse(msg::kInvalidPlace);
         return ChooseTargetRow(row);
     }
@@ -103,9 +103,9 @@ void JournalScreen::ChooseTargetRow(int row) {
     serialNumber.SetText(morvane::Trim(journalList.Cell(kSerNo, row)));
     MarkSwkRow(row);
     swk_top_row_ = journalList.TopRow();
-    if (app_state_.SwkAction != swk_action::kInsert)
+    if (app_state_.SwkAction != JournalAction::Insert)
         ListGetRow(row);
-    FocusControl(app_state_.SwkAction == swk_action::kDelete
+    FocusControl(app_state_.SwkAction == JournalAction::Delete
                      ? static_cast<ui::Control&>(actionButton)
                      : voucherNumber);
 }

@@ -96,14 +96,14 @@ void JournalScreen::WireEvents() {
         };
     }
     for (ui::RadioButton* rb : {&newAction, &correctAction, &deleteAction, &insertAction})
-        rb->OnClick = [this](ui::Control& c) { ChooseAction(c.Tag()); };
+        rb->OnClick = [this](ui::Control& c) { ChooseAction(static_cast<JournalAction>(c.Tag())); };
     actionButton.OnClick = [this](ui::Control&) { OnActionClick(); };
     actionButton.OnEnter = [this](ui::Control&) { SetButtonBold(true); };
     clearInputButton.OnClick = [this](ui::Control&) { OnClearInputClick(); };
     monthDayStore.OnMouseUp = [this](ui::Control&, const ui::MouseInfo&) {
-        const int action = app_state_.SwkAction;
+        const JournalAction action = app_state_.SwkAction;
         if (monthDayStore.Caption().empty() ||
-            (action != swk_action::kNew && action != swk_action::kInsert))
+            (action != JournalAction::New && action != JournalAction::Insert))
             return;
         monthDay.SetText(monthDayStore.Caption());
         FocusControl(debitCode);
@@ -165,7 +165,7 @@ void JournalScreen::FormShow() {
         ResetScreen();
         return;
     }
-    FocusControl(app_state_.SwkAction == swk_action::kNew ? voucherNumber : serialNumber);
+    FocusControl(app_state_.SwkAction == JournalAction::New ? voucherNumber : serialNumber);
 }
 
 // A year was opened or switched: nothing of the last year's input stays.

@@ -41,15 +41,9 @@ constexpr int SwkFieldNoOf(JournalField field) {
     return static_cast<int>(field) - 10;
 }
 
-// The values of SwkAction: the action chosen in the input row, which is also
-// the tag of its radio button. Other screens read it.
-namespace swk_action {
-inline constexpr int kNone = 0;
-inline constexpr int kNew = 1;      // 新規
-inline constexpr int kCorrect = 2;  // 訂正
-inline constexpr int kDelete = 3;   // 削除
-inline constexpr int kInsert = 4;   // 前に挿入
-}  // namespace swk_action
+// The action chosen in the input row (AppState::SwkAction), also the tag of its
+// radio button.
+using morvane::JournalAction;
 
 // What the search looks for; the values are the tags of the choice buttons.
 enum class SearchKind {
@@ -174,8 +168,6 @@ class JournalScreen : public ui::Form {
     void AmountStep(ui::Edit& field, const std::string& text);
     void CtrlLeft(JournalField from);
     bool LookupAccount(ui::Edit& codeField, bool moveFocus);
-    // The name in a LookupCodeName result ("1"/"2" + code + "/" + name), or "".
-    static std::string FoundName(const std::string& found);
     void AcceptAccount(JournalField field, const std::string& name, bool moveFocus);
     bool EmptyAccount(JournalField field);
     bool CheckSerNo(const std::string& text, int& n);
@@ -184,7 +176,7 @@ class JournalScreen : public ui::Form {
     void ClearInputRow(bool all);
     void ResetInputRow();
     morvane::SwkInput InputRow() const;
-    void ChooseAction(int action);
+    void ChooseAction(JournalAction action);
     void OnActionClick();
     bool ActionChecks();
     bool RowChecks();

@@ -20,9 +20,15 @@ std::string MonthTarget(const std::string& key) {
     std::string month;
     morvane::ExtractBetween(key, "", "", "月", month);
     month = morvane::Trim(month);
-    if (morvane::CheckDigitText(month) == 1 && month.size() <= 2)
+    if (morvane::CheckDigitText(month) == morvane::DigitText::Number && month.size() <= 2)
         return (month.size() == 1 ? "0" : "") + month;
     return month;
+}
+
+// An amount to search for: digits, zeros allowed.
+bool IsAmountDigits(const std::string& text) {
+    const morvane::DigitText digits = morvane::CheckDigitText(text);
+    return digits == morvane::DigitText::Number || digits == morvane::DigitText::AllZeros;
 }
 
 }  // namespace
@@ -72,8 +78,7 @@ void JournalScreen::OnSearchTextKeyDown(ui::Key& key) {
     key = ui::Key::None;
     const std::string text = morvane::Trim(searchText.Text());
     if (SearchChoice() == SearchKind::Amount && text.find(',') == std::string::npos) {
-        const int digits = morvane::CheckDigitText(text);
-        if (digits == 0 || digits == 3) {
+        if (!IsAmountDigits(text)) {
             App().dialogs().Info(msg::kNotDigits);
             return;
         }
@@ -124,8 +129,7 @@ void JournalScreen::OnSearchClick() {
                 FocusControl(searchText);
                 return;
             }
-            const int digits = morvane::CheckDigitText(plain);
-            if (digits == 0 || digits == 3) {
+            if (!IsAmountDigits(plain)) {
                 dialogs.Info(msg::kNotDigits);
                 return;
             }

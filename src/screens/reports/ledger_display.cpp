@@ -42,7 +42,7 @@ void LedgerScreen::OnAccountListChange() {
 }
 
 void LedgerScreen::OnDisplayClick() {
-    morvane::Books& books = state_.books;
+    const morvane::Books& books = state_.books;
     if (books.SwkCount == 0) {
         App().dialogs().Info("仕訳日記帳ができていません");
         return;
@@ -106,8 +106,11 @@ void LedgerScreen::ShowEntry(const morvane::TCnoNameArray& entry) {
 // Builds the account's ledger into the grid with its last lines in view.
 bool LedgerScreen::ShowMoto(const std::string& code) {
     DialogMessages messages(App().dialogs());
-    if (!morvane::BuildMoto(state_.books, messages, code, moto_))
+    std::optional<std::vector<morvane::TMotoArray>> moto =
+        morvane::BuildMoto(state_.books, messages, code);
+    if (!moto)
         return false;
+    moto_ = std::move(*moto);
     view_.Show(morvane::MotoGrid(moto_));
     ledgerGrid.ScrollToLast();
     return true;

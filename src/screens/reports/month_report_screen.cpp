@@ -57,7 +57,7 @@ void MonthReportScreen::FitForm(int right, int bottom) {
 }
 
 void MonthReportScreen::FormShow() {
-    morvane::Books& books = state_.books;
+    const morvane::Books& books = state_.books;
     SetLeft(state_.app.LargeScreen ? 120 : 40);
     SetTop(30);
     SetCaption(report_.caption + books.YearTitle);

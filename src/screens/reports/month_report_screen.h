@@ -25,9 +25,9 @@ class MonthReportScreen : public ui::Form {
         const char* caption;  // before the year title
         const char* displayCaption;
         // The grid on showing.
-        morvane::ReportGrid (*start)(morvane::Books& books);
+        morvane::ReportGrid (*start)(const morvane::Books& books);
         // The figures up to the month; nothing when there is nothing to show.
-        std::optional<morvane::ReportGrid> (*build)(morvane::Books& books,
+        std::optional<morvane::ReportGrid> (*build)(const morvane::Books& books,
                                                     morvane::Messages& messages,
                                                     const morvane::MonthChoice& month);
         morvane::PrintFile (*file)(const morvane::Books& books, const morvane::ReportGrid& grid,
@@ -37,7 +37,7 @@ class MonthReportScreen : public ui::Form {
     ui::Label& monthCaption;  // 表示月：
     ui::ComboBox& monthBox;
     ui::Button& displayButton;
-    ui::Label& extentLabel;  // SwkFilledLabel
+    ui::Label& extentLabel;  // how far the journal is filled in
     ui::Label& monthLabel;   // the month shown
     ui::Label& titleLabel;
     ui::StringGrid& reportGrid;

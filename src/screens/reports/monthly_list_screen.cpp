@@ -12,7 +12,7 @@ namespace {
 const ListScreen::Builders kBuilders{
     .form = "monthlyList",
     .caption = "月別残高一覧表：",
-    .start = [](morvane::Books&) { return morvane::EmptyMonthlyGrid(); },
+    .start = [](const morvane::Books&) { return morvane::EmptyMonthlyGrid(); },
     .build = morvane::BuildMonthlyList,
     .file = morvane::MonthlyListPrintFile};
 constexpr ui::Color kFormColor = ui::Rgb(238, 236, 255);

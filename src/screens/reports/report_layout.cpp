@@ -2,6 +2,7 @@
 
 #include "core/books/swk_file.h"
 #include "core/reports/month_choice.h"
+#include "core/reports/swk_extent_label.h"
 
 namespace screens::reports {
 
@@ -58,9 +59,8 @@ void PlaceMonthBox(ui::ComboBox& box, int left, int top) {
     box.SetItemIndex(0);
 }
 
-void ShowSwkExtent(morvane::Books& books, ui::Label& label) {
-    morvane::GetSwkExtent(books);
-    label.SetCaption(books.SwkFilledLabel);
+void ShowSwkExtent(const morvane::Books& books, ui::Label& label) {
+    label.SetCaption(morvane::SwkFilledLabel(morvane::GetSwkExtent(books)));
     label.SetFontColor(kDarkRed);
 }
 

@@ -33,6 +33,6 @@ void PlaceGrid(ui::StringGrid& grid, const GridSpec& spec, int left, int top);
 void PlaceMonthBox(ui::ComboBox& box, int left, int top);
 
 // The journal-progress text, in dark red.
-void ShowSwkExtent(morvane::Books& books, ui::Label& label);
+void ShowSwkExtent(const morvane::Books& books, ui::Label& label);
 
 }  // namespace screens::reports

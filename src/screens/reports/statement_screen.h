@@ -20,8 +20,8 @@ class StatementScreen : public MonthReportScreen {
     std::function<void(int handover)> OnLeave;
 
     // A statement's builder asks nothing: the messages are not passed on.
-    template <morvane::ReportGrid (*Build)(morvane::Books&, const morvane::MonthChoice&)>
-    static std::optional<morvane::ReportGrid> Quiet(morvane::Books& books, morvane::Messages&,
+    template <morvane::ReportGrid (*Build)(const morvane::Books&, const morvane::MonthChoice&)>
+    static std::optional<morvane::ReportGrid> Quiet(const morvane::Books& books, morvane::Messages&,
                                                     const morvane::MonthChoice& month) {
         return Build(books, month);
     }

@@ -10,8 +10,8 @@ namespace {
 const ListScreen::Builders kBuilders{
     .form = "trialBalance",
     .caption = "合計残高試算表：",
-    .start = [](morvane::Books&) { return morvane::EmptyTrialGrid(); },
-    .build = [](morvane::Books& books, morvane::Messages& messages,
+    .start = [](const morvane::Books&) { return morvane::EmptyTrialGrid(); },
+    .build = [](const morvane::Books& books, morvane::Messages& messages,
                 const morvane::MonthChoice& month) -> std::optional<morvane::ReportGrid> {
         return morvane::BuildTrialBalance(books, messages, month);
     },

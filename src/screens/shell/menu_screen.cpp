@@ -279,15 +279,16 @@ bool MenuScreen::SaveBeforeLeaving() {
     if (year_usable_) {
         if (morvane::CheckMonDayOrder(books, messages))
             return false;
-        bool faulty = false;
+        morvane::SyokutiCheck check;
         {
             WaitBoxScope wait(App(), false);
-            faulty = morvane::CheckSyokutiBalance(books);
+            check = morvane::CheckSyokutiBalance(books);
+            morvane::MarkSyokutiGroups(books, check);
         }
-        if (faulty) {
+        if (check.Faulty()) {
             if (links_.journalMarksChanged)
                 links_.journalMarksChanged();
-            if (App().dialogs().Confirm(CompoundQuestion(books.WorkLines[0])) == ui::Answer::Yes) {
+            if (App().dialogs().Confirm(CompoundQuestion(check.list)) == ui::Answer::Yes) {
                 Open(links_.journal, true);
                 return false;
             }

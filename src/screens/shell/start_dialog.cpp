@@ -15,7 +15,8 @@ const char* kCannotDelete = "削除できません\n\n終了してｴｸｽﾌ�
 const char* kCloseThereFirst = "\nそちらで年次を終了してから、もう一度選んでください。";
 
 bool ValidYearText(const std::string& t) {
-    return t.size() == 4 && morvane::CheckDigitText(t) == 1 && t >= "2001" && t <= "2050";
+    return t.size() == 4 && morvane::CheckDigitText(t) == morvane::DigitText::Number &&
+           t >= "2001" && t <= "2050";
 }
 
 }  // namespace

@@ -62,34 +62,35 @@ TEST(AccountCodesTest, FourDigitCodeWithoutThreeDigitParentHangsUnderTheLine) {
 
 TEST(AccountCodesTest, ForwardAndBackwardSearch) {
     Books b = SmallChart();
-    EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "105", -1).result, 1);
+    EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "105", -1).result, CodeFound::NextGreater);
     EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "105", -1).index, 4);
-    EXPECT_EQ(FindCtrlCode(b, SearchDir::Rev, "105", -1).result, 2);
+    EXPECT_EQ(FindCtrlCode(b, SearchDir::Rev, "105", -1).result, CodeFound::NextSmaller);
     EXPECT_EQ(FindCtrlCode(b, SearchDir::Rev, "105", -1).index, 3);
-    EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "1011", -1).result, 0);
+    EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "1011", -1).result, CodeFound::Exact);
     EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "1011", -1).index, 2);
-    EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "999", -1).result, 3);
+    EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "999", -1).result, CodeFound::None);
     EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "999", -1).index, -1);
-    EXPECT_EQ(FindCtrlCode(b, SearchDir::Rev, "050", -1).result, 3);
+    EXPECT_EQ(FindCtrlCode(b, SearchDir::Rev, "050", -1).result, CodeFound::None);
     EXPECT_EQ(FindCtrlCode(b, SearchDir::Fwd, "100", 1).index, 1);  // starts after it
 }
 
 TEST(AccountCodesTest, LookupCodeName) {
     Books b = SmallChart();
-    EXPECT_EQ(LookupCodeName(b, "100"), "2100 /現　金");
-    EXPECT_EQ(LookupCodeName(b, "110"), "1110 /普通預金");
-    EXPECT_EQ(LookupCodeName(b, "1011"), "11011/A");
-    EXPECT_EQ(LookupCodeName(b, "101"), "2101 /小口");
-    EXPECT_EQ(LookupCodeName(b, "12"), "412");
-    EXPECT_EQ(LookupCodeName(b, "105"), "4105 ");
-    EXPECT_EQ(LookupCodeName(b, ""), "3");
+    using K = LookupKind;
+    EXPECT_EQ(LookupCodeName(b, "100"), (CodeLookup{K::Parent, "100 ", "現　金"}));
+    EXPECT_EQ(LookupCodeName(b, "110"), (CodeLookup{K::Posting, "110 ", "普通預金"}));
+    EXPECT_EQ(LookupCodeName(b, "1011"), (CodeLookup{K::Posting, "1011", "A"}));
+    EXPECT_EQ(LookupCodeName(b, "101"), (CodeLookup{K::Parent, "101 ", "小口"}));
+    EXPECT_EQ(LookupCodeName(b, "12"), (CodeLookup{K::UnknownCode, "12", ""}));
+    EXPECT_EQ(LookupCodeName(b, "105"), (CodeLookup{K::UnknownCode, "105 ", ""}));
+    EXPECT_EQ(LookupCodeName(b, ""), (CodeLookup{K::EmptyCode, "", ""}));
     b.CtrlArray[4].Name = " 普通 ";
-    EXPECT_EQ(LookupCodeName(b, "110"), "1110 /普通");
+    EXPECT_EQ(LookupCodeName(b, "110"), (CodeLookup{K::Posting, "110 ", "普通"}));
     Books chart;
     BuildDefaultChart(chart);
     RecomputeLevels(chart);
-    EXPECT_EQ(LookupCodeName(chart, "280"), "5280 ");
-    EXPECT_EQ(LookupCodeName(chart, "100"), "1100 /現　金");
+    EXPECT_EQ(LookupCodeName(chart, "280"), (CodeLookup{K::NoName, "280 ", ""}));
+    EXPECT_EQ(LookupCodeName(chart, "100"), (CodeLookup{K::Posting, "100 ", "現　金"}));
 }
 
 TEST(AccountCodesTest, InsertAndDeleteKeepOrderAndCounts) {
@@ -119,12 +120,12 @@ TEST(AccountCodesTest, PickMarks) {
                           Account("700", "賃貸料")});
     b.CtrlArray[0].CnoUseSu = 2;
     b.CtrlArray[2].CnoUseSu = 2;
-    BuildPickMarks(b, PickMode::KamoZ);
-    EXPECT_EQ(b.PickMarks, (std::vector<std::string>{"*", "", ""}));
-    EXPECT_EQ(b.PickCount, 3);
-    BuildPickMarks(b, PickMode::Help);
-    EXPECT_EQ(b.PickMarks, (std::vector<std::string>{"*", ""}));
-    EXPECT_EQ(b.PickCount, 2);
+    const std::vector<std::string> kamoZ = BuildPickMarks(b, PickMode::KamoZ);
+    EXPECT_EQ(kamoZ, (std::vector<std::string>{"*", "", ""}));
+    EXPECT_EQ(kamoZ.size(), 3u);
+    const std::vector<std::string> help = BuildPickMarks(b, PickMode::Help);
+    EXPECT_EQ(help, (std::vector<std::string>{"*", ""}));
+    EXPECT_EQ(help.size(), 2u);
     EXPECT_EQ(LevelIndent(11) + "|" + LevelIndent(22) + "|" + LevelIndent(32), "| |  ");
 }
 

@@ -26,7 +26,8 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     b.CtrlArray.resize(3), b.CtrlCount = 3;
     b.SwkMdlArray.resize(2), b.SwkMdlCount = 2;
     b.TenantSyuArray.resize(1), b.TenantCount = 1;
-    app.SwkFindRow = app.SwkAction = app.TensoZan = app.MdlAction = 4;
+    app.SwkFindRow = app.TensoZan = app.MdlAction = 4;
+    app.SwkAction = JournalAction::Insert;
     app.MotoRefresh = app.SwkMdlRefresh = 1;
 
     ResetYearState(b, app);
@@ -37,7 +38,7 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     EXPECT_TRUE(b.SwkArray.empty() && b.CtrlArray.empty() && b.SwkMdlArray.empty() &&
                 b.TenantSyuArray.empty());
     EXPECT_EQ(b.SwkCount + b.CtrlCount + b.SwkMdlCount + b.TenantCount, 0);
-    EXPECT_EQ(app.SwkFindRow + app.SwkAction + app.TensoZan + app.MdlAction, 0);
+    EXPECT_EQ(app.SwkFindRow + static_cast<int>(app.SwkAction) + app.TensoZan + app.MdlAction, 0);
     // Untouched by the reset.
     EXPECT_EQ(b.TenantChanged, 1);
     EXPECT_EQ(b.HeiseiYear, "28");
@@ -52,7 +53,7 @@ TEST(BooksTest, YearWithoutFilesOpensWithTheDefaultChart) {
     AppState app;
     ResetYearState(b, app);
     if (FileExists(b.CtrlFile))
-        ReadCtrlFile(b, b.CtrlFile, "All");
+        ReadCtrlFile(b, b.CtrlFile, CtrlRecords::All);
     else
         BuildDefaultChart(b);
     RecomputeLevels(b);

@@ -16,9 +16,9 @@ using testing::WriteCp932Lines;
 
 class CtrlFileTest : public ::testing::Test {
   protected:
-    Books ReadLines(const std::vector<std::string>& lines, std::string_view mode = "All") {
+    Books ReadLines(const std::vector<std::string>& lines, CtrlRecords records = CtrlRecords::All) {
         WriteCp932Lines(books.CtrlFile, lines);
-        ReadCtrlFile(books, books.CtrlFile, mode);
+        ReadCtrlFile(books, books.CtrlFile, records);
         return books;
     }
     TempDir dir;
@@ -87,7 +87,7 @@ TEST_F(CtrlFileTest, OneKindModeReplacesOnlyThatKind) {
                "G,1,\"A\",\"\",1,1,,,,,,,,,,,,,,"});
     WriteCp932Lines(books.CtrlFile, {"Z,2,2,Y,", "E,110,x,,0,0,0,0,0,", "G,1,\"B\",\"\",1,1,",
                                      "G,2,\"C\",\"\",1,1,"});
-    ReadCtrlFile(books, books.CtrlFile, "G");
+    ReadCtrlFile(books, books.CtrlFile, CtrlRecords::Tenants);
     EXPECT_EQ(books.SwkMdlCount, 1);
     ASSERT_EQ(books.CtrlCount, 1);
     EXPECT_EQ(books.CtrlArray[0].Code, "100 ");

@@ -37,7 +37,7 @@ int FuzzRounds(int fallback) {
 
 // Reads a year's two files as the program opens a year.
 void ReadYear(Books& books) {
-    ReadCtrlFile(books, books.CtrlFile, "All");
+    ReadCtrlFile(books, books.CtrlFile, CtrlRecords::All);
     RecomputeLevels(books);
     ReadSwkFile(books, books.SwkFile);
 }
@@ -432,7 +432,7 @@ TEST(FileRoundTripTest, AMarkIsReadTrimmedAsItIsWritten) {
     testing::TempDir dir;
     Books books = testing::MakeYearBooks(dir.path().string());
     testing::WriteCp932Lines(books.CtrlFile, {"Z,2,2,Y,", "G,1,\"佐藤\",\"\",1,1,\" 済 \","});
-    ReadCtrlFile(books, books.CtrlFile, "All");
+    ReadCtrlFile(books, books.CtrlFile, CtrlRecords::All);
     EXPECT_EQ(books.TenantSyuArray[0].TSKeika[0], "済");
     EXPECT_EQ(RoundTripFault(books, dir.path().string(), "2016"), "");
 }

@@ -28,7 +28,7 @@ class ReaderFaultsTest : public ::testing::Test {
     }
     void ReadCtrl(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
         testing::WriteBytes(books.CtrlFile, Bytes(lines, end));
-        ReadCtrlFile(books, books.CtrlFile, "All");
+        ReadCtrlFile(books, books.CtrlFile, CtrlRecords::All);
     }
     void ReadSwk(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
         testing::WriteBytes(books.SwkFile, Bytes(lines, end));
@@ -259,7 +259,7 @@ TEST(ParentLinksTest, AParentAlwaysComesBeforeItsChild) {
         }
         // Posting to every account ends.
         for (int i = 0; i < books.CtrlCount; ++i)
-            PostAmount(books, Sign::Plus, Count::Y, Side::Kari, i, 1, 0, codes[i]);
+            PostAmount(books, Sign::Plus, Count::UseCounts, Side::Kari, i, 1, 0, codes[i]);
     }
 }
 
@@ -275,7 +275,7 @@ TEST(ParentLinksTest, ABrokenLinkIsAnErrorAndPostsNothing) {
         broken.CtrlArray[2].TotLvl = link;
         SilentMessages quiet;
         try {
-            PostSwkRow(broken, quiet, Sign::Plus, Area::Period(0), Count::Y, 0);
+            PostSwkRow(broken, quiet, Sign::Plus, Area::Period(0), Count::UseCounts, 0);
             ADD_FAILURE() << "posted";
         } catch (const ConversionError& e) {
             EXPECT_EQ(std::string(e.what()), "科目ｺｰﾄﾞ 1011 の親科目へのつながりが壊れています");

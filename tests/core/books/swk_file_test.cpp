@@ -5,6 +5,7 @@
 #include "../support/test_support.h"
 #include "core/books/errors.h"
 #include "core/books/text_file.h"
+#include "core/reports/swk_extent_label.h"
 
 namespace morvane {
 namespace {
@@ -72,24 +73,22 @@ TEST_F(SwkFileTest, BadAmountStopsReadingWithFileLineAndField) {
     }
 }
 
-TEST_F(SwkFileTest, CopyArrayRowRenumbersJournalRows) {
+TEST_F(SwkFileTest, CopySwkRowRenumbersJournalRows) {
     testing::SetJournal(books,
                         std::vector<TSwkArray>(8, testing::Row("04/01", "100", "1", "700", "1")));
     books.SwkArray[7].Comnt = "seven";
-    CopyArrayRow(books, "SwkArray", 7, 4);
+    CopySwkRow(books, 7, 4);
     EXPECT_EQ(books.SwkArray[4].SerNo, "5");
-    EXPECT_EQ(books.SwkArray[4].Comnt, "seven");
-    CopyArrayRow(books, "Other", 0, 4);
     EXPECT_EQ(books.SwkArray[4].Comnt, "seven");
 }
 
-TEST_F(SwkFileTest, CopyArrayRowOfAccountsLeavesWorkPeriods) {
+TEST_F(SwkFileTest, CopyCtrlRowLeavesWorkPeriods) {
     books.CtrlArray = {testing::Account("100", "現　金"), testing::Account("110", "普通預金")};
     books.CtrlCount = 2;
     books.CtrlArray[0].TotKin[0] = {1, 2, 3};
     books.CtrlArray[0].TotKin[4] = {9, 9, 9};
     books.CtrlArray[0].CnoUseSu = 5;
-    CopyArrayRow(books, "CtrlArray", 0, 1);
+    CopyCtrlRow(books, 0, 1);
     const TCtrlArray& to = books.CtrlArray[1];
     EXPECT_EQ(to.Code, "100 ");
     EXPECT_EQ(to.CnoUseSu, 5);
@@ -98,18 +97,18 @@ TEST_F(SwkFileTest, CopyArrayRowOfAccountsLeavesWorkPeriods) {
 }
 
 TEST_F(SwkFileTest, ExtentTellsTheLastDatedRow) {
-    GetSwkExtent(books);
-    EXPECT_EQ(books.SwkLastMonth, 0);
-    EXPECT_EQ(books.SwkFilledLabel, "仕訳日記帳の記入はありません");
+    const SwkExtent none = GetSwkExtent(books);
+    EXPECT_EQ(none.lastMonth, 0);
+    EXPECT_EQ(SwkFilledLabel(none), "仕訳日記帳の記入はありません");
     testing::SetJournal(books, {testing::Row("", "", "", "", "", "見出し")});
-    GetSwkExtent(books);
-    EXPECT_EQ(books.SwkFilledLabel, "仕訳日記帳の記入はありません");
+    EXPECT_EQ(SwkFilledLabel(GetSwkExtent(books)), "仕訳日記帳の記入はありません");
     testing::SetJournal(books, {testing::Row("11/30", "100", "1", "700", "1"),
                                 testing::Row("", "", "", "", "", "memo"),
                                 testing::Row("", "", "", "", "", "memo")});
-    GetSwkExtent(books);
-    EXPECT_EQ(books.SwkLastMonth, 11);
-    EXPECT_EQ(books.SwkFilledLabel, "仕訳日記帳の記入は 11/30 までです");
+    const SwkExtent november = GetSwkExtent(books);
+    EXPECT_EQ(november, (SwkExtent{11, "11/30"}));
+    EXPECT_EQ(november.lastMonth, 11);
+    EXPECT_EQ(SwkFilledLabel(november), "仕訳日記帳の記入は 11/30 までです");
 }
 
 }  // namespace

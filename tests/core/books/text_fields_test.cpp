@@ -33,13 +33,17 @@ TEST(ExtractBetweenTest, Cases) {
         const char* start;
         const char* q;
         const char* end;
-        int code;
+        Extract code;
         const char* out;
     } cases[] = {
-        {"65万円", "", "", "万", 0, "65"}, {"なし", "", "", "万", 3, "なし"},
-        {"04/05", "", "", "/", 0, "04"},   {"04/05", "/", "", "", 0, "05"},
-        {"4月", "", "", "月", 0, "4"},     {"abc", "/", "", "", 2, ""},
-        {"/05", "", "", "/", 1, ""},       {"\"a/b", "", "\"", "/", -1, "unchanged"},
+        {"65万円", "", "", "万", Extract::Found, "65"},
+        {"なし", "", "", "万", Extract::NoEnd, "なし"},
+        {"04/05", "", "", "/", Extract::Found, "04"},
+        {"04/05", "/", "", "", Extract::Found, "05"},
+        {"4月", "", "", "月", Extract::Found, "4"},
+        {"abc", "/", "", "", Extract::NoStart, ""},
+        {"/05", "", "", "/", Extract::EmptyPiece, ""},
+        {"\"a/b", "", "\"", "/", Extract::OpenQuote, "unchanged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.s);
@@ -51,13 +55,13 @@ TEST(ExtractBetweenTest, Cases) {
 
 TEST(RemoveTextTest, RemovesOutsideQuotesOnly) {
     std::string amount = "1,234,567";
-    EXPECT_EQ(RemoveText(",", amount, ""), 0);
+    EXPECT_EQ(RemoveText(",", amount, ""), Removal::Done);
     EXPECT_EQ(amount, "1234567");
     std::string quoted = "a,\"b,c\",d";
-    EXPECT_EQ(RemoveText(",", quoted, "\""), 0);
+    EXPECT_EQ(RemoveText(",", quoted, "\""), Removal::Done);
     EXPECT_EQ(quoted, "a\"b,c\"d");
     std::string open = "a,\"b,c";
-    EXPECT_EQ(RemoveText(",", open, "\""), -1);
+    EXPECT_EQ(RemoveText(",", open, "\""), Removal::OpenQuote);
 }
 
 TEST(RightAlignTest, PlainAndComma) {
@@ -83,24 +87,28 @@ TEST(FormatTest, WholeYenWithoutNegativeZero) {
 }
 
 TEST(CheckDigitTextTest, Cases) {
-    EXPECT_EQ(CheckDigitText(""), 0);
-    EXPECT_EQ(CheckDigitText("000"), 2);
-    EXPECT_EQ(CheckDigitText("0100"), 1);
-    EXPECT_EQ(CheckDigitText("１２３"), 3);
-    EXPECT_EQ(CheckDigitText("12-"), 3);
+    EXPECT_EQ(CheckDigitText(""), DigitText::Empty);
+    EXPECT_EQ(CheckDigitText("000"), DigitText::AllZeros);
+    EXPECT_EQ(CheckDigitText("0100"), DigitText::Number);
+    EXPECT_EQ(CheckDigitText("１２３"), DigitText::NotDigits);
+    EXPECT_EQ(CheckDigitText("12-"), DigitText::NotDigits);
 }
 
 TEST(CheckMonthDayTest, Cases) {
     struct Case {
         const char* text;
         const char* feb;
-        int want;
+        MonthDay want;
     } cases[] = {
-        {"02/29", "29", 1}, {"02/29", "28", 5}, {"13/31", "28", 1}, {"4/31", "28", 5},
-        {"14/01", "28", 5}, {"00/10", "28", 5}, {"04/5x", "28", 5}, {"123/4", "28", 5},
-        {"4/5", "28", 4},   {"", "28", 0},      {"04/5", "28", 2},  {"4/05", "28", 3},
-        {"04/30", "28", 1}, {"06/31", "28", 5}, {"12/31", "28", 1}, {"04/00", "28", 5},
-        {"1/1/1", "28", 5}, {"/5", "28", 5},
+        {"02/29", "29", MonthDay::MmDd},    {"02/29", "28", MonthDay::Invalid},
+        {"13/31", "28", MonthDay::MmDd},    {"4/31", "28", MonthDay::Invalid},
+        {"14/01", "28", MonthDay::Invalid}, {"00/10", "28", MonthDay::Invalid},
+        {"04/5x", "28", MonthDay::Invalid}, {"123/4", "28", MonthDay::Invalid},
+        {"4/5", "28", MonthDay::MD},        {"", "28", MonthDay::Empty},
+        {"04/5", "28", MonthDay::MmD},      {"4/05", "28", MonthDay::MDd},
+        {"04/30", "28", MonthDay::MmDd},    {"06/31", "28", MonthDay::Invalid},
+        {"12/31", "28", MonthDay::MmDd},    {"04/00", "28", MonthDay::Invalid},
+        {"1/1/1", "28", MonthDay::Invalid}, {"/5", "28", MonthDay::Invalid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " feb " + c.feb);

@@ -24,7 +24,7 @@ const std::string kFixtures = MORVANE_FIXTURES;
 Books OpenCopy(const testing::TempDir& dir, const std::string& fixture, const std::string& year) {
     fs::copy(kFixtures + "/" + fixture, dir.path(), fs::copy_options::recursive);
     Books books = testing::MakeYearBooks(dir.path().string(), year);
-    ReadCtrlFile(books, books.CtrlFile, "All");
+    ReadCtrlFile(books, books.CtrlFile, CtrlRecords::All);
     RecomputeLevels(books);
     ReadSwkFile(books, books.SwkFile);
     return books;
@@ -68,7 +68,7 @@ TEST(YearFilesTest, OldLayoutsConvertWhenSaved) {
 
     // Reopened, the converted year is in the current layout and unchanged.
     Books again = testing::MakeYearBooks(dir.path().string(), "2015");
-    ReadCtrlFile(again, again.CtrlFile, "All");
+    ReadCtrlFile(again, again.CtrlFile, CtrlRecords::All);
     ReadSwkFile(again, again.SwkFile);
     EXPECT_EQ(again.SwkFileVer, "2");
     EXPECT_EQ(again.SwkChanged + again.CtrlChanged, 0);

@@ -51,6 +51,12 @@ class EngineSyokuti : public ::testing::Test {
                               Row("05/03", "740", "5,000", "100", "5,000"),
                           });
     }
+    // The check as the menu runs it: the marks set from its result.
+    SyokutiCheck Check() {
+        SyokutiCheck check = CheckSyokutiBalance(books);
+        MarkSyokutiGroups(books, check);
+        return check;
+    }
     std::string Marks() const {
         std::string m;
         for (const auto& r : books.SwkArray) m += r.Fusen.empty() ? "." : r.Fusen;
@@ -70,26 +76,28 @@ TEST_F(EngineSyokuti, GroupBoundaries) {
 
 TEST_F(EngineSyokuti, BalancedGroupPasses) {
     SetGroup("10,000");
-    books.WorkLines[0] = "previous list";
-    EXPECT_FALSE(CheckSyokutiBalance(books));
-    EXPECT_EQ(books.WorkLines[0], "");
+    const SyokutiCheck check = Check();
+    EXPECT_FALSE(check.Faulty());
+    EXPECT_EQ(check.list, "");
     EXPECT_EQ(Marks(), ".....");
 }
 
 TEST_F(EngineSyokuti, UnbalancedGroupIsListedAndMarked) {
     SetGroup("8,000");
-    EXPECT_TRUE(CheckSyokutiBalance(books));
-    EXPECT_EQ(books.WorkLines[0], "\u30002-4行：貸方が 2,000 少ない\n");
+    const SyokutiCheck check = Check();
+    EXPECT_TRUE(check.Faulty());
+    EXPECT_EQ(check.list, "\u30002-4行：貸方が 2,000 少ない\n");
     EXPECT_EQ(Marks(), ".xxx.");
 }
 
 TEST_F(EngineSyokuti, CorrectedGroupLosesItsMarks) {
     SetGroup("8,000");
-    ASSERT_TRUE(CheckSyokutiBalance(books));
+    ASSERT_TRUE(Check().Faulty());
     books.SwkArray[3].KasiKin = "10,000";
-    EXPECT_FALSE(CheckSyokutiBalance(books));
+    const SyokutiCheck check = Check();
+    EXPECT_FALSE(check.Faulty());
     EXPECT_EQ(Marks(), ".....");
-    EXPECT_EQ(books.WorkLines[0], "");
+    EXPECT_EQ(check.list, "");
 }
 
 struct GroupCase {
@@ -124,22 +132,35 @@ TEST_F(EngineSyokuti, Groups) {
         SCOPED_TRACE(c.name);
         books = Books();
         SetJournal(books, c.rows);
-        EXPECT_EQ(CheckSyokutiBalance(books), !c.list.empty());
-        EXPECT_EQ(books.WorkLines[0], c.list);
+        const SyokutiCheck check = Check();
+        EXPECT_EQ(check.Faulty(), !c.list.empty());
+        EXPECT_EQ(check.list, c.list);
         EXPECT_EQ(Marks(), c.marks);
     }
 }
 
-TEST_F(EngineSyokuti, EmptyJournalLeavesTheList) {
-    books.WorkLines[0] = "kept";
-    EXPECT_FALSE(CheckSyokutiBalance(books));
-    EXPECT_EQ(books.WorkLines[0], "kept");
+TEST_F(EngineSyokuti, EmptyJournalListsNothing) {
+    const SyokutiCheck check = Check();
+    EXPECT_FALSE(check.Faulty());
+    EXPECT_EQ(check.list, "");
+    EXPECT_TRUE(check.groups.empty());
+}
+
+TEST_F(EngineSyokuti, CheckingLeavesTheJournalMarkingSetsTheMarks) {
+    SetGroup("10,000");
+    books.SwkArray[2].Fusen = "x";  // left from before the group was corrected
+    const auto before = books.SwkArray;
+    const SyokutiCheck check = CheckSyokutiBalance(books);
+    EXPECT_EQ(books.SwkArray, before);
+    EXPECT_EQ(check.groups, (std::vector<SyokutiGroup>{{1, 3, true}}));
+    MarkSyokutiGroups(books, check);
+    EXPECT_EQ(Marks(), ".....");
 }
 
 TEST_F(EngineSyokuti, ChecksNeverTouchAmountsOrCodes) {
     SetGroup("8,000");
     auto before = books.SwkArray;
-    CheckSyokutiBalance(books);
+    Check();
     RecordingMessages messages;
     CheckMonDayOrder(books, messages);
     for (auto& r : books.SwkArray) r.Fusen.clear();

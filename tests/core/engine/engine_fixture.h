@@ -29,7 +29,7 @@ inline void SetStandardChart(Books& books, const std::vector<std::string>& subAc
 
 inline TCtrlArray& Acc(Books& books, const std::string& code) {
     const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, code, -1);
-    if (s.result != 0)
+    if (s.result != CodeFound::Exact)
         throw std::runtime_error("no account " + code);
     return books.CtrlArray[s.index];
 }

@@ -13,7 +13,7 @@ void PostJournal(Books& books, std::vector<TSwkArray> rows) {
     SetJournal(books, std::move(rows));
     SilentMessages quiet;
     for (int i = 0; i < books.SwkCount; ++i)
-        PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::Y, i);
+        PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::UseCounts, i);
 }
 
 TEST(OpeningsTest, TheNextYearOpensWithTheClosingBalancesAndTheCapitalRolledForward) {

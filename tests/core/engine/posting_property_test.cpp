@@ -112,7 +112,7 @@ std::vector<std::string> ChainByCode(const Books& books, const std::string& code
     std::vector<std::string> chain{StoredCode(code)};
     const std::string top = code.substr(0, 2) + "0";
     if (code.size() == 4 && code[2] != '0' &&
-        FindCtrlCode(books, SearchDir::Fwd, code.substr(0, 3), -1).result == 0)
+        FindCtrlCode(books, SearchDir::Fwd, code.substr(0, 3), -1).result == CodeFound::Exact)
         chain.push_back(StoredCode(code.substr(0, 3)));
     if (code != top)
         chain.push_back(StoredCode(top));
@@ -150,7 +150,7 @@ class EnginePostingProperty : public ::testing::Test {
     }
     void PostAllRows(Books& b, Sign sign) {
         for (int i = 0; i < b.SwkCount; ++i)
-            PostSwkRow(b, messages, sign, Area::Period(0), Count::Y, i);
+            PostSwkRow(b, messages, sign, Area::Period(0), Count::UseCounts, i);
     }
     void ExpectTotalsFollowTheCodes(Books& b) {
         const auto expected = ExpectedByCode(b);
@@ -185,7 +185,7 @@ TEST_F(EnginePostingProperty, GeneratedYearHasWhatTheTestsNeed) {
 TEST_F(EnginePostingProperty, RecountEqualsPostingRowByRow) {
     Books byRow = books;
     PostAllRows(byRow, Sign::Plus);
-    RecountTotals(books, messages, RecountMode::Hiki);
+    RecountTotals(books, messages, RecountMode::AfterCarryOver);
     EXPECT_EQ(books.CtrlArray, byRow.CtrlArray);
     ExpectTotalsFollowTheCodes(books);
     EXPECT_TRUE(messages.infos.empty());
@@ -197,7 +197,8 @@ TEST_F(EnginePostingProperty, UnpostingEveryRowReturnsToZero) {
     std::vector<int> order(books.SwkCount);
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(kSeed));
-    for (int i : order) PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::Y, i);
+    for (int i : order)
+        PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::UseCounts, i);
     for (const TCtrlArray& a : books.CtrlArray) {
         EXPECT_EQ(a.CnoUseSu, 0) << a.Code;
         EXPECT_EQ(a.TotKin, TotKinTable{}) << a.Code;
@@ -207,8 +208,8 @@ TEST_F(EnginePostingProperty, UnpostingEveryRowReturnsToZero) {
 TEST_F(EnginePostingProperty, MonthlyPeriodsAddUpToTheYear) {
     PostAllRows(books, Sign::Plus);
     for (int i = 0; i < books.SwkCount; ++i)
-        PostSwkRow(books, messages, Sign::Plus, Area::Tuki(), Count::N, i);
-    ExpectTotalsFollowTheCodes(books);  // use counts untouched by cnt=N
+        PostSwkRow(books, messages, Sign::Plus, Area::Tuki(), Count::TotalsOnly, i);
+    ExpectTotalsFollowTheCodes(books);  // use counts untouched by Count::TotalsOnly
     for (const TCtrlArray& a : books.CtrlArray) {
         for (int kind = 0; kind < kKinds; ++kind) {
             Extended sum = 0;
@@ -219,7 +220,7 @@ TEST_F(EnginePostingProperty, MonthlyPeriodsAddUpToTheYear) {
 }
 
 TEST_F(EnginePostingProperty, JournalEditsKeepTotalsEqualToARecount) {
-    RecountTotals(books, messages, RecountMode::Hiki);
+    RecountTotals(books, messages, RecountMode::AfterCarryOver);
     Generator gen(books);
     for (int step = 0; step < 600; ++step) {
         const int i = gen.Pick(0, books.SwkCount - 1);
@@ -231,20 +232,20 @@ TEST_F(EnginePostingProperty, JournalEditsKeepTotalsEqualToARecount) {
         switch (gen.Pick(0, 3)) {
             case 0:
                 books.SwkCount += 1;
-                PutSwkRow(books, messages, 1, in, books.SwkCount - 1);
+                PutSwkRow(books, messages, JournalAction::New, in, books.SwkCount - 1);
                 break;
             case 1:
                 InsertSwkRow(books, messages, in, i);
                 break;
             case 2:
-                PutSwkRow(books, messages, kSwkActionCorrect, in, i);
+                PutSwkRow(books, messages, JournalAction::Correct, in, i);
                 break;
             default:
                 DeleteSwkRow(books, messages, i);
         }
     }
     Books recounted = books;
-    RecountTotals(recounted, messages, RecountMode::Hiki);
+    RecountTotals(recounted, messages, RecountMode::AfterCarryOver);
     EXPECT_EQ(books.CtrlArray, recounted.CtrlArray);
     ExpectTotalsFollowTheCodes(books);
     EXPECT_TRUE(messages.infos.empty());
@@ -268,8 +269,9 @@ TEST_F(EnginePostingProperty, CodeIndexAnswersLikeTheForwardSearch) {
         int found = 0;
         for (const auto& p : probes) {
             const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, p, -1);
-            EXPECT_EQ(index.Find(p), s.result == 0 ? s.index : -1) << "[" << p << "]";
-            found += s.result == 0;
+            EXPECT_EQ(index.Find(p), s.result == CodeFound::Exact ? s.index : -1)
+                << "[" << p << "]";
+            found += s.result == CodeFound::Exact;
         }
         EXPECT_GE(found, minFound);
     };
@@ -306,7 +308,8 @@ TEST(EngineCodeIndex, SmallChartsAnswerLikeTheForwardSearch) {
         const CodeIndex index(books);
         for (const auto& p : probes) {
             const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, p, -1);
-            EXPECT_EQ(index.Find(p), s.result == 0 ? s.index : -1) << "[" << p << "]";
+            EXPECT_EQ(index.Find(p), s.result == CodeFound::Exact ? s.index : -1)
+                << "[" << p << "]";
         }
     }
 }

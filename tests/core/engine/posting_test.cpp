@@ -18,7 +18,7 @@ class EnginePosting : public ::testing::Test {
         SetStandardChart(books, {"101", "1011", "102"});
         SetJournal(books, {Row("04/05", "1011", "50,000", "700", "50,000")});
     }
-    void Post(Sign sign, Area area = Area::Period(0), Count count = Count::Y, int row = 0) {
+    void Post(Sign sign, Area area = Area::Period(0), Count count = Count::UseCounts, int row = 0) {
         PostSwkRow(books, messages, sign, area, count, row);
     }
 
@@ -50,7 +50,7 @@ TEST_F(EnginePosting, UnpostingRestoresEveryTotalAndUseCount) {
 
 TEST_F(EnginePosting, BalanceIsDebitMinusCreditOnlyForAssetsAndExpenses) {
     SetJournal(books, {Row("04/06", "740", "3,000", "1011", "3,000")});
-    Post(Sign::Plus, Area::Period(0), Count::Y, 1);
+    Post(Sign::Plus, Area::Period(0), Count::UseCounts, 1);
     EXPECT_EQ(Year(books, "740"), (YearTotals{3000, 0, 3000, 1}));
     EXPECT_EQ(Year(books, "100"), (YearTotals{0, 3000, -3000, 1}));
     Post(Sign::Plus);
@@ -76,7 +76,7 @@ TEST_F(EnginePosting, AreaSelectsThePeriod) {
         SCOPED_TRACE(c.name);
         SetUp();
         books.SwkArray[0].MonDay = c.monDay;
-        Post(Sign::Plus, c.area, Count::N);
+        Post(Sign::Plus, c.area, Count::TotalsOnly);
         for (int p = 0; p < kPeriods; ++p) {
             const auto& tot = Acc(books, "100").TotKin[p];
             const Extended expected = p == c.period ? 50000 : 0;
@@ -88,9 +88,9 @@ TEST_F(EnginePosting, AreaSelectsThePeriod) {
 }
 
 TEST_F(EnginePosting, CountNLeavesEveryUseCount) {
-    Post(Sign::Plus, Area::Tuki(), Count::N);
-    Post(Sign::Plus, Area::Period(1), Count::N);
-    Post(Sign::Minus, Area::Period(0), Count::N);
+    Post(Sign::Plus, Area::Tuki(), Count::TotalsOnly);
+    Post(Sign::Plus, Area::Period(1), Count::TotalsOnly);
+    Post(Sign::Minus, Area::Period(0), Count::TotalsOnly);
     for (const TCtrlArray& a : books.CtrlArray) EXPECT_EQ(a.CnoUseSu, 0) << a.Code;
     EXPECT_EQ(Acc(books, "100").TotKin[0][0], -50000);
     EXPECT_EQ(Acc(books, "100").TotKin[1][0], 50000);
@@ -138,7 +138,7 @@ TEST_F(EnginePosting, EmptyAmountOnASideWithACodeIsAConversionError) {
 
 TEST_F(EnginePosting, PostAmountAddsAlongTheChainOnly) {
     const int k = FindCtrlCode(books, SearchDir::Fwd, "1011", -1).index;
-    PostAmount(books, Sign::Plus, Count::Y, Side::Kasi, k, 1234, 2, "1011");
+    PostAmount(books, Sign::Plus, Count::UseCounts, Side::Kasi, k, 1234, 2, "1011");
     for (const char* code : {"1011", "101", "100"}) {
         SCOPED_TRACE(code);
         const TCtrlArray& a = Acc(books, code);

@@ -41,7 +41,7 @@ TEST_F(EngineRecount, RebuildPostsTheJournalAfresh) {
     Acc(books, "100").TotKin[0] = {1, 2, 3};  // stale year totals
     Acc(books, "700").CnoUseSu = 9;
     Acc(books, "100").TotKin[5] = {4, 5, 6};  // a report's work period
-    RecountTotals(books, messages, RecountMode::Sai);
+    RecountTotals(books, messages, RecountMode::Rebuild);
     EXPECT_EQ(Year(books, "1011"), (YearTotals{50000, 0, 50000, 1}));
     EXPECT_EQ(Year(books, "100"), (YearTotals{50000, 3000, 47000, 2}));
     EXPECT_EQ(Year(books, "700"), (YearTotals{0, 50000, 50000, 1}));
@@ -54,7 +54,7 @@ TEST_F(EngineRecount, RebuildPostsTheJournalAfresh) {
 
 TEST_F(EngineRecount, CarryOverRecountIsSilent) {
     SaveJournalFile();
-    RecountTotals(books, messages, RecountMode::Hiki);
+    RecountTotals(books, messages, RecountMode::AfterCarryOver);
     EXPECT_EQ(Year(books, "100"), (YearTotals{50000, 3000, 47000, 2}));
     EXPECT_TRUE(messages.infos.empty());
     EXPECT_EQ(books.CtrlChanged, 1);
@@ -63,7 +63,7 @@ TEST_F(EngineRecount, CarryOverRecountIsSilent) {
 TEST_F(EngineRecount, WithoutAJournalFileOnlyClears) {
     Acc(books, "100").TotKin[0] = {1, 2, 3};
     Acc(books, "100").CnoUseSu = 4;
-    RecountTotals(books, messages, RecountMode::Sai);
+    RecountTotals(books, messages, RecountMode::Rebuild);
     for (const TCtrlArray& a : books.CtrlArray) {
         EXPECT_EQ(a.CnoUseSu, 0) << a.Code;
         EXPECT_EQ(a.TotKin[0], (std::array<Extended, 3>{0, 0, 0})) << a.Code;
@@ -90,7 +90,7 @@ TEST_F(EngineRecount, RowWithAnUnknownCodeIsLeftOutWhole) {
         messages = RecordingMessages();
         books.SwkArray[0] = Row("04/05", c.kari, "50,000", c.kasi, "50,000");
         SaveJournalFile();
-        RecountTotals(books, messages, RecountMode::Hiki);
+        RecountTotals(books, messages, RecountMode::AfterCarryOver);
         EXPECT_EQ(messages.infos, std::vector<std::string>{LongUnknown(c.named)});
         EXPECT_EQ(Year(books, "100"), (YearTotals{0, 3000, -3000, 1}));
         EXPECT_EQ(Year(books, "700"), (YearTotals{0, 0, 0, 0}));
@@ -99,7 +99,7 @@ TEST_F(EngineRecount, RowWithAnUnknownCodeIsLeftOutWhole) {
 
 TEST_F(EngineRecount, SingleRowPostingOfTheSameRowStillPostsTheKnownSide) {
     books.SwkArray[0] = Row("04/05", "100", "50,000", "999", "50,000");
-    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, 0);
+    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, 0);
     EXPECT_EQ(messages.infos, std::vector<std::string>{"科目ｺｰﾄﾞ：999 がありません。\n無視します"});
     EXPECT_EQ(Year(books, "100"), (YearTotals{50000, 0, 50000, 1}));
 }

@@ -15,26 +15,34 @@ class EngineStatements : public ::testing::Test {
 
     // What the profit-and-loss screen does for the period up to month m.
     void ShowProfitAndLoss(int m) {
-        BuildSonekiLines(books);
-        ClearStmtWork(books);
-        AddSwkToWork(books, StmtMode::Soneki, 1, m);
-        SumStmtWork(books, StmtMode::Soneki);
-        CopyWorkToSoneki(books);
+        soneki = BuildSonekiLines(books);
+        StmtWork work{};
+        AddSwkToWork(books, StmtMode::Soneki, 1, m, work);
+        SumStmtWork(books, StmtMode::Soneki, work);
+        CopyWorkToSoneki(work, soneki);
+    }
+    // The balance-sheet lines up to month m, and the profit-and-loss figures.
+    StmtWork ComputeStatements(int m) {
+        StatementFigures f = morvane::ComputeStatements(books, m);
+        taisyaku = std::move(f.taisyaku);
+        return f.soneki;
     }
     const TSonekiArray& Soneki(const std::string& code) const {
-        for (const auto& line : books.SonekiArray)
+        for (const auto& line : soneki)
             if (line.Code == StoredCode(code))
                 return line;
         throw std::runtime_error("no line " + code);
     }
     const TTaisyakuArray& Taisyaku(const std::string& code) const {
-        for (const auto& line : books.TaisyakuArray)
+        for (const auto& line : taisyaku)
             if (line.Code == StoredCode(code))
                 return line;
         throw std::runtime_error("no line " + code);
     }
 
     Books books;
+    std::vector<TSonekiArray> soneki;      // the profit-and-loss lines shown
+    std::vector<TTaisyakuArray> taisyaku;  // the balance-sheet lines shown
 };
 
 struct DeductionCase {
@@ -107,8 +115,7 @@ TEST_F(EngineStatements, OpeningCapitalAndClosingColumn) {
     Acc(books, "100").KisyuZanF = 300000;
     Acc(books, "400").KisyuZanF = 100000;
     SetJournal(books, {Row("04/25", "100", "50,000", "700", "50,000")});
-    BuildTaisyakuLines(books);
-    ComputeStatements(books, 13);
+    const StmtWork profitAndLoss = ComputeStatements(13);
     struct Line {
         const char* code;
         Extended begin, end;
@@ -122,7 +129,7 @@ TEST_F(EngineStatements, OpeningCapitalAndClosingColumn) {
         EXPECT_EQ(Taisyaku(l.code).KinBgnF, l.begin);
         EXPECT_EQ(Taisyaku(l.code).KinEndF, l.end);
     }
-    EXPECT_EQ(books.StmtWork[21], 50000);  // the profit-and-loss figures stay
+    EXPECT_EQ(profitAndLoss[21], 50000);  // the profit-and-loss figures stay
 }
 
 TEST_F(EngineStatements, ProprietorAccountsAndCapitalPostings) {
@@ -133,8 +140,7 @@ TEST_F(EngineStatements, ProprietorAccountsAndCapitalPostings) {
                           Row("04/02", "330", "4,000", "100", "4,000"),
                           Row("04/03", "100", "1,000", "610", "1,000"),
                       });
-    BuildTaisyakuLines(books);
-    ComputeStatements(books, 13);
+    ComputeStatements(13);
     EXPECT_EQ(Taisyaku("620").KinBgnF, 300000);
     EXPECT_EQ(Taisyaku("620").KinEndF, 300000);
     EXPECT_EQ(Taisyaku("610").KinBgnF, 20000);
@@ -152,21 +158,20 @@ TEST_F(EngineStatements, MonthLimitIgnoresLaterRows) {
                           Row("", "", "", "", "", "メモ"),
                           Row("13/31", "100", "13,000", "700", "13,000"),
                       });
-    BuildTaisyakuLines(books);
-    ComputeStatements(books, 3);
+    ComputeStatements(3);
     EXPECT_EQ(Taisyaku("100").KinEndF, 7000);
     EXPECT_EQ(Taisyaku("630").KinEndF, 7000);
-    ComputeStatements(books, 13);
+    ComputeStatements(13);
     EXPECT_EQ(Taisyaku("100").KinEndF, 31000);
     EXPECT_EQ(Taisyaku("630").KinEndF, 31000);
 }
 
 TEST_F(EngineStatements, CarryOverComputesWithoutBuiltLines) {
     Acc(books, "110").KisyuZanF = 5000;
-    ComputeStatements(books, 13);
-    ASSERT_EQ(books.TaisyakuArray.size(), 50u);
-    EXPECT_EQ(books.TaisyakuArray[kLineMotoire].KinEndF, 5000);
-    EXPECT_EQ(books.TaisyakuArray[kLineRightTotal].KinEndF, 5000);
+    ComputeStatements(13);
+    ASSERT_EQ(taisyaku.size(), 50u);
+    EXPECT_EQ(taisyaku[kLineMotoire].KinEndF, 5000);
+    EXPECT_EQ(taisyaku[kLineRightTotal].KinEndF, 5000);
 }
 
 TEST_F(EngineStatements, LineTablesListTheLevelOneAccounts) {
@@ -174,32 +179,32 @@ TEST_F(EngineStatements, LineTablesListTheLevelOneAccounts) {
     Acc(books, "1011").CnoUseSu = 2;             // sub-accounts have no line of their own
     books.CtrlArray.push_back(Account("9999"));  // not a statement line
     books.CtrlCount += 1;
-    BuildSonekiLines(books);
-    BuildTaisyakuLines(books);
-    ASSERT_EQ(books.SonekiArray.size(), 24u);
-    ASSERT_EQ(books.TaisyakuArray.size(), 50u);
-    EXPECT_EQ(books.SonekiArray.front().Code, "700 ");
-    EXPECT_EQ(books.SonekiArray.front().Name, "賃貸料");
-    EXPECT_EQ(books.SonekiArray.back().Code, "930 ");
-    EXPECT_EQ(books.TaisyakuArray[0].Code, "100 ");
-    EXPECT_EQ(books.TaisyakuArray[0].Name, "現　金");
-    EXPECT_EQ(books.TaisyakuArray[0].CountC, 3);
-    EXPECT_EQ(books.TaisyakuArray[1].Code, "110 ");
-    EXPECT_EQ(books.TaisyakuArray[1].CountC, 0);
-    EXPECT_EQ(books.TaisyakuArray[24].Code, "340 ");
-    EXPECT_EQ(books.TaisyakuArray[25].Code, "400 ");
-    EXPECT_EQ(books.TaisyakuArray[kLineMotoire].Name, "元入金");
-    EXPECT_EQ(books.TaisyakuArray[49].Code, "640 ");
+    soneki = BuildSonekiLines(books);
+    taisyaku = BuildTaisyakuLines(books);
+    ASSERT_EQ(soneki.size(), 24u);
+    ASSERT_EQ(taisyaku.size(), 50u);
+    EXPECT_EQ(soneki.front().Code, "700 ");
+    EXPECT_EQ(soneki.front().Name, "賃貸料");
+    EXPECT_EQ(soneki.back().Code, "930 ");
+    EXPECT_EQ(taisyaku[0].Code, "100 ");
+    EXPECT_EQ(taisyaku[0].Name, "現　金");
+    EXPECT_EQ(taisyaku[0].CountC, 3);
+    EXPECT_EQ(taisyaku[1].Code, "110 ");
+    EXPECT_EQ(taisyaku[1].CountC, 0);
+    EXPECT_EQ(taisyaku[24].Code, "340 ");
+    EXPECT_EQ(taisyaku[25].Code, "400 ");
+    EXPECT_EQ(taisyaku[kLineMotoire].Name, "元入金");
+    EXPECT_EQ(taisyaku[49].Code, "640 ");
 }
 
 TEST_F(EngineStatements, FourDigitCodeEndingInZeroIsNoStatementLine) {
     SetStandardChart(books, {"1010"});
     Acc(books, "1010").KisyuZanF = 999;
     Acc(books, "110").KisyuZanF = 50;
-    ClearStmtWork(books);
-    AddKisyuToWork(books);
-    EXPECT_EQ(books.StmtWork[1], 0);
-    EXPECT_EQ(books.StmtWork[2], 50);
+    StmtWork work{};
+    AddKisyuToWork(books, work);
+    EXPECT_EQ(work[1], 0);
+    EXPECT_EQ(work[2], 50);
 }
 
 TEST_F(EngineStatements, EachBalanceSheetPrefixHasItsOwnLine) {
@@ -212,10 +217,10 @@ TEST_F(EngineStatements, EachBalanceSheetPrefixHasItsOwnLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         SetJournal(books, {Row("04/01", c.code, "1,000", "", "")});
-        ClearStmtWork(books);
-        AddSwkToWork(books, StmtMode::Taisyaku, 1, 13);
+        StmtWork work{};
+        AddSwkToWork(books, StmtMode::Taisyaku, 1, 13, work);
         for (int i = 1; i <= kStmtWorkSize; ++i)
-            EXPECT_EQ(books.StmtWork[i] != 0, i == c.line) << "line " << i;
+            EXPECT_EQ(work[i] != 0, i == c.line) << "line " << i;
         books.SwkArray.clear();
         books.SwkCount = 0;
     }

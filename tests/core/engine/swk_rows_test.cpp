@@ -8,8 +8,6 @@
 namespace morvane::testing {
 namespace {
 
-constexpr int kNew = 1;
-
 class EngineSwkRows : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -21,7 +19,7 @@ class EngineSwkRows : public ::testing::Test {
     // What the journal screen does for 新規.
     void AddRow(const SwkInput& in) {
         books.SwkCount += 1;
-        PutSwkRow(books, messages, kNew, in, books.SwkCount - 1);
+        PutSwkRow(books, messages, JournalAction::New, in, books.SwkCount - 1);
     }
     std::vector<std::string> SerNos() const {
         std::vector<std::string> s;
@@ -60,14 +58,14 @@ TEST_F(EngineSwkRows, ShownRowNumberFieldIsStoredAsTyped) {
     in.SerNo = "0123";
     in.SerNoShown = true;
     books.SwkArray[2].Fusen = "x";
-    PutSwkRow(books, messages, kNew, in, 2);
+    PutSwkRow(books, messages, JournalAction::New, in, 2);
     EXPECT_EQ(books.SwkArray[2].SerNo, "0123");
     EXPECT_EQ(books.SwkArray[2].Fusen, "");
 }
 
 TEST_F(EngineSwkRows, CorrectionMovesAmountAndUseCount) {
-    PutSwkRow(books, messages, kSwkActionCorrect, Input("04/01", "750", "2,500", "100", "2,500"),
-              1);
+    PutSwkRow(books, messages, JournalAction::Correct,
+              Input("04/01", "750", "2,500", "100", "2,500"), 1);
     EXPECT_EQ(Year(books, "740"), (YearTotals{13000, 0, 13000, 4}));
     EXPECT_EQ(Year(books, "750"), (YearTotals{2500, 0, 2500, 1}));
     EXPECT_EQ(Year(books, "100"), (YearTotals{0, 15500, -15500, 5}));

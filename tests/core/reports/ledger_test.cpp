@@ -33,9 +33,9 @@ class Ledger : public ReportTest {
     }
 
     std::vector<TMotoArray> Moto(const std::string& code) {
-        std::vector<TMotoArray> moto;
-        EXPECT_TRUE(BuildMoto(books, messages, code, moto));
-        return moto;
+        std::optional<std::vector<TMotoArray>> moto = BuildMoto(books, messages, code);
+        EXPECT_TRUE(moto.has_value());
+        return moto.value_or(std::vector<TMotoArray>{});
     }
 };
 
@@ -126,7 +126,10 @@ TEST_F(Ledger, UseCountWithoutJournalLinesReadsAsNoTransactions) {
 
 TEST_F(Ledger, MissingCodeIsToldAndLeavesTheLedger) {
     std::vector<TMotoArray> moto = {kEmpty};
-    EXPECT_FALSE(BuildMoto(books, messages, "999", moto));
+    const std::optional<std::vector<TMotoArray>> built = BuildMoto(books, messages, "999");
+    EXPECT_FALSE(built.has_value());
+    if (built)
+        moto = *built;
     EXPECT_EQ(moto, std::vector<TMotoArray>{kEmpty});
     EXPECT_EQ(messages.infos,
               std::vector<std::string>{"** 999が制御情報にありません。\n   終了してください"});

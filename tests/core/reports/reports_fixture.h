@@ -45,7 +45,7 @@ class ReportTest : public ::testing::Test {
         SetStandardChart(books, subAccounts);
         SetJournal(books, std::move(rows));
         for (int i = 0; i < books.SwkCount; ++i)
-            PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::Y, i);
+            PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i);
     }
 
     std::string Folder() const { return (dir.path() / "Y2016" / "ExcelInp").string(); }

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReportEverything(Books& books) {
+void ReportEverything(const Books& books) {
     SilentMessages quiet;
     const MonthChoice year = WholeYearChoice();
     BuildSonekiReport(books, year);
@@ -37,10 +37,7 @@ void ReportEverything(Books& books) {
     JournalPrintFile(books);
     CheckMonDayOrder(books, quiet);
     CheckSyokutiBalance(books);
-    for (const auto& entry : BuildCnoNameArray(books).entries) {
-        std::vector<TMotoArray> moto;
-        BuildMoto(books, quiet, entry.cno, moto);
-    }
+    for (const auto& entry : BuildCnoNameArray(books).entries) BuildMoto(books, quiet, entry.cno);
 }
 
 TEST(DamagedFilesTest, OpenOrToldNeverAnythingElse) {
@@ -106,10 +103,10 @@ TEST(DamagedFilesTest, ARowIsPostedWholeOrNotAtAllAndUnpostsANegativeAmount) {
     testing::SetJournal(books, {testing::Row("04/01", "100", "-5,000", "700", "-5,000"),
                                 testing::Row("04/02", "100", "1,000", "700", "1O0")});
     SilentMessages quiet;
-    PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::Y, 0);
+    PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::UseCounts, 0);
     EXPECT_EQ(books.CtrlArray[0].TotKin[0][2], -5000.0L);
-    PostSwkRow(books, quiet, Sign::Minus, Area::Period(0), Count::Y, 0);
-    EXPECT_THROW(PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::Y, 1),
+    PostSwkRow(books, quiet, Sign::Minus, Area::Period(0), Count::UseCounts, 0);
+    EXPECT_THROW(PostSwkRow(books, quiet, Sign::Plus, Area::Period(0), Count::UseCounts, 1),
                  ConversionError);
     for (const TCtrlArray& a : books.CtrlArray) {
         SCOPED_TRACE(a.Code);

@@ -73,7 +73,7 @@ class JournalTest : public ::testing::Test {
         morvane::testing::RecordingMessages quiet;
         for (int i = 0; i < state.books.SwkCount; ++i)
             morvane::PostSwkRow(state.books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
-                                morvane::Count::Y, i);
+                                morvane::Count::UseCounts, i);
     }
     // n rows dated monDay: debit 100 / credit 700, 1,000 each (no balance goes negative).
     static std::vector<morvane::TSwkArray> Rows(int n, const std::string& monDay = "04/01") {

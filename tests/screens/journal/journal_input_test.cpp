@@ -97,7 +97,7 @@ TEST_F(JournalTest, ChoosingAnActionSetsTheButtonAndTheFocus) {
         EXPECT_TRUE(screen.actionButton.Enabled());
         EXPECT_EQ(Focused(), &c.focus);
         EXPECT_EQ(screen.serialNumber.Visible(), c.serNoShown);
-        EXPECT_EQ(state.app.SwkAction, c.rb.Tag());
+        EXPECT_EQ(static_cast<int>(state.app.SwkAction), c.rb.Tag());
     }
     // 新規 puts the last page in view and remembers it.
     EXPECT_EQ(screen.journalList.TopRow(), 14);

@@ -79,7 +79,7 @@ class ReportTest : public ::testing::Test {
         morvane::testing::RecordingMessages quiet;
         for (int i = 0; i < state.books.SwkCount; ++i)
             morvane::PostSwkRow(state.books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
-                                morvane::Count::Y, i);
+                                morvane::Count::UseCounts, i);
     }
 
     std::string NameOf(const std::string& code) const {

@@ -105,7 +105,7 @@ TEST(RoundTripTest, RowsTypedOnTheJournalAreThereAfterQuittingAndReopening) {
     // The totals saved with the control file are the journal's own.
     morvane::Books recounted = books;
     morvane::testing::RecordingMessages quiet;
-    morvane::RecountTotals(recounted, quiet, morvane::RecountMode::Hiki);
+    morvane::RecountTotals(recounted, quiet, morvane::RecountMode::AfterCarryOver);
     for (int i = 0; i < books.CtrlCount; ++i) {
         SCOPED_TRACE(books.CtrlArray[i].Code);
         EXPECT_EQ(books.CtrlArray[i].CnoUseSu, recounted.CtrlArray[i].CnoUseSu);

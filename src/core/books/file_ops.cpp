@@ -20,11 +20,6 @@ void ForceFileDir(const std::string& path) {
         throw IoError(dir.string() + " を作れません: " + ec.message());
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
-}
-
 bool DataFilePresent(const std::string& path, FileSystem& files) {
     switch (files.Look(path).kind) {
         case FileKind::Absent:

@@ -11,8 +11,6 @@ namespace morvane {
 // as a folder, with all missing parents.
 void ForceFileDir(const std::string& path);
 
-bool FileExists(const std::string& path);
-
 // Whether a data file is there: a regular file true, nothing false; anything that
 // cannot be looked at, or that is not a file, throws IoError naming it.
 bool DataFilePresent(const std::string& path, FileSystem& files = SystemFiles());

@@ -52,12 +52,12 @@ TEST(BooksTest, YearWithoutFilesOpensWithTheDefaultChart) {
     Books b = testing::MakeYearBooks(dir.path().string());
     AppState app;
     ResetYearState(b, app);
-    if (FileExists(b.CtrlFile))
+    if (DataFilePresent(b.CtrlFile))
         ReadCtrlFile(b, b.CtrlFile, CtrlRecords::All);
     else
         BuildDefaultChart(b);
     RecomputeLevels(b);
-    if (FileExists(b.SwkFile))
+    if (DataFilePresent(b.SwkFile))
         ReadSwkFile(b, b.SwkFile);
     EXPECT_EQ(b.CtrlCount, 74);
     EXPECT_EQ(b.SwkCount, 0);

@@ -62,11 +62,11 @@ TEST_F(SaveYearTest, FirstSaveCreatesFilesWithoutBackups) {
     books.CtrlChanged = 1;
     SaveYearFiles(books, notebook, books.MemoFile, messages);
     EXPECT_EQ(messages.infos, std::vector<std::string>{kDone});
-    EXPECT_TRUE(FileExists(books.SwkFile));
-    EXPECT_TRUE(FileExists(books.CtrlFile));
-    EXPECT_FALSE(FileExists(books.SwkBakFile));
-    EXPECT_FALSE(FileExists(books.CtrlBakFile));
-    EXPECT_FALSE(FileExists(books.MemoFile));
+    EXPECT_TRUE(DataFilePresent(books.SwkFile));
+    EXPECT_TRUE(DataFilePresent(books.CtrlFile));
+    EXPECT_FALSE(DataFilePresent(books.SwkBakFile));
+    EXPECT_FALSE(DataFilePresent(books.CtrlBakFile));
+    EXPECT_FALSE(DataFilePresent(books.MemoFile));
     EXPECT_EQ(FilesInYear(), 2u);
 }
 
@@ -77,14 +77,14 @@ TEST_F(SaveYearTest, SecondSaveReplacesTheBackup) {
     SaveYearFiles(books, notebook, books.MemoFile, messages);
     EXPECT_EQ(ReadBytes(books.SwkBakFile), "first");
     EXPECT_NE(ReadBytes(books.SwkFile), "first");
-    EXPECT_FALSE(FileExists(books.CtrlFile));  // not changed, not written
+    EXPECT_FALSE(DataFilePresent(books.CtrlFile));  // not changed, not written
 }
 
 TEST_F(SaveYearTest, TenantChangeAloneWritesTheControlFile) {
     books.TenantChanged = 1;
     SaveYearFiles(books, notebook, books.MemoFile, messages);
-    EXPECT_TRUE(FileExists(books.CtrlFile));
-    EXPECT_FALSE(FileExists(books.SwkFile));
+    EXPECT_TRUE(DataFilePresent(books.CtrlFile));
+    EXPECT_FALSE(DataFilePresent(books.SwkFile));
 }
 
 TEST_F(SaveYearTest, BackupProblemsAreReportedAndKeepTheFile) {

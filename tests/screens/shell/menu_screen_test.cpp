@@ -151,7 +151,7 @@ TEST_F(MenuTest, DateOrderErrorKeepsTheYearAndWritesNothing) {
     Click(menu().quitButton);
     EXPECT_FALSE(quit);
     EXPECT_EQ(ReadBytes(books().SwkFile), before);
-    EXPECT_FALSE(morvane::FileExists(books().SwkBakFile));
+    EXPECT_FALSE(morvane::DataFilePresent(books().SwkBakFile));
 }
 
 TEST_F(MenuTest, CompoundErrorYesKeepsTheYearAndNoSavesEverything) {
@@ -167,14 +167,14 @@ TEST_F(MenuTest, CompoundErrorYesKeepsTheYearAndNoSavesEverything) {
     app.Dialogs().ExpectConfirm(question, ui::Answer::Yes);
     Click(menu().quitButton);
     EXPECT_FALSE(quit);
-    EXPECT_FALSE(morvane::FileExists(books().SwkBakFile));
+    EXPECT_FALSE(morvane::DataFilePresent(books().SwkBakFile));
 
     app.Dialogs().ExpectConfirm(kSave, ui::Answer::Yes);
     app.Dialogs().ExpectConfirm(question, ui::Answer::No);
     app.Dialogs().ExpectInfo(kSaved);
     Click(menu().quitButton);
     EXPECT_TRUE(quit);
-    EXPECT_TRUE(morvane::FileExists(books().SwkBakFile));
+    EXPECT_TRUE(morvane::DataFilePresent(books().SwkBakFile));
     EXPECT_EQ(books().SwkArray[2].Fusen, "x");
 }
 
@@ -196,7 +196,7 @@ TEST_F(MenuTest, AJournalThatCouldNotBeSavedKeepsTheYearOpen) {
     app.Dialogs().ExpectInfo(kSaved);
     Click(menu().quitButton);
     EXPECT_TRUE(quit);
-    EXPECT_TRUE(morvane::FileExists(books().SwkBakFile));
+    EXPECT_TRUE(morvane::DataFilePresent(books().SwkBakFile));
 }
 
 TEST_F(MenuTest, OnlyTheNotebookChangedWritesOnlyTheNotebook) {

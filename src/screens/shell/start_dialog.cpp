@@ -192,11 +192,8 @@ void StartDialog::OnYearKeyDown(ui::Key& key) {
         return;
     key = ui::Key::None;
     const std::string text = morvane::Trim(yearEdit.Text());
-    if (!ValidYearText(text)) {
-        App().dialogs().Info("入力が間違っています\n再入力してください");
-        yearEdit.SetText("");
+    if (!AcceptYearText(text))
         return;
-    }
     eraYearLabel.SetCaption("(平成 " + std::to_string(std::stoi(text) - 1988) + "年)");
     eraYearLabel.SetVisible(true);
     ClearMarks();
@@ -243,13 +240,25 @@ void StartDialog::OnOkClick() {
         return;
     }
     if (*task == kBookkeeping || *task == kRebuild) {
-        morvane::SetTargetYear(state_.books,
-                               text);  // a text that is no integer stops here with an error
+        // OK checks the year as Enter does: a year the list would never show is
+        // never opened, so no folder is made for it.
+        if (!AcceptYearText(text))
+            return;
+        morvane::SetTargetYear(state_.books, text);
         if (TakeYear(text))
             SetModalResult(ui::ModalResult::Ok);
         return;
     }
     DeleteChosen(*task, text);
+}
+
+bool StartDialog::AcceptYearText(const std::string& text) {
+    if (ValidYearText(text))
+        return true;
+    App().dialogs().Info("入力が間違っています\n再入力してください");
+    yearEdit.SetText("");
+    FocusControl(yearEdit);
+    return false;
 }
 
 bool StartDialog::TakeYear(const std::string& text) {

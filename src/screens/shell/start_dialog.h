@@ -47,6 +47,8 @@ class StartDialog : public ui::Form {
     void OnYearGridMouseUp(const ui::MouseInfo& mouse);
     void OnOkClick();
     void DeleteChosen(Task task, const std::string& text);
+    // Four digits from 2001 to 2050; otherwise told, emptied and focused.
+    bool AcceptYearText(const std::string& text);
     // Takes the year from other processes; told and false when one has it.
     bool TakeYear(const std::string& text);
     bool DeleteYearFolders(Task task, const std::string& name);

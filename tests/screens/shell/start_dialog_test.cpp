@@ -153,13 +153,20 @@ TEST_F(StartDialogTest, OkRefusesWithoutChoiceOrYear) {
     EXPECT_EQ(state.app.StartChoice, 1);
 }
 
-TEST_F(StartDialogTest, NonNumericYearOnOkIsAnErrorAndTheDialogStays) {
+TEST_F(StartDialogTest, OkRefusesAYearThatEnterWouldRefuse) {
     StartDialog& d = Open();
-    Click(d.bookkeepingRadio);
-    d.yearEdit.SetText("20x6");
-    app.Dialogs().ExpectError("\"20x6\" は整数ではありません");
-    Click(d.okButton);
-    EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
+    for (const char* bad : {"20x6", "16", "1999", "2051"}) {
+        SCOPED_TRACE(bad);
+        Click(d.bookkeepingRadio);
+        d.yearEdit.SetText(bad);
+        app.Dialogs().ExpectInfo("入力が間違っています\n再入力してください");
+        Click(d.okButton);
+        EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
+        EXPECT_EQ(d.yearEdit.Text(), "");
+        EXPECT_EQ(d.Focused(), &d.yearEdit);
+        EXPECT_EQ(state.yearLock, nullptr);
+    }
+    EXPECT_TRUE(fs::is_empty(root.path()));  // no folder and no lock for such a year
 }
 
 TEST_F(StartDialogTest, DeletingThePrintFoldersAsksPerFolder) {

@@ -27,11 +27,7 @@ void NoteUseElsewhere(const std::string& folder) {
     try {
         const morvane::YearLock probe(folder);
     } catch (const morvane::YearInUse& e) {
-        std::string text = e.what();
-        for (char& c : text)
-            if (c == '\n')
-                c = ' ';
-        std::cerr << "morvane-cli: " << text << " 保存済みの内容を読み取り専用で読みます\n";
+        std::cerr << "morvane-cli: " << e.what() << " 保存済みの内容を読み取り専用で読みます\n";
     }
 }
 

@@ -21,15 +21,7 @@ void ForceFileDir(const std::string& path) {
 }
 
 bool DataFilePresent(const std::string& path, FileSystem& files) {
-    switch (files.Look(path).kind) {
-        case FileKind::Absent:
-            return false;
-        case FileKind::Regular:
-            return true;
-        case FileKind::Other:
-            break;
-    }
-    throw IoError(path + " はファイルではありません");
+    return LookAtFile(path, files).kind == FileKind::Regular;
 }
 
 std::string DataRootIn(const std::string& home) {

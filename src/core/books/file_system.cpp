@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "core/books/errors.h"
-#include "core/books/safe_write.h"
 
 namespace morvane {
 
@@ -163,6 +162,18 @@ class PosixFiles : public FileSystem {
 };
 
 }  // namespace
+
+FileLook LookAtFile(const std::string& path, FileSystem& files) {
+    const FileLook look = files.Look(path);
+    if (look.kind == FileKind::Other)
+        throw IoError(path + " はファイルではありません");
+    return look;
+}
+
+std::string FolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
 
 FileSystem& SystemFiles() {
     static PosixFiles files;

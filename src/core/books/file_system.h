@@ -44,6 +44,12 @@ class FileSystem {
 // system's reason.
 FileSystem& SystemFiles();
 
+// A look that takes anything but a regular file or nothing as an IoError naming it.
+FileLook LookAtFile(const std::string& path, FileSystem& files);
+
+// The folder a path is in ("." for a bare name).
+std::string FolderOf(const std::string& path);
+
 // "<path> を<action>: <reason of errno>".
 std::string FileErrorText(const std::string& path, std::string_view action, int err);
 

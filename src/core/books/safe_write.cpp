@@ -56,11 +56,6 @@ bool ProcessRuns(long pid) {
 
 }  // namespace
 
-std::string FolderOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? "." : parent.string();
-}
-
 unsigned ModeForReplacing(const FileLook& existing) {
     if (existing.kind == FileKind::Regular)
         return existing.mode;
@@ -109,20 +104,23 @@ void DiscardTemp(const std::string& temp, FileSystem& files) noexcept {
     }
 }
 
+ReplacedFile LocateReplacedFile(const std::string& target, FileSystem& files) {
+    const std::string path = fs::absolute(files.ResolveLinks(target)).lexically_normal().string();
+    const FileLook old = LookAtFile(path, files);
+    RemoveStaleTemps(path, files);
+    return {path, old};
+}
+
 void WriteFileAtomic(const std::string& target, const std::string& bytes, FileSystem& files) {
-    const std::string real = files.ResolveLinks(target);
-    const FileLook look = files.Look(real);
-    if (look.kind == FileKind::Other)
-        throw IoError(real + " はファイルではありません");
-    RemoveStaleTemps(real, files);
-    const std::string temp = WriteTempFile(real, bytes, ModeForReplacing(look), files);
+    const ReplacedFile file = LocateReplacedFile(target, files);
+    const std::string temp = WriteTempFile(file.path, bytes, ModeForReplacing(file.old), files);
     try {
-        files.Rename(temp, real);
+        files.Rename(temp, file.path);
     } catch (const IoError&) {
         DiscardTemp(temp, files);
         throw;
     }
-    files.SyncFolder(FolderOf(real));
+    files.SyncFolder(FolderOf(file.path));
 }
 
 }  // namespace morvane

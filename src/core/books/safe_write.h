@@ -9,15 +9,21 @@
 
 namespace morvane {
 
-// The folder a path is in ("." for a bare name).
-std::string FolderOf(const std::string& path);
-
 // The permissions a new version of a file gets: the file's own, or those of a new
 // file (0666 less the umask) when there is none.
 unsigned ModeForReplacing(const FileLook& existing);
 
 // Removes temporary files of target that belong to no running process.
 void RemoveStaleTemps(const std::string& target, FileSystem& files);
+
+// Where a new version of target goes (the end of its links, as an absolute path)
+// and what is there now. Clears the temporary files a crash left beside it.
+// Throws IoError when what is there is not a file.
+struct ReplacedFile {
+    std::string path;
+    FileLook old;
+};
+ReplacedFile LocateReplacedFile(const std::string& target, FileSystem& files);
 
 // Writes bytes to a new temporary file beside target, synced and closed, with the
 // given mode, and returns its path. On failure removes it and throws IoError.

@@ -1,15 +1,11 @@
 #include "core/books/save_year.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "core/books/ctrl_file.h"
-#include "core/books/errors.h"
 #include "core/books/file_ops.h"
-#include "core/books/safe_write.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
-#include "core/books/text_file.h"
 #include "core/books/year_commit.h"
 #include "core/books/year_lock.h"
 
@@ -55,9 +51,7 @@ bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile
 }
 
 std::string PendingSavePath(const Books& books) {
-    // Beside the year folder, so that a save of the notebook alone makes no year folder.
-    const std::filesystem::path folder(FolderOf(books.CtrlFile));
-    return (folder.parent_path() / ("." + folder.filename().string() + ".pending")).string();
+    return BesideYearFolder(FolderOf(books.CtrlFile), ".pending");
 }
 
 void SetTargetYear(Books& books, const std::string& text) {

@@ -38,21 +38,18 @@ class PreparedMoves {
     std::vector<Move> moves_;
 };
 
-std::string Absolute(const std::string& path) {
-    return stdfs::absolute(path).lexically_normal().string();
-}
-
 // The backup copy of the file at `real`, or the problem that refuses it. Throws
 // IoError when the copy cannot be made.
-BackupProblem PrepareBackup(const std::string& real, const FileLook& look,
-                            const FileReplacement& file, PreparedMoves& moves, FileSystem& fs) {
-    const std::string bak = Absolute(fs.ResolveLinks(file.backup));
+BackupProblem PrepareBackup(const ReplacedFile& data, const FileReplacement& file,
+                            PreparedMoves& moves, FileSystem& fs) {
+    const std::string bak =
+        stdfs::absolute(fs.ResolveLinks(file.backup)).lexically_normal().string();
     if (fs.Look(bak).kind == FileKind::Other)
         return BackupProblem::CannotDelete;
     try {
-        const std::string old = fs.ReadAll(real);
+        const std::string old = fs.ReadAll(data.path);
         RemoveStaleTemps(bak, fs);
-        moves.Add(WriteTempFile(bak, old, look.mode, fs), bak);
+        moves.Add(WriteTempFile(bak, old, data.old.mode, fs), bak);
     } catch (const IoError& e) {
         throw IoError(file.name + ".txtをBAKに変更できません\n" + e.what());
     }
@@ -60,17 +57,13 @@ BackupProblem PrepareBackup(const std::string& real, const FileLook& look,
 }
 
 CommitResult PrepareFile(const FileReplacement& file, PreparedMoves& moves, FileSystem& fs) {
-    const std::string real = Absolute(fs.ResolveLinks(file.target));
-    const FileLook look = fs.Look(real);
-    if (look.kind == FileKind::Other)
-        throw IoError(real + " はファイルではありません");
-    RemoveStaleTemps(real, fs);
-    if (!file.backup.empty() && look.kind == FileKind::Regular) {
-        const BackupProblem problem = PrepareBackup(real, look, file, moves, fs);
+    const ReplacedFile data = LocateReplacedFile(file.target, fs);
+    if (!file.backup.empty() && data.old.kind == FileKind::Regular) {
+        const BackupProblem problem = PrepareBackup(data, file, moves, fs);
         if (problem != BackupProblem::None)
             return {problem, file.name};
     }
-    moves.Add(WriteTempFile(real, file.bytes, ModeForReplacing(look), fs), real);
+    moves.Add(WriteTempFile(data.path, file.bytes, ModeForReplacing(data.old), fs), data.path);
     return {};
 }
 

@@ -18,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ".Y2016.lock" beside the folder: a year folder holds nothing but the books.
-std::string LockPath(const std::string& yearFolder, std::string_view kind) {
-    const fs::path folder = fs::path(yearFolder).lexically_normal();
-    const fs::path name =
-        folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
-    return (fs::path(FolderOf(folder.string())) / ("." + name.string() + std::string(kind)))
-        .string();
-}
-
 int OpenLockFile(const std::string& path) {
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 }
@@ -48,8 +39,16 @@ void WriteHolder(int fd) {
 
 }  // namespace
 
+std::string BesideYearFolder(const std::string& yearFolder, std::string_view suffix) {
+    const fs::path folder = fs::path(yearFolder).lexically_normal();
+    const fs::path name =
+        folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
+    return (fs::path(FolderOf(folder.string())) / ("." + name.string() + std::string(suffix)))
+        .string();
+}
+
 YearLock::YearLock(const std::string& yearFolder) {
-    const std::string path = LockPath(yearFolder, ".lock");
+    const std::string path = BesideYearFolder(yearFolder, ".lock");
     fd_ = OpenLockFile(path);
     if (fd_ < 0)
         throw IoError(FileErrorText(path, "作れません", errno));
@@ -91,7 +90,8 @@ void TakeLock(int fd, int op, const std::string& path) {
 }  // namespace
 
 YearFilesGuard::YearFilesGuard(const std::string& yearFolder, FilesAccess access)
-    : path_(LockPath(yearFolder, ".save.lock")), queuePath_(LockPath(yearFolder, ".queue.lock")) {
+    : path_(BesideYearFolder(yearFolder, ".save.lock")),
+      queuePath_(BesideYearFolder(yearFolder, ".queue.lock")) {
     fd_ = OpenLockFile(path_);
     queueFd_ = fd_ < 0 ? -1 : OpenLockFile(queuePath_);
     if (fd_ < 0 || queueFd_ < 0) {

@@ -30,6 +30,11 @@ class YearLock {
     int fd_ = -1;
 };
 
+// A name beside the year folder: "." + the folder's name + suffix (".Y2016.lock").
+// The year folder holds nothing but the books, and a save of the notebook alone
+// makes no year folder.
+std::string BesideYearFolder(const std::string& yearFolder, std::string_view suffix);
+
 enum class FilesAccess { Read, Save };
 
 // Held while the year's files are read or saved. Waits a while for a save of

@@ -3,7 +3,6 @@
 #include "core/books/account_codes.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/file_ops.h"
-#include "core/books/safe_write.h"
 #include "core/books/save_year.h"
 #include "core/books/swk_file.h"
 #include "core/books/year_commit.h"

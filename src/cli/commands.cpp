@@ -5,6 +5,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/open_year.h"
+#include "core/books/era.h"
 #include "core/books/save_year.h"
 #include "core/books/year_folders.h"
 #include "core/engine/checks.h"
@@ -22,7 +23,8 @@ std::string TodayText() {
 
 int ListYears(const std::string& dataRoot, std::ostream& out) {
     for (const morvane::TYearArray& y : morvane::ScanYearFolders(dataRoot))
-        out << y.Seireki.substr(1) << " 平成" << y.Wareki << '\n';
+        out << y.Seireki.substr(1) << ' ' << morvane::EraYear(std::stoi(y.Seireki.substr(1)))
+            << '\n';
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/books/ctrl_file.h"
+#include "core/books/era.h"
 #include "core/books/file_ops.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
@@ -65,7 +66,7 @@ void SetTargetYear(Books& books, const std::string& text) {
 void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear) {
     namespace fs = std::filesystem;
     SetTargetYear(books, targetYear);
-    books.YearTitle = targetYear + "年(平成" + books.HeiseiYear + "年)";
+    books.YearTitle = targetYear + "年(" + EraYearText(ParseInt(targetYear)) + ")";
     books.YearDir = "Y" + targetYear;
     const fs::path dir = fs::path(dataRoot) / books.YearDir;
     books.SwkFile = (dir / "Siwake.txt").string();

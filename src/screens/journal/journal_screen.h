@@ -67,6 +67,8 @@ class JournalScreen : public ui::Form {
     void FillSwkList();
     // After a year is read: the list, with its last page in view.
     void YearOpened();
+    // After the compound check marked rows "x": the list, at the first marked row.
+    void ShowCompoundMarks();
 
     // Transfers into the input row, one row per action.
     void StartModelTransfer(int first, int count);

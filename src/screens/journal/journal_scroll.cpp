@@ -28,6 +28,16 @@ void JournalScreen::ShowLastPage() {
         journalList.SetTopRow(LastPageTop());
 }
 
+void JournalScreen::ShowCompoundMarks() {
+    FillSwkList();
+    for (int r = 1; r <= books_.SwkCount; ++r) {
+        if (books_.SwkArray[r - 1].Fusen == "x") {
+            journalList.SetTopRow(r);
+            return;
+        }
+    }
+}
+
 void JournalScreen::PageBack() {
     const int top = journalList.TopRow();
     journalList.SetTopRow(top > kPageStep ? top - kPageStep : 1);

@@ -50,7 +50,7 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
 MenuLinks ProgramShell::Links() {
     MenuLinks links;
     links.journal = [this] { journal_->Show(); };
-    links.journalMarksChanged = [this] { journal_->FillSwkList(); };
+    links.journalMarksChanged = [this] { journal_->ShowCompoundMarks(); };
     links.yearOpened = [this] { journal_->YearOpened(); };
     reports_->AddLinks(links);
     links.freeScreens = [this] {

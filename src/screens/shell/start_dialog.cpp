@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/era.h"
 #include "core/books/save_year.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_folders.h"
@@ -134,8 +135,8 @@ void StartDialog::ScanYears() {
     yearGrid.SetRowCount(app.YearCount);
     for (int i = 0; i < app.YearCount; ++i) {
         const auto& y = app.YearArray[i];
-        yearGrid.SetRowCells(
-            i, {"", "", y.Seireki.substr(1) + "年", "平成" + std::to_string(y.Wareki)});
+        yearGrid.SetRowCells(i, {"", "", y.Seireki.substr(1) + "年",
+                                 morvane::EraYear(std::stoi(y.Seireki.substr(1)))});
     }
     if (app.YearCount > 6)
         yearGrid.SetTopRow(app.YearCount - 6);
@@ -194,7 +195,8 @@ void StartDialog::OnYearKeyDown(ui::Key& key) {
     const std::string text = morvane::Trim(yearEdit.Text());
     if (!AcceptYearText(text))
         return;
-    eraYearLabel.SetCaption("(平成 " + std::to_string(std::stoi(text) - 1988) + "年)");
+    const morvane::EraOfYear era = morvane::EraOf(std::stoi(text));
+    eraYearLabel.SetCaption("(" + era.name + " " + era.number + "年)");
     eraYearLabel.SetVisible(true);
     ClearMarks();
     for (int r = 0; r < yearGrid.RowCount(); ++r) {

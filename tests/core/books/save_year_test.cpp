@@ -178,6 +178,8 @@ TEST(SetYearPathsTest, YearValuesAndPaths) {
     EXPECT_EQ(b.FebLastDay, "29");
     SetYearPaths(b, "/data", "2100");
     EXPECT_EQ(b.FebLastDay, "28");
+    SetYearPaths(b, "/data", "2026");
+    EXPECT_EQ(b.YearTitle, "2026年(令和8年)");
 }
 
 }  // namespace

@@ -47,5 +47,25 @@ TEST_F(JournalShellTest, AnUnbalancedCompoundGroupAnsweredYesOpensTheMarkedJourn
     EXPECT_EQ(journal().journalList.Cell(2, 4), "x");
 }
 
+TEST_F(JournalShellTest, AnsweringYesShowsTheFirstMarkedRowOfALongJournal) {
+    morvane::Books& books = shell.State().books;
+    const morvane::TSwkArray plain = books.SwkArray[0];
+    books.SwkArray.insert(books.SwkArray.begin(), 40, plain);
+    books.SwkCount += 40;
+    books.SwkArray[43].KasiKin = "40,000";
+    books.SwkChanged = 1;
+    app.Dialogs().ExpectConfirm("変更ﾌｧｲﾙを保存しますか", ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm(
+        "諸口に次のﾊﾞﾗﾝｽ ｴﾗｰがあります。\n\n    　43-44行：貸方が 10,000 少ない\n\n"
+        "仕訳日記帳に戻り訂正するなら「はい」\nあとで訂正するなら「いいえ」を押してく\nださい。"
+        "\n\n変更ﾌｧｲﾙはまだ保存されていません。",
+        ui::Answer::Yes);
+    Click(shell.Menu().quitButton);
+    ASSERT_TRUE(journal().Visible());
+    EXPECT_EQ(journal().journalList.TopRow(), 43);
+    EXPECT_EQ(journal().journalList.Cell(2, 43), "x");
+    EXPECT_EQ(journal().journalList.Cell(2, 42), "");
+}
+
 }  // namespace
 }  // namespace screens

@@ -70,6 +70,19 @@ TEST_F(StartDialogTest, LatestYearIsReadyForOneClickOnOk) {
     EXPECT_EQ(state.books.HeiseiYear, "29");
 }
 
+TEST_F(StartDialogTest, YearsShowTheEraInForce) {
+    AddYears({2018, 2019, 2026});
+    StartDialog& d = Open();
+    EXPECT_EQ(d.yearGrid.Cell(3, 0), "平成30");
+    EXPECT_EQ(d.yearGrid.Cell(3, 1), "令和元");
+    EXPECT_EQ(d.yearGrid.Cell(3, 2), "令和8");
+    EXPECT_EQ(d.eraYearLabel.Caption(), "(令和8年)");
+    ClickCell(d.yearGrid, 2, 1);
+    EXPECT_EQ(d.eraYearLabel.Caption(), "(令和元年)");
+    Click(d.okButton);
+    EXPECT_EQ(state.books.TargetYear, "2019");
+}
+
 TEST_F(StartDialogTest, EightYearsScrollToTheLastSix) {
     AddYears({2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016});
     StartDialog& d = Open();
@@ -95,7 +108,7 @@ TEST_F(StartDialogTest, EnterRefusesYearsOutOfRange) {
         EXPECT_EQ(d.yearEdit.Text(), good);
         EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
     }
-    EXPECT_EQ(d.eraYearLabel.Caption(), "(平成 62年)");
+    EXPECT_EQ(d.eraYearLabel.Caption(), "(令和 32年)");
 }
 
 TEST_F(StartDialogTest, NewYearAnsweredYesOpensAtOnce) {

@@ -1,0 +1,37 @@
+#include "core/books/era.h"
+
+namespace morvane {
+
+namespace {
+
+struct Era {
+    int firstYear;
+    const char* name;
+};
+
+// 元号法による改元: 平成は1989年1月8日から、令和は2019年5月1日から。
+// 年分の書類は改元の年を新しい元号の元年と書く。
+constexpr Era kEras[] = {{2019, "令和"}, {1989, "平成"}, {1926, "昭和"}};
+
+}  // namespace
+
+EraOfYear EraOf(int year) {
+    for (const Era& era : kEras) {
+        if (year < era.firstYear)
+            continue;
+        const int number = year - era.firstYear + 1;
+        return {era.name, number == 1 ? std::string("元") : std::to_string(number)};
+    }
+    return {"", std::to_string(year)};
+}
+
+std::string EraYear(int year) {
+    const EraOfYear era = EraOf(year);
+    return era.name + era.number;
+}
+
+std::string EraYearText(int year) {
+    return EraYear(year) + "年";
+}
+
+}  // namespace morvane

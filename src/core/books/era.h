@@ -1,0 +1,21 @@
+#pragma once
+// The era in force for a Western year, as Japanese tax forms name it. The books
+// store Western years; the era is shown only.
+
+#include <string>
+
+namespace morvane {
+
+struct EraOfYear {
+    std::string name;    // "平成", "令和"
+    std::string number;  // "28", "元" for the first year
+};
+EraOfYear EraOf(int year);
+
+// "平成28", "令和元", "令和8": the era and its year number.
+std::string EraYear(int year);
+
+// EraYear with 年: "平成28年", "令和元年".
+std::string EraYearText(int year);
+
+}  // namespace morvane

@@ -103,25 +103,28 @@ void TextEntry::UserEdit(std::string text, int caret) {
         OnChange(*this);
 }
 
+std::string TextEntry::LimitMessage() const {
+    if (!limit_message_.empty())
+        return limit_message_;
+    return "半角相当の" + std::to_string(max_length_) + "桁を越えています";
+}
+
 bool TextEntry::InsertText(std::string_view text) {
     if (!Editable())
         return false;
     std::string piece(text);
     if (!MultiLine())
         piece = piece.substr(0, piece.find_first_of("\r\n"));
-    const auto start = static_cast<std::size_t>(sel_start_);
-    const std::string before = utf8::Sub(text_, 0, start);
-    const std::string after = utf8::Sub(text_, start + static_cast<std::size_t>(sel_length_));
-    auto fits = [&](const std::string& p) {
-        return max_length_ <= 0 ||
-               App().WidthOf(before + p + after) <= static_cast<std::size_t>(max_length_);
-    };
-    std::size_t n = utf8::Length(piece);
-    while (n > 0 && !fits(utf8::Sub(piece, 0, n))) --n;
-    if (n == 0)
+    if (piece.empty())
         return false;
-    piece = utf8::Sub(piece, 0, n);
-    UserEdit(before + piece + after, sel_start_ + static_cast<int>(n));
+    const auto start = static_cast<std::size_t>(sel_start_);
+    const std::string joined = utf8::Sub(text_, 0, start) + piece +
+                               utf8::Sub(text_, start + static_cast<std::size_t>(sel_length_));
+    if (max_length_ > 0 && App().WidthOf(joined) > static_cast<std::size_t>(max_length_)) {
+        App().dialogs().Info(LimitMessage());
+        return false;
+    }
+    UserEdit(joined, sel_start_ + static_cast<int>(utf8::Length(piece)));
     return true;
 }
 

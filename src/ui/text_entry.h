@@ -19,6 +19,10 @@ class TextEntry : public Control {
     // 0 = no limit; counted with Application::WidthOf (Shift-JIS bytes in the program).
     int MaxLength() const { return max_length_; }
     void SetMaxLength(int v);
+    // Told when typing or pasting would pass MaxLength; by default
+    // "半角相当の" + MaxLength + "桁を越えています".
+    std::string LimitMessage() const;
+    void SetLimitMessage(std::string text) { limit_message_ = std::move(text); }
     bool ReadOnly() const { return read_only_; }
     void SetReadOnly(bool v);
     ui::ImeMode ImeMode() const { return ime_mode_; }
@@ -45,7 +49,9 @@ class TextEntry : public Control {
     NotifyEvent OnChange;
 
     // Typing or pasting as the user does: replaces the selection, honours ReadOnly
-    // and MaxLength (cut to what fits). False when nothing could be inserted.
+    // and MaxLength. What would not fit is refused whole, with LimitMessage, so
+    // nothing the user typed or pasted is dropped unseen. False when nothing was
+    // inserted.
     bool InsertText(std::string_view text);
 
     void DefaultKeyDown(Key& key, Modifiers mods) override;
@@ -67,6 +73,7 @@ class TextEntry : public Control {
     int Length() const;
 
     std::string text_;
+    std::string limit_message_;
     int max_length_ = 0;
     bool read_only_ = false, auto_select_ = true, modified_ = false, focus_highlight_ = true;
     ui::ImeMode ime_mode_ = ui::ImeMode::DontCare;

@@ -28,7 +28,10 @@ TEST_F(AdapterInputTest, TypingGoesToTheModelWithItsMaxLength) {
     ASSERT_EQ(Focused(), WidgetOf(app, form.amountEdit));
     std::u32string pressed;
     form.amountEdit.OnKeyPress = [&](ui::Control&, char32_t& ch) { pressed += ch; };
+    BoxAnswerer boxes;
+    boxes.Expect("半角相当の4桁を越えています", "OK");
     QTest::keyClicks(Focused(), "20167");
+    EXPECT_TRUE(boxes.Done());
     EXPECT_EQ(form.amountEdit.Text(), "2016");
     EXPECT_EQ(pressed, U"20167");
     EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(app, form.amountEdit))->text(), "2016");

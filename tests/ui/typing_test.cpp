@@ -80,28 +80,34 @@ TEST_F(TypingTest, ReadOnlyAndMaxLengthLimitTyping) {
         bool read_only;
         const char* typed;
         const char* expected;
+        const char* refusal;  // told for the key that does not fit
     };
     const Case cases[] = {
-        {"no limit", 0, false, "12345", "12345"},
-        {"half-width count 1", 4, false, "12345", "1234"},
-        {"full-width count 2", 5, false, "あいう", "あい"},
-        {"a half-width char still fits", 5, false, "あい1う", "あい1"},
-        {"half-width katakana count 1", 3, false, "ｱｲｳｴ", "ｱｲｳ"},
-        {"read-only", 0, true, "12", ""},
+        {"no limit", 0, false, "12345", "12345", nullptr},
+        {"half-width count 1", 4, false, "12345", "1234", "半角相当の4桁を越えています"},
+        {"full-width count 2", 5, false, "あいう", "あい", "半角相当の5桁を越えています"},
+        {"a half-width char still fits", 5, false, "あい1う", "あい1",
+         "半角相当の5桁を越えています"},
+        {"half-width katakana count 1", 3, false, "ｱｲｳｴ", "ｱｲｳ", "半角相当の3桁を越えています"},
+        {"read-only", 0, true, "12", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         edit.SetText("");
         edit.SetMaxLength(c.max_length);
         edit.SetReadOnly(c.read_only);
+        if (c.refusal)
+            app.Dialogs().ExpectInfo(c.refusal);
         Type(edit, c.typed);
         EXPECT_EQ(edit.Text(), c.expected);
+        app.Dialogs().VerifyAllShown();
     }
 }
 
 TEST_F(TypingTest, TheInjectedCounterDecidesMaxLength) {
     app.SetTextWidth([](std::string_view s) { return s.size(); });  // UTF-8 bytes: 3 per kana
     edit.SetMaxLength(6);
+    app.Dialogs().ExpectInfo("半角相当の6桁を越えています");
     Type(edit, "あいう");
     EXPECT_EQ(edit.Text(), "あい");
 }
@@ -117,11 +123,28 @@ TEST_F(TypingTest, EditingKeysAndTheClipboard) {
     PressKey(edit, LetterKey('A'), Ctrl);
     PressKey(edit, LetterKey('C'), Ctrl);
     EXPECT_EQ(app.ClipboardText(), "bd");
-    app.SetClipboardText("12345\nsecond line");
+    app.SetClipboardText("1234\nsecond line");
     edit.SetMaxLength(4);
-    PressKey(edit, LetterKey('V'),
-             Ctrl);  // replaces the selection with what fits of the first line
+    PressKey(edit, LetterKey('V'), Ctrl);  // replaces the selection with the first line
     EXPECT_EQ(edit.Text(), "1234");
+}
+
+TEST_F(TypingTest, APastePastTheLimitIsRefusedWholeAndTold) {
+    edit.SetMaxLength(8);
+    Type(edit, "ab");
+    app.SetClipboardText("123456789");
+    app.Dialogs().ExpectInfo("半角相当の8桁を越えています");
+    PressKey(edit, LetterKey('V'), Ctrl);
+    EXPECT_EQ(edit.Text(), "ab");
+    EXPECT_EQ(edit.SelStart(), 2);
+    // A screen may tell its limit in its own words.
+    edit.SetLimitMessage("半角換算で8桁を越えています");
+    app.Dialogs().ExpectInfo("半角換算で8桁を越えています");
+    PressKey(edit, LetterKey('V'), Ctrl);
+    EXPECT_EQ(edit.Text(), "ab");
+    app.SetClipboardText("123456");
+    PressKey(edit, LetterKey('V'), Ctrl);
+    EXPECT_EQ(edit.Text(), "ab123456");
 }
 
 TEST_F(TypingTest, FocusArrivingSelectsTheTextSoTypingReplacesIt) {

@@ -118,7 +118,7 @@ bool JournalScreen::ActionChecks() {
             "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。");
         return false;
     }
-    if (action != JournalAction::Delete && !RowChecks())
+    if (action != JournalAction::Delete && (!RowChecks() || !ActionCodeChecks()))
         return false;
     if (!SerNoAndAmountChecks())
         return false;

@@ -29,30 +29,58 @@ const char* SideWord(JournalField field) {
 bool JournalScreen::LookupAccount(ui::Edit& codeField, bool moveFocus) {
     const JournalField field = FieldOf(codeField);
     const morvane::CodeLookup found = morvane::LookupCodeName(books_, codeField.Text());
+    if (found.kind == morvane::LookupKind::EmptyCode) {
+        if (field == JournalField::DebitCode || field == JournalField::CreditCode)
+            return EmptyAccount(field);
+        App().dialogs().Info(std::string(SideWord(field)) + "科目ｺｰﾄﾞが空白です\n確認してください");
+        return false;
+    }
+    if (!AccountAccepted(field, found))
+        return false;
+    AcceptAccount(field, found.name, moveFocus);
+    return field != JournalField::NewCode || new_code_accepted_;
+}
+
+// A code that names an account, with the parent's question answered Yes; tells
+// why a code is refused.
+bool JournalScreen::AccountAccepted(JournalField field, const morvane::CodeLookup& found) {
     ui::Dialogs& dialogs = App().dialogs();
     const std::string side = SideWord(field);
     switch (found.kind) {
         case morvane::LookupKind::Parent:
-            if (dialogs.Confirm(found.code.substr(0, 3) +
-                                " は子(孫)があります\n処理していいですか") != ui::Answer::Yes)
-                return false;
-            [[fallthrough]];
+            return dialogs.Confirm(found.code.substr(0, 3) +
+                                   " は子(孫)があります\n処理していいですか") == ui::Answer::Yes;
         case morvane::LookupKind::Posting:
-            AcceptAccount(field, found.name, moveFocus);
-            return field != JournalField::NewCode || new_code_accepted_;
-        case morvane::LookupKind::EmptyCode:
-            if (field == JournalField::DebitCode || field == JournalField::CreditCode)
-                return EmptyAccount(field);
-            dialogs.Info(side + "科目ｺｰﾄﾞが空白です\n確認してください");
-            return false;
+            return true;
         case morvane::LookupKind::NoName:
             dialogs.Info(side + "科目名が空白です\n初期設定してください");
             return false;
+        case morvane::LookupKind::EmptyCode:
         case morvane::LookupKind::UnknownCode:
             break;
     }
     dialogs.Info(side + "科目ｺｰﾄﾞのあやまり");
     return false;
+}
+
+// The action button can be clicked with a code typed but never confirmed by
+// Enter: the codes are checked as Enter checks them and the names follow the
+// codes. A name already shown for the code was accepted by Enter.
+bool JournalScreen::ActionCodeChecks() {
+    const std::pair<ui::Edit*, ui::Edit*> sides[] = {{&debitCode, &debitName},
+                                                     {&creditCode, &creditName}};
+    for (const auto& [code, name] : sides) {
+        const morvane::CodeLookup found = morvane::LookupCodeName(books_, code->Text());
+        if (found.kind == morvane::LookupKind::EmptyCode)
+            continue;
+        const bool confirmed = !found.name.empty() && morvane::Trim(name->Text()) == found.name;
+        if (!confirmed && !AccountAccepted(FieldOf(*code), found)) {
+            FocusControl(*code);
+            return false;
+        }
+        name->SetText(found.name);
+    }
+    return true;
 }
 
 void JournalScreen::AcceptAccount(JournalField field, const std::string& name, bool moveFocus) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/books/account_codes.h"
 #include "core/books/records.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
@@ -170,6 +171,8 @@ class JournalScreen : public ui::Form {
     void AmountStep(ui::Edit& field, const std::string& text);
     void CtrlLeft(JournalField from);
     bool LookupAccount(ui::Edit& codeField, bool moveFocus);
+    bool AccountAccepted(JournalField field, const morvane::CodeLookup& found);
+    bool ActionCodeChecks();
     void AcceptAccount(JournalField field, const std::string& name, bool moveFocus);
     bool EmptyAccount(JournalField field);
     bool CheckSerNo(const std::string& text, int& n);

@@ -259,8 +259,9 @@ TEST_F(JournalTest, AmountsTypedWithoutEnterAreStoredFormatted) {
     ASSERT_EQ(books().SwkCount, 1);
     EXPECT_EQ(books().SwkArray[0].KariKin, "1,234");
     EXPECT_EQ(Cell(kKasiKin, 1), "1,234");
-    // Typed without Enter, the names were never looked up.
-    EXPECT_EQ(books().SwkArray[0].KariName, "");
+    // Typed without Enter, the names are looked up by the button.
+    EXPECT_EQ(books().SwkArray[0].KariName, "租税公課");
+    EXPECT_EQ(books().SwkArray[0].KasiName, "現　金");
     EXPECT_EQ(Debit("740"), 1234);
 }
 
@@ -280,14 +281,42 @@ TEST_F(JournalTest, CommentRowsAndOneSidedRowsAreStored) {
     EXPECT_EQ(screen.monthDayStore.Caption(), "04/02");
 }
 
-TEST_F(JournalTest, ACodeNotInTheChartIsStoredAndReportedByThePosting) {
+TEST_F(JournalTest, ACodeLeftWithTabIsCheckedByTheButtonAsEnterChecksIt) {
     Open();
     Click(screen.newAction);
-    FillInput("04/01", "745", "500", "100", "500");
-    app.Dialogs().ExpectInfo("科目ｺｰﾄﾞ：745 がありません。\n無視します");
+    EnterText(screen.voucherNumber, "");
+    EnterText(screen.monthDay, "4/1");
+    Type(screen.debitCode, "745");
+    PressKey(screen.debitCode, ui::Key::Tab);
+    EXPECT_FALSE(screen.debitCode.Focused());
+    Focus(screen.debitAmount);
+    EnterText(screen.debitAmount, "500");
+    EnterText(screen.creditCode, "100");
+    EnterText(screen.creditAmount, "500");
+    app.Dialogs().ExpectInfo("借方科目ｺｰﾄﾞのあやまり");
     Click(screen.actionButton);
+    EXPECT_EQ(books().SwkCount, 0);
+    EXPECT_EQ(Focused(), &screen.debitCode);
+    EXPECT_EQ(books().SwkChanged, 0);
+
+    // Corrected without Enter: the stored row carries the code's name.
+    screen.debitCode.SelectAll();
+    Type(screen.debitCode, "740");
+    PressKey(screen.debitCode, ui::Key::Tab);
+    Click(screen.actionButton);
+    ASSERT_EQ(books().SwkCount, 1);
+    EXPECT_EQ(books().SwkArray[0].KariName, "租税公課");
+    EXPECT_EQ(Debit("740"), 500);
+
+    // A credit code changed after Enter named another account: the name follows the code.
+    Click(screen.newAction);
+    FillInput("04/02", "740", "300", "100", "300");
+    screen.creditName.SetText("現　金");
+    screen.creditCode.SetText("999");
+    app.Dialogs().ExpectInfo("貸方科目ｺｰﾄﾞのあやまり");
+    Click(screen.actionButton);
+    EXPECT_EQ(Focused(), &screen.creditCode);
     EXPECT_EQ(books().SwkCount, 1);
-    EXPECT_EQ(Credit("100"), 500);
 }
 
 TEST_F(JournalTest, NineThousandNineHundredNinetyNineRowsAreTheLimit) {

@@ -294,10 +294,25 @@ TEST_F(JournalTest, TextsAreMeasuredInShiftJisBytes) {
     PressEnter(screen.description);
     EXPECT_EQ(Focused(), &screen.actionButton);
     EXPECT_TRUE(screen.actionButton.Font().bold);
-    // Typing stops at the limit.
+    // Typing stops at the limit, and says so.
     Focus(screen.voucherNumber);
-    Retype(screen.voucherNumber, "ABCDEF");
+    app.Dialogs().ExpectInfo("半角相当の4桁を越えています");
+    Retype(screen.voucherNumber, "ABCDE");
     EXPECT_EQ(screen.voucherNumber.Text(), "ABCD");
+}
+
+TEST_F(JournalTest, ADescriptionPastedPastItsLimitIsToldAndNotCut) {
+    Open();
+    Click(screen.newAction);
+    Focus(screen.description);
+    Type(screen.description, "家賃");
+    app.SetClipboardText("４月分　山田太郎様より振込　駐車場代を含む");  // 21 full-width
+    app.Dialogs().ExpectInfo("半角相当の40桁を越えています");
+    PressKey(screen.description, ui::LetterKey('V'), ui::Ctrl);
+    EXPECT_EQ(screen.description.Text(), "家賃");
+    app.SetClipboardText("４月分");
+    PressKey(screen.description, ui::LetterKey('V'), ui::Ctrl);
+    EXPECT_EQ(screen.description.Text(), "家賃４月分");
 }
 
 TEST_F(JournalTest, SequenceNumbersAreChecked) {

@@ -67,6 +67,19 @@ bool CheckMonDayOrder(const Books& books, Messages& messages) {
     return false;
 }
 
+int DateOrderPlace(const Books& books, const std::string& monDay) {
+    int place = -1;
+    for (int i = RowCount(books) - 1; i >= 0; --i) {
+        const std::string& md = books.SwkArray[i].MonDay;
+        if (md.empty())
+            continue;
+        if (md <= monDay)
+            return place < 0 ? -1 : i + 1;
+        place = i;
+    }
+    return place < 0 ? -1 : 0;
+}
+
 int FindSyokutiStart(const Books& books, int from) {
     for (int r = std::max(from, 0); r < RowCount(books); ++r)
         if (OpensGroup(books.SwkArray[r]))

@@ -15,6 +15,11 @@ namespace morvane {
 // row before it. Only the first such row is reported.
 bool CheckMonDayOrder(const Books& books, Messages& messages);
 
+// Where a new row dated monDay ("MM/DD") keeps the journal in date order: the
+// index after the last dated row of that date or earlier (0 when every dated row
+// is later), or -1 when appending it keeps the order.
+int DateOrderPlace(const Books& books, const std::string& monDay);
+
 // First row at or after `from` that opens a compound group, or -1.
 int FindSyokutiStart(const Books& books, int from);
 

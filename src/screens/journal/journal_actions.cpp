@@ -1,7 +1,10 @@
 // The four actions: choosing one, the checks of the action button, the change of
 // the journal and the list, and what the input row and the list do afterwards.
 
+#include <algorithm>
+
 #include "core/books/text_fields.h"
+#include "core/engine/checks.h"
 #include "core/engine/swk_rows.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
@@ -86,22 +89,44 @@ void JournalScreen::ChooseAction(JournalAction action) {
 void JournalScreen::OnActionClick() {
     if (!ActionChecks())
         return;
-    const JournalAction action = app_state_.SwkAction;
-    const int n = action == JournalAction::New ? 0 : morvane::ParseInt(serialNumber.Text());
+    JournalAction action = app_state_.SwkAction;
+    int n = action == JournalAction::New ? 0 : morvane::ParseInt(serialNumber.Text());
+    if (action == JournalAction::New) {
+        if (const int place = PlaceByDate(); place > 0) {
+            action = JournalAction::Insert;
+            n = place;
+        }
+    }
     if (action == JournalAction::Correct &&
         App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
         return;
     if (action == JournalAction::Delete &&
         App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
         return;
-    CarryOut(n);
+    CarryOut(action, n);
     books_.SwkChanged = 1;
     books_.CtrlChanged = 1;
     app_state_.MotoRefresh = 1;
     WatchNegative();
     ResetInputRow();
     SetButtonBold(false);
-    AfterAction(n);
+    AfterAction(action, n);
+}
+
+// A new row dated before the last dated row would stop the next save at the
+// date-order check: it may go to its date's place at once. The sequence number
+// to insert before, or 0 to append.
+int JournalScreen::PlaceByDate() {
+    const std::string md = morvane::Trim(monthDay.Text());
+    if (md.empty())
+        return 0;
+    const int place = morvane::DateOrderPlace(books_, md);
+    if (place < 0)
+        return 0;
+    const std::string question =
+        "月/日が最後の行の月/日より前です。\n日付順の位置に挿入しますか\n"
+        "（「いいえ」なら最後に追加します）";
+    return App().dialogs().Confirm(question) == ui::Answer::Yes ? place + 1 : 0;
 }
 
 bool JournalScreen::ActionChecks() {
@@ -187,10 +212,10 @@ bool JournalScreen::SerNoAndAmountChecks() {
     return true;
 }
 
-void JournalScreen::CarryOut(int n) {
+void JournalScreen::CarryOut(JournalAction action, int n) {
     DialogMessages messages(App().dialogs());
     const morvane::SwkInput input = InputRow();
-    switch (app_state_.SwkAction) {
+    switch (action) {
         case JournalAction::New: {
             const int a = books_.SwkCount;
             books_.SwkCount = a + 1;
@@ -228,13 +253,20 @@ void JournalScreen::WatchNegative() {
         ZanCheck(false, count, kasi, creditName.Text());
 }
 
-void JournalScreen::AfterAction(int n) {
-    const JournalAction action = app_state_.SwkAction;
+void JournalScreen::AfterAction(JournalAction action, int n) {
     if (action == JournalAction::Correct) {
         journalList.SetTopRow(swk_top_row_);
         return;
     }
     if (action == JournalAction::Delete) {
+        LoadNextTenso();
+        return;
+    }
+    if (action != app_state_.SwkAction) {
+        // 新規 put the row at its date's place: show it there, stay in 新規.
+        MarkSwkRow(n);
+        swk_top_row_ = std::max(1, n - journal_list::kPageRows / 2);
+        journalList.SetTopRow(swk_top_row_);
         LoadNextTenso();
         return;
     }

@@ -186,8 +186,9 @@ class JournalScreen : public ui::Form {
     bool ActionChecks();
     bool RowChecks();
     bool SerNoAndAmountChecks();
-    void CarryOut(int n);
-    void AfterAction(int n);
+    int PlaceByDate();
+    void CarryOut(JournalAction action, int n);
+    void AfterAction(JournalAction done, int n);
     void WatchNegative();
     void OnClearInputClick();
     void FocusAfterRefusal();

@@ -39,6 +39,33 @@ TEST(EngineChecks, DateOrder) {
     }
 }
 
+TEST(EngineChecks, DateOrderPlaceOfANewRow) {
+    const struct {
+        const char* name;
+        std::vector<const char*> dates;  // "" = comment row
+        const char* monDay;
+        int place;
+    } cases[] = {
+        {"later than the last", {"04/01", "05/10"}, "06/01", -1},
+        {"same as the last", {"04/01", "05/10"}, "05/10", -1},
+        {"between", {"04/01", "04/05", "05/10"}, "04/03", 1},
+        {"after the last of its date", {"04/01", "04/03", "04/03", "05/10"}, "04/03", 3},
+        {"before every row", {"04/01", "05/10"}, "03/31", 0},
+        {"right after the dated row", {"04/01", "", "05/10", ""}, "04/20", 1},
+        {"December before the closing period", {"12/31", "13/31"}, "12/31", 1},
+        {"empty journal", {}, "04/01", -1},
+        {"comment rows only", {"", ""}, "04/01", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        for (const char* d : c.dates)
+            SetJournal(books,
+                       {*d ? Row(d, "100", "1", "700", "1") : Row("", "", "", "", "", "注")});
+        EXPECT_EQ(DateOrderPlace(books, c.monDay), c.place);
+    }
+}
+
 class EngineSyokuti : public ::testing::Test {
   protected:
     // The compound entry of rows 2..4 between two simple entries.

@@ -319,6 +319,44 @@ TEST_F(JournalTest, ACodeLeftWithTabIsCheckedByTheButtonAsEnterChecksIt) {
     EXPECT_EQ(books().SwkCount, 1);
 }
 
+TEST_F(JournalTest, ANewRowDatedBeforeTheLastRowMayGoToItsDatesPlace) {
+    const char* const kQuestion =
+        "月/日が最後の行の月/日より前です。\n日付順の位置に挿入しますか\n"
+        "（「いいえ」なら最後に追加します）";
+    std::vector<morvane::TSwkArray> rows = DescribedRows(3);
+    rows[1].MonDay = "04/05";
+    rows[2].MonDay = "05/10";
+    SetRows(rows);
+    Open();
+    Click(screen.newAction);
+    FillInput("04/03", "740", "500", "100", "500");
+    screen.description.SetText("inserted");
+    app.Dialogs().ExpectConfirm(kQuestion, ui::Answer::Yes);
+    Click(screen.actionButton);
+    ASSERT_EQ(books().SwkCount, 4);
+    EXPECT_EQ(books().SwkArray[1].Comnt, "inserted");
+    EXPECT_EQ(books().SwkArray[1].SerNo, "2");
+    EXPECT_EQ(books().SwkArray[2].Comnt, "row2");
+    EXPECT_EQ(books().SwkArray[3].SerNo, "4");
+    EXPECT_EQ(Cell(kComnt, 2), "inserted");
+    EXPECT_EQ(Cell(kMark, 2), "*");
+    EXPECT_EQ(Debit("740"), 500);
+    EXPECT_EQ(state.app.SwkAction, morvane::JournalAction::New);
+    EXPECT_FALSE(screen.serialNumber.Visible());
+    EXPECT_EQ(Focused(), &screen.voucherNumber);
+
+    // No: appended as typed. A row of the last date or later is not asked about.
+    FillInput("04/02", "740", "100", "100", "100");
+    screen.description.SetText("appended");
+    app.Dialogs().ExpectConfirm(kQuestion, ui::Answer::No);
+    Click(screen.actionButton);
+    EXPECT_EQ(books().SwkArray[4].Comnt, "appended");
+    FillInput("05/10", "740", "100", "100", "100");
+    Click(screen.actionButton);
+    EXPECT_EQ(books().SwkCount, 6);
+    EXPECT_EQ(Debit("740"), 700);
+}
+
 TEST_F(JournalTest, NineThousandNineHundredNinetyNineRowsAreTheLimit) {
     SetRows(Rows(9999));
     Open();

@@ -1,5 +1,8 @@
 #include "qt/cell_painter.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "qt/look.h"
 #include "qt/text_positions.h"
 
@@ -23,6 +26,17 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
     painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
                      ToQString(grid.Cell(col, row)));
     painter.restore();
+}
+
+void PaintFocusRect(QPainter& painter, const QStyleOptionViewItem& cell) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(cell);
+    focus.rect = cell.rect.adjusted(1, 1, -1, -1);
+    focus.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    focus.backgroundColor = cell.palette.color(QPalette::Highlight);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
 }
 
 void PaintCellLines(QPainter& painter, const QRect& rect, const QColor& color) {

@@ -5,12 +5,16 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QStyleOptionViewItem>
 
 #include "ui/grid.h"
 
 namespace qt {
 
 void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row);
+
+// The style's focus indication on the grid's cursor cell.
+void PaintFocusRect(QPainter& painter, const QStyleOptionViewItem& cell);
 
 // The right and bottom lines the table draws between its own cells, for the
 // fixed cells painted outside it.

@@ -2,31 +2,37 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "qt/look.h"
 #include "qt/text_positions.h"
 #include "qt/views.h"
+#include "qt/window_sizes.h"
 
 namespace qt {
 namespace {
 
 Qt::WindowFlags FlagsOf(const ui::Form& form) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // Only the buttons that do something: a close box the form disabled and a
+    // maximize button on a window that cannot grow would look live and do nothing.
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (form.CloseBoxEnabled())
+        flags |= Qt::WindowCloseButtonHint;
     switch (form.BorderStyle()) {
         case ui::BorderStyle::None:
             flags = Qt::Window | Qt::FramelessWindowHint;
             break;
         case ui::BorderStyle::Sizeable:
-            flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-            break;
         case ui::BorderStyle::Single:
             flags |= Qt::WindowMinimizeButtonHint;
             break;
         case ui::BorderStyle::Dialog:
             break;
     }
+    if (form.Resizable() && form.BorderStyle() != ui::BorderStyle::None)
+        flags |= Qt::WindowMaximizeButtonHint;
     if (form.StayOnTop())
         flags |= Qt::WindowStaysOnTopHint;
     return flags;
@@ -101,7 +107,8 @@ void FormWindow::UpdateForm(ui::Changes what) {
     }
     if (what.Has(ui::Change::Window))
         ApplyWindowFlags();
-    if (what.Has(ui::Change::Geometry))
+    // Whether the window may grow is a window property too: its size limits follow.
+    if (what.Has(ui::Change::Geometry) || what.Has(ui::Change::Window))
         PlaceWindow();
     if (what.Has(ui::Change::Visible) && !(hold_showing_ && form_->Visible()))
         ShowOrHide();
@@ -124,7 +131,15 @@ void FormWindow::ApplyWindowFlags() {
 
 // Left and Top place the frame, Width and Height size the client area.
 void FormWindow::PlaceWindow() {
-    setFixedSize(form_->Width(), form_->Height());
+    if (isMaximized() || isFullScreen())
+        return;  // the window manager decides; the model follows in resizeEvent
+    if (form_->Resizable()) {
+        setMinimumSize(form_->MinWidth(), form_->MinHeight());
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(form_->Width(), form_->Height());
+    } else {
+        setFixedSize(form_->Width(), form_->Height());
+    }
     QPoint at(form_->Left(), form_->Top());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && (form_->Position() == ui::FormPosition::ScreenCenter ||
@@ -141,6 +156,10 @@ void FormWindow::ShowOrHide() {
         hide();
         return;
     }
+    if (!isVisible() && !restored_) {
+        restored_ = true;
+        RestoreSize();
+    }
     show();
     raise();
     activateWindow();
@@ -156,6 +175,30 @@ void FormWindow::SyncFocus() {
     }
     if (focusWidget() != target)
         target->setFocus(Qt::OtherFocusReason);
+    // The style draws its focus indication only after a keyboard focus change;
+    // the model moves the focus for keys and clicks alike, so it is always shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// The user resized or maximized the window: the form follows, and a window
+// that can grow keeps its last size for the next run.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!form_ || !form_->Resizable())
+        return;
+    const QSize size = event->size();
+    if (size.width() != form_->Width() || size.height() != form_->Height())
+        form_->UserResize(size.width(), size.height());
+    if (isVisible() && !isMaximized())
+        StoreWindowSize(form_->Name(), QSize(form_->Width(), form_->Height()));
+}
+
+void FormWindow::RestoreSize() {
+    if (!form_->Resizable())
+        return;
+    const QSize size = StoredWindowSize(form_->Name());
+    if (size.isValid())
+        form_->Resize(size.width(), size.height());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,7 @@ class FormWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void CreateViews(const ui::Control& parent, QWidget* parent_widget);
@@ -52,6 +53,7 @@ class FormWindow : public QWidget {
     void ApplyWindowFlags();
     void PlaceWindow();
     void ShowOrHide();
+    void RestoreSize();
     void SyncFocus();
     ControlView* ViewAt(QWidget& target) const;
     bool Press(ControlView* view, QWidget& target, QMouseEvent& event);
@@ -68,6 +70,7 @@ class FormWindow : public QWidget {
     bool forwarding_ = false;  // an input-method event the window passes on itself
     bool painted_ = false;
     bool hold_showing_ = false;
+    bool restored_ = false;  // the stored size was applied at the first showing
 };
 
 }  // namespace qt

@@ -40,8 +40,14 @@ CellDelegate::CellDelegate(GridModel& model, QObject* parent)
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     const int col = model_.GridCol(index.column()), row = model_.GridRow(index.row());
-    if (model_.Grid().ValidCell(col, row))
-        PaintCell(*painter, option.rect, model_.Grid(), col, row);
+    ui::StringGrid& grid = model_.Grid();
+    if (!grid.ValidCell(col, row))
+        return;
+    PaintCell(*painter, option.rect, grid, col, row);
+    const bool cursor = col == grid.Col() && row == grid.Row() && col >= grid.FixedCols() &&
+                        row >= grid.FixedRows();
+    if (cursor && grid.Focused())
+        PaintFocusRect(*painter, option);
 }
 
 }  // namespace qt

@@ -35,6 +35,14 @@ enum class ControlKind {
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
+// How a control follows its form when the user resizes the form. By default it
+// keeps its place and size.
+struct Anchors {
+    bool growRight = false;  // its right edge keeps its distance from the form's
+    bool growDown = false;   // its bottom edge keeps its distance from the form's
+    bool moveDown = false;   // it keeps its distance from the form's bottom
+};
+
 // Whether `bars` includes the vertical (or else the horizontal) scroll bar.
 constexpr bool HasScrollBar(ScrollBars bars, bool vertical) {
     return bars == ScrollBars::Both ||
@@ -67,6 +75,8 @@ class Control {
     void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     void SetBounds(int left, int top, int width, int height);
+    ui::Anchors Anchors() const { return anchors_; }
+    void SetAnchors(ui::Anchors v) { anchors_ = v; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
@@ -142,6 +152,7 @@ class Control {
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool enabled_ = true, visible_ = true, show_hint_ = false, tab_stop_ = true;
     int tag_ = 0, tab_order_ = 0;
+    ui::Anchors anchors_;
     ui::Color color_ = colors::Face;
     ui::Font font_;
     ui::Alignment alignment_ = ui::Alignment::Left;

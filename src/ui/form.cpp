@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/application.h"
@@ -54,6 +55,33 @@ void Form::SetCloseBoxEnabled(bool v) {
         return;
     close_box_ = v;
     Changed(Change::Window);
+}
+
+void Form::SetResizable(int minWidth, int minHeight) {
+    if (minWidth == min_width_ && minHeight == min_height_)
+        return;
+    min_width_ = minWidth;
+    min_height_ = minHeight;
+    Changed(Change::Window);
+}
+
+void Form::Resize(int width, int height) {
+    if (!Resizable())
+        return;
+    width = std::max(width, min_width_);
+    height = std::max(height, min_height_);
+    const int dw = width - Width(), dh = height - Height();
+    if (dw == 0 && dh == 0)
+        return;
+    for (const auto& child : children_) {
+        const ui::Anchors a = child->Anchors();
+        child->SetBounds(child->Left(), child->Top() + (a.moveDown ? dh : 0),
+                         child->Width() + (a.growRight ? dw : 0),
+                         child->Height() + (a.growDown ? dh : 0));
+    }
+    SetBounds(Left(), Top(), width, height);
+    if (OnResize)
+        OnResize(*this);
 }
 
 void Form::Show() {

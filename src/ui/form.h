@@ -47,6 +47,15 @@ class Form : public Container {
     // The title bar's close command; disabled, it does nothing.
     bool CloseBoxEnabled() const { return close_box_; }
     void SetCloseBoxEnabled(bool v);
+    // A form the user may resize and maximize, never below the given size; its
+    // controls follow by their Anchors.
+    bool Resizable() const { return min_width_ > 0; }
+    void SetResizable(int minWidth, int minHeight);
+    int MinWidth() const { return min_width_; }
+    int MinHeight() const { return min_height_; }
+    // The form's new client size; the anchored controls follow.
+    void Resize(int width, int height);
+
     // The form sees keys before the focused control.
     bool KeyPreview() const { return key_preview_; }
     void SetKeyPreview(bool v) { key_preview_ = v; }
@@ -79,7 +88,7 @@ class Form : public Container {
     ui::Color FocusColor() const { return focus_color_; }
     void SetFocusColor(ui::Color v);
 
-    NotifyEvent OnShow, OnHide, OnActivate;
+    NotifyEvent OnShow, OnHide, OnActivate, OnResize;
     std::function<void(Form&, bool& can_close)> OnCloseQuery;
     std::function<void(Form&, CloseAction& action)> OnClose;
 
@@ -93,7 +102,8 @@ class Form : public Container {
     void UserSelectItem(ComboBox& box, int index);
     void UserSelectText(TextEntry& entry, int start, int length);
     void UserScroll(StringGrid& grid, int top_row);
-    void UserClose();  // the title bar's close command
+    void UserClose();                        // the title bar's close command
+    void UserResize(int width, int height);  // the frame dragged, maximized or restored
 
   private:
     friend class Container;
@@ -115,6 +125,7 @@ class Form : public Container {
     ui::BorderStyle border_ = ui::BorderStyle::Sizeable;
     bool stay_on_top_ = false, close_box_ = true, key_preview_ = false, modal_ = false;
     bool release_requested_ = false;
+    int min_width_ = 0, min_height_ = 0;
     ui::ModalResult modal_result_ = ui::ModalResult::None;
     ui::Color focus_color_ = colors::FocusedEntry;
 };

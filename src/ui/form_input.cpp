@@ -150,6 +150,10 @@ void Form::UserScroll(StringGrid& grid, int top_row) {
     app_.Dispatch([&] { grid.SetTopRow(top_row); });
 }
 
+void Form::UserResize(int width, int height) {
+    app_.Dispatch([&] { Resize(width, height); });
+}
+
 void Form::UserClose() {
     if (!close_box_)
         return;

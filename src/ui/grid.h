@@ -77,6 +77,8 @@ class StringGrid : public Control {
     void SetLeftCol(int col);
     // Whole rows that fit below the fixed rows from TopRow, from Height (0 without one).
     int VisibleRowCount() const;
+    // Rows of the default height that fit below the fixed rows, whatever the rows hold.
+    int RowsThatFit() const;
     int MaxTopRow() const;
     void ScrollBy(int rows);  // within FixedRows..MaxTopRow
     void ScrollToFirst() { SetTopRow(fixed_rows_); }

@@ -37,6 +37,12 @@ int StringGrid::VisibleRowCount() const {
     return count;
 }
 
+int StringGrid::RowsThatFit() const {
+    if (Height() <= 0)
+        return 0;
+    return std::max(0, ScrollArea(*this)) / (default_row_height_ + grid_line_);
+}
+
 int StringGrid::MaxTopRow() const {
     if (Height() <= 0)
         return rows_ - 1;

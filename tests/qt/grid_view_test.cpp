@@ -100,8 +100,10 @@ TEST_F(GridViewTest, TheSelectionIsPaintedFromRowAndCol) {
     QTest::keyClick(WindowOf(app, *form)->focusWidget(), Qt::Key_Down);
     EXPECT_EQ(form->grid.Row(), 4);
     const QImage image = Table().viewport()->grab().toImage();
-    EXPECT_EQ(Hex(image.pixelColor(CellRect(4, 4).topLeft() + QPoint(60, 3))), "#0078d7");
-    EXPECT_EQ(Hex(image.pixelColor(CellRect(4, 3).topLeft() + QPoint(60, 3))), "#ffffff");
+    // The cell's left edge, outside the focus frame drawn within the cursor cell.
+    const QPoint inside(0, CellRect(4, 4).height() / 2);
+    EXPECT_EQ(Hex(image.pixelColor(CellRect(4, 4).topLeft() + inside)), "#0078d7");
+    EXPECT_EQ(Hex(image.pixelColor(CellRect(4, 3).topLeft() + inside)), "#ffffff");
 }
 
 TEST_F(GridViewTest, ARightClickOnACellReachesOnMouseUpWithItsModifiers) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/engine/posting.h"
+#include "qt/window_sizes.h"
 #include "support/program_fixture.h"
 
 namespace qt::testing {
@@ -39,6 +40,33 @@ class JournalProgramTest : public ProgramFixture {
         FormWindow* journal = WindowOf(app, shell.Journal());
         EXPECT_TRUE(journal && journal->isVisible());
         return journal;
+    }
+    // Forty rows in several months, some marked.
+    void FillYear() {
+        morvane::Books& books = shell.State().books;
+        morvane::testing::RecordingMessages quiet;
+        const char* months[] = {"01", "02", "03", "04", "05", "06"};
+        for (int i = 0; i < 40; ++i) {
+            morvane::TSwkArray r;
+            r.SerNo = std::to_string(i + 1);
+            r.DenNo = i % 5 == 0 ? "A" + std::to_string(i / 5 + 1) : "";
+            r.MonDay = std::string(months[i / 7]) + "/" + std::to_string(10 + i % 7 * 2);
+            const bool rent = i % 3 != 2;
+            r.KariCode = rent ? "110" : "740";
+            r.KariName = rent ? "普通預金" : "租税公課";
+            r.KariKin = rent ? "80,000" : "12,500";
+            r.KasiCode = rent ? "700" : "100";
+            r.KasiName = rent ? "賃貸料" : "現　金";
+            r.KasiKin = r.KariKin;
+            r.Comnt = rent ? std::to_string(i / 7 + 1) + "月分家賃 " + std::to_string(i % 4 + 101) +
+                                 "号室"
+                           : "固定資産税 第" + std::to_string(i % 4 + 1) + "期";
+            r.Fusen = i == 4 || i == 23 ? "v" : "";
+            books.SwkArray.push_back(r);
+            books.SwkCount = i + 1;
+            morvane::PostSwkRow(books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
+                                morvane::Count::UseCounts, i);
+        }
     }
     // Types into the focused field and presses Enter.
     static void Field(QWidget* journal, const char* expected, const char* keys) {
@@ -93,30 +121,7 @@ TEST_F(JournalProgramTest, ARowEnteredWithKeysIsInTheListTheJournalAndTheTotals)
 TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
     QWidget* journal = OpenJournal();
     ASSERT_NE(journal, nullptr);
-    morvane::Books& books = shell.State().books;
-    morvane::testing::RecordingMessages quiet;
-    const char* months[] = {"01", "02", "03", "04", "05", "06"};
-    for (int i = 0; i < 40; ++i) {
-        morvane::TSwkArray r;
-        r.SerNo = std::to_string(i + 1);
-        r.DenNo = i % 5 == 0 ? "A" + std::to_string(i / 5 + 1) : "";
-        r.MonDay = std::string(months[i / 7]) + "/" + std::to_string(10 + i % 7 * 2);
-        const bool rent = i % 3 != 2;
-        r.KariCode = rent ? "110" : "740";
-        r.KariName = rent ? "普通預金" : "租税公課";
-        r.KariKin = rent ? "80,000" : "12,500";
-        r.KasiCode = rent ? "700" : "100";
-        r.KasiName = rent ? "賃貸料" : "現　金";
-        r.KasiKin = r.KariKin;
-        r.Comnt =
-            rent ? std::to_string(i / 7 + 1) + "月分家賃 " + std::to_string(i % 4 + 101) + "号室"
-                 : "固定資産税 第" + std::to_string(i % 4 + 1) + "期";
-        r.Fusen = i == 4 || i == 23 ? "v" : "";
-        books.SwkArray.push_back(r);
-        books.SwkCount = i + 1;
-        morvane::PostSwkRow(books, quiet, morvane::Sign::Plus, morvane::Area::Period(0),
-                            morvane::Count::UseCounts, i);
-    }
+    FillYear();
     shell.Journal().YearOpened();
     QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);
     QApplication::processEvents();
@@ -127,6 +132,43 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
     if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/journal.png")));
     }
+}
+
+// Rows of the list wholly in view in the table.
+int RowsInView(QTableView* table) {
+    int rows = 0;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        const QRect cell = table->visualRect(table->model()->index(r, 2));
+        rows += cell.isValid() && table->viewport()->rect().contains(cell);
+    }
+    return rows;
+}
+
+TEST_F(JournalProgramTest, AGrownWindowShowsMoreRowsAsTheModelCountsThemAndKeepsItsSize) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    QApplication::processEvents();
+    const ui::StringGrid& list = shell.Journal().journalList;
+    auto* table = Find<QTableView>(journal, "journalList");
+    EXPECT_EQ(list.VisibleRowCount(), 17);
+    EXPECT_EQ(RowsInView(table), 17);
+    EXPECT_TRUE(journal->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(journal->windowFlags() & Qt::WindowCloseButtonHint);  // its close does nothing
+
+    const QSize designed = journal->size();
+    journal->resize(designed + QSize(120, 10 * 19));
+    QApplication::processEvents();
+    EXPECT_EQ(shell.Journal().Width(), designed.width() + 120);
+    EXPECT_EQ(list.RowsThatFit(), 27);
+    QTest::mouseClick(Find<QPushButton>(journal, "firstPageButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(list.VisibleRowCount(), 27);
+    EXPECT_EQ(RowsInView(table), 27);
+    EXPECT_EQ(StoredWindowSize("journal"), designed + QSize(120, 190));
+    // Smaller than designed is not possible: the layout at that size stays as it is.
+    EXPECT_EQ(journal->minimumSize(), designed);
 }
 
 }  // namespace

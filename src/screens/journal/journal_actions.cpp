@@ -265,7 +265,7 @@ void JournalScreen::AfterAction(JournalAction action, int n) {
     if (action != app_state_.SwkAction) {
         // 新規 put the row at its date's place: show it there, stay in 新規.
         MarkSwkRow(n);
-        swk_top_row_ = std::max(1, n - journal_list::kPageRows / 2);
+        swk_top_row_ = std::max(1, n - PageRows() / 2);
         journalList.SetTopRow(swk_top_row_);
         LoadNextTenso();
         return;
@@ -273,7 +273,7 @@ void JournalScreen::AfterAction(JournalAction action, int n) {
     const int r = action == JournalAction::New ? books_.SwkCount : n + 1;
     journalList.SetTopRow(swk_top_row_);
     MarkSwkRow(r);
-    if (r - swk_top_row_ + 1 > journal_list::kPageRows) {
+    if (r - swk_top_row_ + 1 > PageRows()) {
         swk_top_row_ += 1;
         journalList.SetTopRow(swk_top_row_);
     }

@@ -8,8 +8,6 @@ inline constexpr int kColumns = 16;
 inline constexpr int kSpareRows = 4;
 // An empty journal still shows twenty empty rows.
 inline constexpr int kEmptyRows = 21;
-// Journal rows of the working page.
-inline constexpr int kPageRows = 17;
 
 enum Col {
     kMark = 0,

@@ -75,7 +75,6 @@ void GiveHint(ui::Control& c, const char* hint) {
 
 void JournalScreen::LayoutInputRow() {
     SetColor(kFormColor);
-    SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
     Place(inputRowLabel, "入力欄", 10, 4, 60, 16);
     CaptionGrid(fieldCaptionGrid, {"", "連番", "伝票", "月/日", "ｺｰﾄﾞ", "科　目", "金　額"},

@@ -1,5 +1,7 @@
 #include "screens/journal/journal_screen.h"
 
+#include "screens/common/growing_list.h"
+
 #include "screens/journal/journal_columns.h"
 
 namespace screens {
@@ -160,6 +162,7 @@ void JournalScreen::FormShow() {
     SetCaption("仕訳日記帳：" + books_.YearTitle);
     SetHeight(balanceHelpLabel.Top() + balanceHelpLabel.Height() + actionGroup.Top());
     SetWidth(2 * journalList.Left() + journalList.Width());
+    MakeResizable(*this, journalList);
     journalList.ParkSelection();
     if (app_state_.SwkScreenReset) {
         ResetScreen();

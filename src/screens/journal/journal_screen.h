@@ -212,6 +212,7 @@ class JournalScreen : public ui::Form {
     // Scrolling and jumps (journal_scroll.cpp).
     int LastPageTop() const;
     void ShowLastPage();
+    int PageRows() const;
     void PageBack();
     void PageForward();
     void ListWheel(int notches, bool& handled);

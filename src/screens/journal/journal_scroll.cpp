@@ -20,11 +20,16 @@ constexpr int kPageStep = 20;
 
 // The top row that shows the last journal row at the foot of the page.
 int JournalScreen::LastPageTop() const {
-    return books_.SwkCount - kPageRows + 1;
+    return books_.SwkCount - PageRows() + 1;
+}
+
+// Rows in view: 17 at the designed size, more in a larger window.
+int JournalScreen::PageRows() const {
+    return journalList.RowsThatFit();
 }
 
 void JournalScreen::ShowLastPage() {
-    if (books_.SwkCount > kPageRows)
+    if (books_.SwkCount > PageRows())
         journalList.SetTopRow(LastPageTop());
 }
 
@@ -51,7 +56,7 @@ void JournalScreen::PageForward() {
 
 void JournalScreen::ListWheel(int notches, bool& handled) {
     handled = true;
-    if (books_.SwkCount <= kPageRows)
+    if (books_.SwkCount <= PageRows())
         return;
     for (; notches < 0; ++notches)
         if (journalList.TopRow() < LastPageTop())

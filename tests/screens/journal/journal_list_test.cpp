@@ -99,6 +99,34 @@ TEST_F(JournalTest, PagesAndTheWheelMoveTheTopRow) {
     EXPECT_EQ(g.TopRow(), 1);
 }
 
+TEST_F(JournalTest, AGrownWindowShowsMoreRowsAndKeepsTheRestInPlace) {
+    SetRows(Rows(60));
+    Open();
+    ui::StringGrid& g = screen.journalList;
+    const int width = screen.Width(), height = screen.Height();
+    const int searchTop = screen.searchGroup.Top(), buttonTop = screen.actionButton.Top();
+    EXPECT_EQ(g.RowsThatFit(), 17);
+    screen.UserResize(width + 100, height + 10 * 19);
+    EXPECT_EQ(g.RowsThatFit(), 27);
+    Click(screen.firstPageButton);
+    EXPECT_EQ(g.VisibleRowCount(), 27);
+    EXPECT_EQ(g.Width(), 976 + 100);
+    EXPECT_EQ(screen.searchGroup.Top(), searchTop + 190);  // below the list, it stays below
+    EXPECT_EQ(screen.actionButton.Top(), buttonTop);
+    Click(screen.lastPageButton);
+    EXPECT_EQ(g.TopRow(), 60 - 27 + 1);
+    Wheel(g, -1);
+    EXPECT_EQ(g.TopRow(), 34);
+    // Showing it again keeps the size the user gave it; it never gets smaller than designed.
+    screen.Hide();
+    screen.Show();
+    EXPECT_EQ(screen.Height(), height + 190);
+    screen.UserResize(100, 100);
+    EXPECT_EQ(screen.Width(), width);
+    EXPECT_EQ(screen.Height(), height);
+    EXPECT_EQ(g.RowsThatFit(), 17);
+}
+
 TEST_F(JournalTest, TheWheelDoesNothingOnAShortJournal) {
     SetRows(Rows(17));
     Open();

@@ -52,6 +52,7 @@ MenuLinks ProgramShell::Links() {
     links.journal = [this] { journal_->Show(); };
     links.journalMarksChanged = [this] { journal_->FillSwkList(); };
     links.yearOpened = [this] { journal_->YearOpened(); };
+    links.carryOver = [this] { menu_->CarryOver(); };
     reports_->AddLinks(links);
     links.freeScreens = [this] {
         reports_->Free();

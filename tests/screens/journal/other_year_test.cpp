@@ -361,5 +361,52 @@ TEST_F(OtherYearTest, AYearInTheOlderLayoutIsShownAsTheCurrentLayoutWouldBe) {
               morvane::testing::ReadBytes(std::string(MORVANE_FIXTURES) + "/old/Y2015/Siwake.txt"));
 }
 
+// A damaged journal of the other year is told; the list shows what it showed.
+TEST_F(OtherYearTest, AnUnreadableYearIsToldAndTheListStays) {
+    SaveOtherYear(12);
+    SaveOtherYear(5, "2014");
+    ShowYear("2015年(平成27)");
+    ClickCell(other.journalList, col::kFusen, 4);
+    const std::string path = DataRoot() + "/Y2014/Siwake.txt";
+    std::string bytes = morvane::testing::ReadBytes(path);
+    bytes.replace(bytes.find(",3000,"), 6, ",3O00,");
+    morvane::testing::WriteBytes(path, bytes);
+    std::string error;
+    try {
+        morvane::ReadOtherYearJournal(DataRoot(), "2014");
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    ASSERT_NE(error.find("Siwake.txt"), std::string::npos) << error;
+    SelectItem(other.yearBox, 0);
+    app.Dialogs().ExpectError(error);
+    Click(other.showButton);
+    EXPECT_EQ(other.titleYear.Caption(), "2015年(平成27)");
+    EXPECT_EQ(other.OtherSwkCount(), 12);
+    EXPECT_EQ(OtherCell(col::kComnt, 12), "row12");
+    EXPECT_EQ(MarkedRows(), (std::vector<int>{4}));
+}
+
+// Arrow keys step over the hidden columns; leaving the list parks its selection.
+TEST_F(OtherYearTest, ArrowKeysSkipTheHiddenColumnsAndTheSelectionIsParked) {
+    SaveOtherYear(30);
+    ShowYear("2015年(平成27)");
+    ui::StringGrid& g = other.journalList;
+    Focus(g);
+    g.SetSelection(col::kFusen, 3);
+    PressKey(g, ui::Key::Left);
+    EXPECT_EQ(g.Col(), col::kFusen);
+    g.SetSelection(col::kMonDay, 3);
+    PressKey(g, ui::Key::Right);
+    EXPECT_EQ(g.Col(), col::kKariCode);
+    g.SetSelection(col::kKasiKin, 3);
+    PressKey(g, ui::Key::Right);
+    EXPECT_EQ(g.Col(), col::kComnt);
+    g.SetTopRow(5);
+    Focus(other.searchButton);
+    EXPECT_EQ(g.Col(), col::kHidden);
+    EXPECT_EQ(g.Row(), 5);
+}
+
 }  // namespace
 }  // namespace screens::testing

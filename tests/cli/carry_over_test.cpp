@@ -120,6 +120,8 @@ TEST_F(CarryOverCliTest, RefusesAYearWithoutAPreviousOneAndAYearNotRegistered) {
     EXPECT_EQ(ReadBytes(File("2015", "Control.txt")), control);
     EXPECT_FALSE(fs::exists(File("2015", "Control.BAK")));
 
+    EXPECT_NE(RunCli("--help").out.find("morvane-cli [--data-root DIR] carry-over YEAR"),
+              std::string::npos);
     const Result unknown = Cli("carry-over 2017");
     EXPECT_EQ(unknown.exit, 2);
     EXPECT_NE(unknown.err.find("2017年は登録されていません"), std::string::npos) << unknown.err;

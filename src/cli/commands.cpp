@@ -8,6 +8,7 @@
 #include "core/books/era.h"
 #include "core/books/save_year.h"
 #include "core/books/year_folders.h"
+#include "core/engine/carry_over.h"
 #include "core/engine/checks.h"
 
 namespace cli {
@@ -43,6 +44,19 @@ int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostre
     PrintingMessages messages(out);
     morvane::Books books;
     const auto lock = OpenRegisteredYear(books, dataRoot, year, YearUse::Rebuild, messages);
+    morvane::Notebook untouched;
+    return morvane::SaveYearFiles(books, untouched, books.MemoFile, messages) ? 0 : 1;
+}
+
+int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {
+    PrintingMessages messages(out);
+    morvane::Books books;
+    const auto lock = OpenRegisteredYear(books, dataRoot, year, YearUse::Change, messages);
+    if (morvane::CarryOverPreviousYear(books, dataRoot, messages) ==
+        morvane::CarryOverResult::NoPreviousYear) {
+        messages.Info(morvane::kNoPreviousYearText);
+        return 1;
+    }
     morvane::Notebook untouched;
     return morvane::SaveYearFiles(books, untouched, books.MemoFile, messages) ? 0 : 1;
 }

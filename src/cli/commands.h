@@ -20,6 +20,8 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out);
+// YEAR−1 carried into YEAR and YEAR's control file saved (with its backup).
+int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 
 // Today as yyyy/MM/dd on this machine's clock.

@@ -1,4 +1,4 @@
-// morvane-cli: list, check, rebuild and export the books without a display.
+// morvane-cli: list, check, rebuild, carry over and export the books without a display.
 
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +16,7 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] years\n"
     "  morvane-cli [--data-root DIR] check YEAR\n"
     "  morvane-cli [--data-root DIR] rebuild YEAR\n"
+    "  morvane-cli [--data-root DIR] carry-over YEAR\n"
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
     "  morvane-cli [--data-root DIR] demo\n"
@@ -99,6 +100,8 @@ int Run(const std::vector<std::string>& args) {
         return Expect(cl, 2), cli::CheckYear(cl.dataRoot, cl.words[1], std::cout);
     if (command == "rebuild")
         return Expect(cl, 2), cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout);
+    if (command == "carry-over")
+        return Expect(cl, 2), cli::CarryOverYear(cl.dataRoot, cl.words[1], std::cout);
     if (command == "demo")
         return Expect(cl, 1), cli::MakeDemo(cl.dataRoot, std::cout);
     if (command == "export") {

@@ -39,7 +39,7 @@ std::unique_ptr<morvane::YearLock> OpenRegisteredYear(morvane::Books& books,
                                                       morvane::Messages& messages) {
     const std::string folder = RegisteredYearFolder(dataRoot, year);
     std::unique_ptr<morvane::YearLock> lock;
-    if (use == YearUse::Rebuild)
+    if (use != YearUse::Read)
         lock = std::make_unique<morvane::YearLock>(folder);
     else
         NoteUseElsewhere(folder);

@@ -13,11 +13,12 @@ namespace cli {
 enum class YearUse {
     Read,     // reports and checks: a year open elsewhere is read as last saved
     Rebuild,  // recounts and saves: the year must be free, and stays taken
+    Change,   // read as saved, changed and saved: the year must be free, and stays taken
 };
 
 // Throws UsageError for a year that is not four digits or not registered, and
-// YearInUse when a rebuild finds the year open in another process. A read of a
-// year in use elsewhere is noted on stderr. The lock returned (Rebuild only) is
+// YearInUse when a rebuild or a change finds the year open in another process. A read of a
+// year in use elsewhere is noted on stderr. The lock returned (Rebuild and Change) is
 // held until it is destroyed.
 std::unique_ptr<morvane::YearLock> OpenRegisteredYear(morvane::Books& books,
                                                       const std::string& dataRoot,

@@ -126,6 +126,10 @@ void JournalScreen::WireEvents() {
             ShowLedger();
         Hide();
     };
+    otherYearButton.OnClick = [this](ui::Control&) {
+        if (ShowOtherYear)
+            ShowOtherYear();
+    };
     oldCode.OnChange = [this](ui::Control&) { old_code_accepted_ = false; };
     newCode.OnChange = [this](ui::Control&) { new_code_accepted_ = false; };
     changeCodeButton.OnClick = [this](ui::Control&) { OnChangeCodeClick(); };

@@ -63,6 +63,8 @@ class JournalScreen : public ui::Form {
     // Set by the shell: shows the main menu / the general ledger.
     std::function<void()> ShowMenu;
     std::function<void()> ShowLedger;
+    // Set by the shell: shows the other-year journal beside this screen.
+    std::function<void()> ShowOtherYear;
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();

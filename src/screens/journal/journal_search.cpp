@@ -6,7 +6,7 @@
 #include "core/books/text_fields.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
-#include "text/utf8.h"
+#include "screens/journal/search_target.h"
 
 namespace screens {
 
@@ -14,22 +14,6 @@ namespace {
 
 constexpr const char* kPick = "▼で選びます";
 constexpr const char* kType = "下に入力します";
-
-// "4" → "04"; a text that is no month number is searched as it is.
-std::string MonthTarget(const std::string& key) {
-    std::string month;
-    morvane::ExtractBetween(key, "", "", "月", month);
-    month = morvane::Trim(month);
-    if (morvane::CheckDigitText(month) == morvane::DigitText::Number && month.size() <= 2)
-        return (month.size() == 1 ? "0" : "") + month;
-    return month;
-}
-
-// An amount to search for: digits, zeros allowed.
-bool IsAmountDigits(const std::string& text) {
-    const morvane::DigitText digits = morvane::CheckDigitText(text);
-    return digits == morvane::DigitText::Number || digits == morvane::DigitText::AllZeros;
-}
 
 }  // namespace
 
@@ -93,63 +77,20 @@ void JournalScreen::OnSearchClick() {
         dialogs.Info("仕訳日記帳はできていません");
         return;
     }
-    const std::string key = morvane::Trim(searchText.Text());
-    std::string target = key, suffix;
-    morvane::SwkFindKind kind = morvane::SwkFindKind::Text;
-    switch (SearchChoice()) {
-        case SearchKind::Voucher:
-            if (utf8::Length(key) > 4) {
-                dialogs.Info("長さが4桁を越えています");
-                FocusControl(searchText);
-                return;
-            }
-            kind = morvane::SwkFindKind::Den;
-            break;
-        case SearchKind::MarkOrMonth:
-            if (key == "付箋") {
-                target = "v,x";
-                kind = morvane::SwkFindKind::Fusen;
-            } else {
-                target = MonthTarget(key);
-                suffix = "月";
-                kind = morvane::SwkFindKind::Month;
-            }
-            break;
-        case SearchKind::Code: {
-            const morvane::CodeKey code = morvane::SplitCodeKey(key);
-            target = code.code;
-            suffix = " " + code.name;
-            kind = morvane::SwkFindKind::Code;
-            break;
-        }
-        case SearchKind::Amount: {
-            const std::string plain = morvane::RightAlignPlain(key, 0);
-            if (utf8::Length(plain) > 11) {
-                dialogs.Info("数字部分が11桁を越えています");
-                FocusControl(searchText);
-                return;
-            }
-            if (!IsAmountDigits(plain)) {
-                dialogs.Info(msg::kNotDigits);
-                return;
-            }
-            target = morvane::RightAlignComma(plain, 0);
-            searchText.SetText(target);
-            kind = morvane::SwkFindKind::Kin;
-            break;
-        }
-        case SearchKind::Description:
-            break;
-        case SearchKind::None:
-            dialogs.Info("検索項目選択ﾎﾞﾀﾝがﾁｪｯｸされていません");
-            return;
+    const SearchTarget search = ReadSearchTarget(SearchChoice(), searchText.Text(), dialogs);
+    if (search.outcome != SearchTarget::Outcome::Search) {
+        if (search.outcome == SearchTarget::Outcome::RefusedAtText)
+            FocusControl(searchText);
+        return;
     }
+    if (search.amount)
+        searchText.SetText(search.target);
     const int top = journalList.TopRow();
     const int start = top == app_state_.SwkFindRow ? top + 1 : top;
     app_state_.SwkFindRow = start;
-    const int found = morvane::FindSwkRow(books_, kind, target, start);
+    const int found = morvane::FindSwkRow(books_, search.kind, search.target, start);
     if (found == 0) {
-        dialogs.Info("「" + target + suffix + "」はありません");
+        dialogs.Info(NotFoundText(search));
         return;
     }
     journalList.SetTopRow(found);

@@ -48,6 +48,8 @@ class MenuScreen : public ui::Form {
 
     // Enables 収入の内訳 and 消費税 from the tenants and the tax mode.
     void RefreshTenantAndTaxButtons();
+    // 前年初期設定の引継ぎ into the open year (menu_carry_over.cpp).
+    void CarryOver();
 
   private:
     void Layout();

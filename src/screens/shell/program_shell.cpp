@@ -43,6 +43,8 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     reports_->ShowMenu = [this] { menu_->Show(); };
     reports_->ShowJournal = [this] { journal_->Show(); };
     journal_->ShowLedger = [this] { reports_->ShowLedger(); };
+    other_year_ = std::make_unique<OtherYearScreen>(app_, state_);
+    LinkOtherYear();
     for (int step : {12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());
 }
@@ -52,13 +54,28 @@ MenuLinks ProgramShell::Links() {
     links.journal = [this] { journal_->Show(); };
     links.journalMarksChanged = [this] { journal_->ShowCompoundMarks(); };
     links.yearOpened = [this] { journal_->YearOpened(); };
+    links.carryOver = [this] { menu_->CarryOver(); };
     reports_->AddLinks(links);
     links.freeScreens = [this] {
         reports_->Free();
         journal_->Hide();
+        other_year_->Hide();
         notebook_->Hide();
     };
     return links;
+}
+
+// The other-year journal sends its marked rows into the journal's input row.
+void ProgramShell::LinkOtherYear() {
+    journal_->ShowOtherYear = [this] { other_year_->Show(); };
+    journal_->otherYearButton.SetEnabled(true);
+    other_year_->Transfer = [this](std::vector<morvane::TSwkArray> rows) {
+        journal_->StartOtherYearTransfer(std::move(rows));
+    };
+    other_year_->BackToJournal = [this] {
+        if (journal_->voucherNumber.CanFocus())
+            journal_->FocusControl(journal_->voucherNumber);
+    };
 }
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 
 #include "screens/common/program_state.h"
 #include "screens/journal/journal_screen.h"
+#include "screens/journal/other_year_screen.h"
 #include "screens/reports/report_screens.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
@@ -26,6 +27,7 @@ class ProgramShell {
     MenuScreen& Menu() { return *menu_; }
     NotebookScreen& Notebook() { return *notebook_; }
     JournalScreen& Journal() { return *journal_; }
+    OtherYearScreen& OtherYear() { return *other_year_; }
     ReportScreens& Reports() { return *reports_; }
 
     // The program is to end.
@@ -33,12 +35,14 @@ class ProgramShell {
 
   private:
     void CreateScreens(const std::function<void(int)>& advance);
+    void LinkOtherYear();
     MenuLinks Links();
 
     ui::Application& app_;
     ProgramState state_;
     std::unique_ptr<NotebookScreen> notebook_;
     std::unique_ptr<JournalScreen> journal_;
+    std::unique_ptr<OtherYearScreen> other_year_;
     std::unique_ptr<ReportScreens> reports_;
     std::unique_ptr<MenuScreen> menu_;
 };

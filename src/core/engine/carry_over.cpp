@@ -1,0 +1,70 @@
+#include "core/engine/carry_over.h"
+
+#include "core/books/account_codes.h"
+#include "core/books/file_ops.h"
+#include "core/books/save_year.h"
+#include "core/books/swk_file.h"
+#include "core/books/text_fields.h"
+#include "core/books/year_lock.h"
+#include "core/engine/open_year.h"
+#include "core/engine/openings.h"
+#include "core/engine/recount.h"
+
+namespace morvane {
+
+const char* const kNoPreviousYearText =
+    "引継ぐべき前年分ﾌｧｲﾙがありません。\n新しい年次は初期設定から始めてください";
+
+namespace {
+
+// The carried books belong to the open year: its paths, its year values, its
+// candidate lines and the layout its own journal file is written in.
+void TakeYearPlace(Books& carried, const Books& open) {
+    carried.YearDir = open.YearDir;
+    carried.SwkFile = open.SwkFile;
+    carried.SwkBakFile = open.SwkBakFile;
+    carried.CtrlFile = open.CtrlFile;
+    carried.CtrlBakFile = open.CtrlBakFile;
+    carried.MemoFile = open.MemoFile;
+    carried.TargetYear = open.TargetYear;
+    carried.HeiseiYear = open.HeiseiYear;
+    carried.FebLastDay = open.FebLastDay;
+    carried.YearTitle = open.YearTitle;
+    carried.CandidateLines = open.CandidateLines;
+    carried.SwkFileVer = open.SwkFileVer;
+    carried.TenantChanged = open.TenantChanged;
+}
+
+// The open year's journal as last saved, posted into the carried chart.
+void RepostOwnJournal(Books& carried, Messages& messages) {
+    carried.SwkArray.clear();
+    carried.SwkCount = 0;
+    carried.SwkChanged = 0;
+    {
+        const YearFilesGuard guard(FolderOf(carried.CtrlFile), FilesAccess::Read);
+        if (DataFilePresent(carried.SwkFile))
+            ReadSwkFile(carried, carried.SwkFile);
+    }
+    RecountTotals(carried, messages, RecountMode::AfterCarryOver);
+}
+
+}  // namespace
+
+CarryOverResult CarryOverPreviousYear(Books& books, const std::string& dataRoot,
+                                      Messages& messages) {
+    const std::string previousYear = std::to_string(ParseInt(books.TargetYear) - 1);
+    Books carried;
+    SetYearPaths(carried, dataRoot, previousYear);
+    if (!DataFilePresent(carried.CtrlFile))
+        return CarryOverResult::NoPreviousYear;
+    LoadYearBooks(carried, dataRoot, previousYear, false, messages);
+    RollChartIntoNextYear(carried);
+    TakeYearPlace(carried, books);
+    RepostOwnJournal(carried, messages);
+    RecomputeLevels(carried);
+    carried.CtrlChanged = 1;
+    books = std::move(carried);
+    return CarryOverResult::Done;
+}
+
+}  // namespace morvane

@@ -1,0 +1,86 @@
+#include "screens/journal/search_target.h"
+
+#include "core/books/text_fields.h"
+#include "screens/journal/journal_messages.h"
+#include "text/utf8.h"
+
+namespace screens {
+
+namespace {
+
+// "4" → "04"; a text that is no month number is searched as it is.
+std::string MonthTarget(const std::string& key) {
+    std::string month;
+    morvane::ExtractBetween(key, "", "", "月", month);
+    month = morvane::Trim(month);
+    if (morvane::CheckDigitText(month) == morvane::DigitText::Number && month.size() <= 2)
+        return (month.size() == 1 ? "0" : "") + month;
+    return month;
+}
+
+SearchTarget Refusal(ui::Dialogs& dialogs, const char* text, SearchTarget::Outcome outcome) {
+    dialogs.Info(text);
+    SearchTarget refused;
+    refused.outcome = outcome;
+    return refused;
+}
+
+}  // namespace
+
+bool IsAmountDigits(const std::string& text) {
+    const morvane::DigitText digits = morvane::CheckDigitText(text);
+    return digits == morvane::DigitText::Number || digits == morvane::DigitText::AllZeros;
+}
+
+std::string NotFoundText(const SearchTarget& search) {
+    return "「" + search.target + search.suffix + "」はありません";
+}
+
+SearchTarget ReadSearchTarget(SearchKind choice, const std::string& text, ui::Dialogs& dialogs) {
+    using Outcome = SearchTarget::Outcome;
+    const std::string key = morvane::Trim(text);
+    SearchTarget s;
+    s.target = key;
+    switch (choice) {
+        case SearchKind::Voucher:
+            if (utf8::Length(key) > 4)
+                return Refusal(dialogs, "長さが4桁を越えています", Outcome::RefusedAtText);
+            s.kind = morvane::SwkFindKind::Den;
+            break;
+        case SearchKind::MarkOrMonth:
+            if (key == "付箋") {
+                s.target = "v,x";
+                s.kind = morvane::SwkFindKind::Fusen;
+            } else {
+                s.target = MonthTarget(key);
+                s.suffix = "月";
+                s.kind = morvane::SwkFindKind::Month;
+            }
+            break;
+        case SearchKind::Code: {
+            const morvane::CodeKey code = morvane::SplitCodeKey(key);
+            s.target = code.code;
+            s.suffix = " " + code.name;
+            s.kind = morvane::SwkFindKind::Code;
+            break;
+        }
+        case SearchKind::Amount: {
+            const std::string plain = morvane::RightAlignPlain(key, 0);
+            if (utf8::Length(plain) > 11)
+                return Refusal(dialogs, "数字部分が11桁を越えています", Outcome::RefusedAtText);
+            if (!IsAmountDigits(plain))
+                return Refusal(dialogs, msg::kNotDigits, Outcome::Refused);
+            s.target = morvane::RightAlignComma(plain, 0);
+            s.kind = morvane::SwkFindKind::Kin;
+            s.amount = true;
+            break;
+        }
+        case SearchKind::Description:
+            break;
+        case SearchKind::None:
+            return Refusal(dialogs, "検索項目選択ﾎﾞﾀﾝがﾁｪｯｸされていません", Outcome::Refused);
+    }
+    return s;
+}
+
+}  // namespace screens

@@ -1,0 +1,36 @@
+#pragma once
+// What the search button looks for: the choice of the radio buttons and the text
+// of the box, checked as the journal screen and the other-year journal check it.
+
+#include <string>
+
+#include "core/engine/journal_search.h"
+#include "screens/journal/journal_screen.h"
+#include "ui/dialogs.h"
+
+namespace screens {
+
+struct SearchTarget {
+    enum class Outcome {
+        Search,
+        Refused,        // told; nothing else happens
+        RefusedAtText,  // told; the focus goes back to the box
+    };
+    Outcome outcome = Outcome::Search;
+    morvane::SwkFindKind kind = morvane::SwkFindKind::Text;
+    std::string target;   // what the rows are compared with
+    std::string suffix;   // follows the target in "「…」はありません"
+    bool amount = false;  // the box shows the target with its separators
+};
+
+// Refusals are told through the dialogs. An empty description or a text that is
+// no month item is searched as it is and simply not found.
+SearchTarget ReadSearchTarget(SearchKind choice, const std::string& text, ui::Dialogs& dialogs);
+
+// An amount to search for: digits, zeros allowed.
+bool IsAmountDigits(const std::string& text);
+
+// The "not found" message of a search.
+std::string NotFoundText(const SearchTarget& search);
+
+}  // namespace screens

@@ -1,0 +1,54 @@
+// 前年初期設定の引継ぎ: the open year takes the previous year's settings with its
+// closing balances. Nothing is written until the year is left with saving.
+
+#include "core/books/file_ops.h"
+#include "core/engine/carry_over.h"
+#include "screens/common/dialog_messages.h"
+#include "screens/shell/menu_screen.h"
+#include "screens/shell/wait_box.h"
+
+namespace screens {
+
+namespace {
+
+const char* kReallyCarryOver = "本当に「引継ぎ」をしてもいいのですか";
+const char* kControlFileThere =
+    "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると新しい制御ﾌｧｲﾙが作成されます。\n"
+    "初期設定画面、仕訳ﾓﾃﾞﾙ登録画面で\n確認してください\n\n実行してよいですか？";
+
+}  // namespace
+
+void MenuScreen::CarryOver() {
+    ui::Dialogs& dialogs = App().dialogs();
+    morvane::Books& books = state_.books;
+    if (dialogs.Confirm(kReallyCarryOver) != ui::Answer::Yes)
+        return;
+    if (morvane::DataFilePresent(books.CtrlFile) &&
+        dialogs.Confirm(kControlFileThere) != ui::Answer::Yes)
+        return;
+    morvane::CarryOverResult result;
+    {
+        WaitBoxScope wait(App(), false);
+        DialogMessages messages(dialogs);
+        // A read error leaves the books as they were and reaches the error box.
+        result = morvane::CarryOverPreviousYear(books, state_.app.DataRoot, messages);
+    }
+    if (result == morvane::CarryOverResult::NoPreviousYear) {
+        dialogs.Info(morvane::kNoPreviousYearText);
+        return;
+    }
+    state_.app.SwkAction = morvane::JournalAction::None;
+    state_.app.SwkScreenReset = 1;
+    state_.app.MotoReset = 1;
+    state_.app.SwkMdlRefresh = 1;
+    if (links_.yearOpened)
+        links_.yearOpened();
+    if (links_.refillSettings)
+        links_.refillSettings();
+    RefreshTenantAndTaxButtons();
+    if (settingsButton.CanFocus())
+        FocusControl(settingsButton);
+    dialogs.Info("「引継ぎ」がおわりました");
+}
+
+}  // namespace screens

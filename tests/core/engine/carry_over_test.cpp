@@ -1,0 +1,267 @@
+#include "core/engine/carry_over.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/books/errors.h"
+#include "core/books/file_ops.h"
+#include "core/books/swk_file.h"
+#include "core/engine/open_year.h"
+#include "core/engine/openings.h"
+#include "core/engine/recount.h"
+#include "engine_fixture.h"
+
+namespace morvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes a year's files as a save leaves them: the journal, then the control file
+// with the totals posted from it; without the journal, its file goes again.
+void SaveYear(Books& b, bool withJournal) {
+    ForceFileDir(b.CtrlFile);
+    b.SwkFileVer = "2";
+    WriteSwkFile(b);
+    SilentMessages quiet;
+    RecountTotals(b, quiet, RecountMode::AfterCarryOver);
+    WriteCtrlFile(b);
+    if (!withJournal)
+        fs::remove(b.SwkFile);
+}
+
+class CarryOverTest : public ::testing::Test {
+  protected:
+    std::string Root() const { return root.path().string(); }
+
+    // 2015: opening 現金 300,000 and 元入金 300,000; rent 50,000 in cash and
+    // 20,000 drawn by the owner.
+    Books WorkedExampleYear() {
+        Books b = MakeYearBooks(Root(), "2015");
+        SetStandardChart(b);
+        Acc(b, "100").KisyuZanF = 300000;
+        Acc(b, "620").KisyuZanF = 300000;
+        b.CompanyName = "ひまわり荘";
+        b.TaxSimplified = 1;
+        b.SwkMdlArray = {{"100", "現　金", "50,000", "700", "賃貸料", "50,000", "家賃"}};
+        b.SwkMdlCount = 1;
+        TTenantSyuArray tenant;
+        tenant.TSName = "佐藤　一郎";
+        tenant.TSKikan = "01月～12月";
+        tenant.TSYachin = "50000";
+        tenant.TSSikikin = "0";
+        b.TenantSyuArray = {tenant};
+        b.TenantCount = 1;
+        SetJournal(b, {Row("04/25", "100", "50,000", "700", "50,000", "家賃"),
+                       Row("05/10", "330", "20,000", "100", "20,000", "生活費")});
+        return b;
+    }
+
+    // The open year as the menu reads it.
+    Books OpenYear(const std::string& year = "2016") {
+        Books b;
+        AppState app;
+        ResetYearState(b, app);
+        RecordingMessages quiet;
+        LoadYearBooks(b, Root(), year, false, quiet);
+        return b;
+    }
+
+    TempDir root;
+    RecordingMessages messages;
+};
+
+void ExpectNoTotals(Books& books) {
+    for (const TCtrlArray& a : books.CtrlArray) {
+        SCOPED_TRACE(a.Code);
+        EXPECT_EQ(a.CnoUseSu, 0);
+        for (const auto& period : a.TotKin) EXPECT_EQ(period, (std::array<Extended, 3>{0, 0, 0}));
+    }
+}
+
+TEST_F(CarryOverTest, TheNewYearOpensWithLastYearsClosingBalances) {
+    Books previous = WorkedExampleYear();
+    SaveYear(previous, true);
+    Books books = OpenYear();
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    const struct {
+        const char* code;
+        Extended opening;
+    } expected[] = {
+        {"100", 330000},  // 300,000 + 50,000 − 20,000
+        {"330", 0},       // 事業主貸 starts again
+        {"620", 330000},  // 300,000 + 50,000 + 0 − 20,000
+        {"700", -1},      // income carries no opening
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.code);
+        EXPECT_EQ(Acc(books, e.code).KisyuZanF, e.opening);
+    }
+    ExpectNoTotals(books);
+    // Everything else of the previous year comes along; the year stays this one.
+    EXPECT_EQ(books.CompanyName, "ひまわり荘");
+    EXPECT_EQ(books.TaxSimplified, 1);
+    EXPECT_EQ(books.SwkMdlArray, previous.SwkMdlArray);
+    ASSERT_EQ(books.TenantCount, 1);
+    EXPECT_EQ(books.TenantSyuArray[0].TSName, "佐藤　一郎");
+    EXPECT_EQ(books.TargetYear, "2016");
+    EXPECT_EQ(books.FebLastDay, "29");
+    EXPECT_EQ(books.CtrlFile, (root.path() / "Y2016" / "Control.txt").string());
+    EXPECT_EQ(books.SwkCount, 0);
+    EXPECT_EQ(books.CtrlChanged, 1);
+    EXPECT_EQ(books.SwkChanged, 0);
+    EXPECT_TRUE(messages.infos.empty());
+    // Memory only: nothing was written.
+    EXPECT_FALSE(fs::exists(books.CtrlFile));
+}
+
+TEST_F(CarryOverTest, ASubAccountAndItsParentsOpenWithTheirClosingBalances) {
+    Books previous = MakeYearBooks(Root(), "2015");
+    SetStandardChart(previous, {"111", "1111"});
+    Acc(previous, "1111").KisyuZanF = 10000;
+    Acc(previous, "620").KisyuZanF = 10000;
+    SumKisyuZan(previous);
+    SetJournal(previous, {Row("03/01", "1111", "5,000", "700", "5,000")});
+    SaveYear(previous, true);
+    Books books = OpenYear();
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    for (const char* code : {"1111", "111", "110"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Acc(books, code).KisyuZanF, 15000);
+    }
+    EXPECT_EQ(Acc(books, "620").KisyuZanF, 15000);
+    EXPECT_EQ(Acc(books, "1111").Name, "補助1111");
+    EXPECT_EQ(Acc(books, "1111").TotLvl, FindCtrlCode(books, SearchDir::Fwd, "111", -1).index);
+}
+
+// Without the previous journal the control file's stored totals give the closing
+// balances, while the statements see no income: the capital is the opening one.
+TEST_F(CarryOverTest, WithoutThePreviousJournalTheStoredTotalsCount) {
+    const struct {
+        const char* name;
+        bool storedTotals;
+        Extended cash, capital;
+    } cases[] = {
+        {"totals stored from a journal since removed", true, 330000, 300000},
+        {"no totals stored", false, 300000, 300000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books previous = WorkedExampleYear();
+        if (!c.storedTotals) {
+            previous.SwkArray.clear();
+            previous.SwkCount = 0;
+        }
+        SaveYear(previous, false);
+        ASSERT_FALSE(fs::exists(previous.SwkFile));
+        Books books = OpenYear();
+        ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+        EXPECT_EQ(Acc(books, "100").KisyuZanF, c.cash);
+        EXPECT_EQ(Acc(books, "620").KisyuZanF, c.capital);
+        EXPECT_EQ(Acc(books, "330").KisyuZanF, 0);
+        ExpectNoTotals(books);
+    }
+}
+
+TEST_F(CarryOverTest, TheOpenYearsJournalIsPostedIntoTheNewChart) {
+    Books previous = WorkedExampleYear();
+    SaveYear(previous, true);
+    // 2016 was begun on the default chart with an account 2015 never had.
+    Books own = MakeYearBooks(Root(), "2016");
+    SetStandardChart(own, {"1015"});
+    SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000"),
+                     Row("01/06", "1015", "2,000", "100", "2,000"),
+                     Row("01/07", "100", "3,000", "330", "3,000")});
+    SaveYear(own, true);
+    Books books = OpenYear();
+    books.SwkArray.push_back(Row("02/01", "100", "9,000", "700", "9,000"));  // never saved
+    books.SwkCount += 1;
+    books.SwkChanged = 1;
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    ASSERT_EQ(messages.infos.size(), 1u);
+    EXPECT_EQ(messages.infos[0].rfind("科目ｺｰﾄﾞ：1015 がありません。", 0), 0u) << messages.infos[0];
+    EXPECT_EQ(books.SwkCount, 3);
+    EXPECT_EQ(books.SwkChanged, 0);
+    EXPECT_EQ(Acc(books, "100").KisyuZanF, 330000);
+    // The row with 1015 is left out on both sides.
+    EXPECT_EQ(Year(books, "100"), (YearTotals{4000, 0, 4000, 2}));
+    EXPECT_EQ(Year(books, "700"), (YearTotals{0, 1000, 1000, 1}));
+    EXPECT_EQ(Year(books, "330"), (YearTotals{0, 3000, -3000, 1}));
+}
+
+TEST_F(CarryOverTest, RunningItTwiceGivesWhatOnceGives) {
+    Books previous = WorkedExampleYear();
+    SaveYear(previous, true);
+    Books own = MakeYearBooks(Root(), "2016");
+    SetStandardChart(own);
+    SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
+    SaveYear(own, true);
+    Books books = OpenYear();
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    const std::string ctrlOnce = BuildCtrlFileBytes(books);
+    const std::string swkOnce = BuildSwkFileBytes(books);
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    EXPECT_EQ(BuildCtrlFileBytes(books), ctrlOnce);
+    EXPECT_EQ(BuildSwkFileBytes(books), swkOnce);
+    EXPECT_EQ(Year(books, "100"), (YearTotals{1000, 0, 1000, 1}));
+}
+
+TEST_F(CarryOverTest, WithoutAPreviousControlFileNothingChanges) {
+    Books books = OpenYear();
+    const std::string before = BuildCtrlFileBytes(books);
+    EXPECT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::NoPreviousYear);
+    fs::create_directories(root.path() / "Y2015");
+    Books previous = WorkedExampleYear();
+    ForceFileDir(previous.SwkFile);
+    WriteSwkFile(previous);  // a journal without its control file is not enough
+    EXPECT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::NoPreviousYear);
+    EXPECT_EQ(BuildCtrlFileBytes(books), before);
+    EXPECT_EQ(books.CtrlChanged, 0);
+    EXPECT_EQ(std::string(kNoPreviousYearText),
+              "引継ぐべき前年分ﾌｧｲﾙがありません。\n新しい年次は初期設定から始めてください");
+}
+
+// A damaged file anywhere on the way leaves the open year exactly as it was.
+TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
+    const struct {
+        const char* name;
+        const char* file;  // under the root
+        const char* good;
+        const char* bad;
+    } cases[] = {
+        {"previous control file", "Y2015/Control.txt", "300000", "3O0000"},
+        {"previous journal", "Y2015/Siwake.txt", ",50000,", ",5O000,"},
+        {"own journal", "Y2016/Siwake.txt", ",1000,", ",1O00,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books previous = WorkedExampleYear();
+        SaveYear(previous, true);
+        Books own = MakeYearBooks(Root(), "2016");
+        SetStandardChart(own);
+        own.CompanyName = "つばき荘";
+        SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
+        SaveYear(own, true);
+        Books books = OpenYear();
+        books.SwkChanged = 1;  // an unsaved change that must survive
+        const std::string ctrl = BuildCtrlFileBytes(books), swk = BuildSwkFileBytes(books);
+
+        const std::string path = root.File(c.file);
+        std::string bytes = ReadBytes(path);
+        const auto at = bytes.find(c.good);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, std::string(c.good).size(), c.bad);
+        WriteBytes(path, bytes);
+
+        EXPECT_THROW(CarryOverPreviousYear(books, Root(), messages), ConversionError);
+        EXPECT_EQ(BuildCtrlFileBytes(books), ctrl);
+        EXPECT_EQ(BuildSwkFileBytes(books), swk);
+        EXPECT_EQ(books.CompanyName, "つばき荘");
+        EXPECT_EQ(books.SwkChanged, 1);
+        EXPECT_EQ(books.CtrlChanged, 0);
+        EXPECT_TRUE(messages.infos.empty());
+    }
+}
+
+}  // namespace
+}  // namespace morvane::testing

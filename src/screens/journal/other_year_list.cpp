@@ -147,14 +147,14 @@ void OtherYearScreen::OnTransferClick() {
 void OtherYearScreen::ShowLastPage() {
     const int rows = journalList.RowCount();
     if (rows - journalList.TopRow() >= kJumpRows)
-        journalList.SetTopRow(rows - kPageRows);
+        journalList.SetTopRow(rows - journalList.RowsThatFit());
 }
 
 void OtherYearScreen::ListWheel(int notches, bool& handled) {
     handled = true;
     if (journalList.RowCount() <= kJumpRows)
         return;
-    const int lastTop = rows_.SwkCount - kPageRows + 1;
+    const int lastTop = rows_.SwkCount - journalList.RowsThatFit() + 1;
     for (; notches < 0; ++notches)
         if (journalList.TopRow() < lastTop)
             journalList.SetTopRow(journalList.TopRow() + 1);

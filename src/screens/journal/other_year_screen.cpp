@@ -1,5 +1,7 @@
 #include "screens/journal/other_year_screen.h"
 
+#include "core/books/era.h"
+#include "screens/common/growing_list.h"
 #include "screens/journal/other_year_columns.h"
 
 namespace screens {
@@ -54,7 +56,6 @@ OtherYearScreen::OtherYearScreen(ui::Application& app, ProgramState& state)
 
 void OtherYearScreen::Layout() {
     SetColor(kFormColor);
-    SetBorderStyle(ui::BorderStyle::Single);
     Place(yearLabel, "年次：", 16, 16, 44, 16);
     yearBox.SetBounds(60, 12, 150, 22);
     yearBox.SetStyle(ui::ComboStyle::DropDownList);
@@ -156,18 +157,19 @@ void OtherYearScreen::FormShow() {
     SetCaption("他年次仕訳日記帳(Morvane)");
     SetHeight(markHelpLabel.Top() + markHelpLabel.Height() + showButton.Top());
     SetWidth(2 * journalList.Left() + journalList.Width());
+    MakeResizable(*this, journalList);
     FillYearBox();
     fusen_start_row_ = 0;
     journalList.ParkSelection();
 }
 
-// Every registered year but the open one, as "2015年(平成27)".
+// Every registered year but the open one, as "2015年(平成27)", in the era of that year.
 void OtherYearScreen::FillYearBox() {
     std::vector<std::string> items;
     for (const morvane::TYearArray& y : state_.app.YearArray) {
         const std::string year = y.Seireki.substr(1);
         if (year != state_.books.TargetYear)
-            items.push_back(year + "年(平成" + std::to_string(y.Wareki) + ")");
+            items.push_back(year + "年(" + morvane::EraYear(std::stoi(year)) + ")");
     }
     yearBox.SetItems(std::move(items));
 }

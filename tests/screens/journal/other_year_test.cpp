@@ -88,12 +88,13 @@ class OtherYearTest : public JournalTest {
 TEST_F(OtherYearTest, TheYearBoxLeavesOutTheOpenYearAndShowLoadsTheChosenYear) {
     SaveOtherYear(12);
     fs::create_directories(fs::path(DataRoot()) / "Y2014");
+    fs::create_directories(fs::path(DataRoot()) / "Y2019");
     state.app.YearArray = morvane::ScanYearFolders(DataRoot());
     Open();
     other.Show();
     EXPECT_EQ(other.Caption(), "他年次仕訳日記帳(Morvane)");
     EXPECT_EQ(other.yearBox.Items(),
-              (std::vector<std::string>{"2014年(平成26)", "2015年(平成27)"}));
+              (std::vector<std::string>{"2014年(平成26)", "2015年(平成27)", "2019年(令和元)"}));
     app.Dialogs().ExpectInfo("年次の指定がありません");
     Click(other.showButton);
 
@@ -130,6 +131,17 @@ TEST_F(OtherYearTest, TheYearBoxLeavesOutTheOpenYearAndShowLoadsTheChosenYear) {
     // Nothing of the open year changed.
     EXPECT_EQ(books().SwkCount, 0);
     EXPECT_EQ(books().TargetYear, "2016");
+}
+
+TEST_F(OtherYearTest, TheWindowGrowsWithItsList) {
+    Open();
+    other.Show();
+    const int fit = other.journalList.RowsThatFit();
+    const int closeTop = other.closeButton.Top();
+    other.UserResize(other.Width() + 50, other.Height() + 5 * 19);
+    EXPECT_EQ(other.journalList.RowsThatFit(), fit + 5);
+    EXPECT_GE(other.closeButton.Top(), closeTop);
+    EXPECT_TRUE(other.Resizable());
 }
 
 TEST_F(OtherYearTest, LeftClickStartsARangeAndRightClickSpreadsItsMark) {

@@ -12,6 +12,8 @@ struct MenuLinks {
         trialBalance, monthlyList, incomeBreakdown, carryOver;
     // Fills the screens that live for the whole run after a year is read.
     std::function<void()> yearOpened;
+    // Refills the settings screen after its chart or company data changed.
+    std::function<void()> refillSettings;
     // The compound check marked journal rows: the journal list shows them again.
     std::function<void()> journalMarksChanged;
     // Frees the screens before the program ends.

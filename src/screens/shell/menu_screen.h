@@ -48,6 +48,8 @@ class MenuScreen : public ui::Form {
 
     // Enables 収入の内訳 and 消費税 from the tenants and the tax mode.
     void RefreshTenantAndTaxButtons();
+    // Enables 消費税 in bold exactly in the simplified tax mode.
+    void RefreshTaxButton();
 
   private:
     void Layout();

@@ -8,6 +8,7 @@
 #include "screens/common/program_state.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/reports/report_screens.h"
+#include "screens/settings/settings_screen.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
 
@@ -38,6 +39,7 @@ class ProgramShell {
     ui::Application& app_;
     ProgramState state_;
     std::unique_ptr<NotebookScreen> notebook_;
+    std::unique_ptr<SettingsScreen> settings_;
     std::unique_ptr<JournalScreen> journal_;
     std::unique_ptr<ReportScreens> reports_;
     std::unique_ptr<MenuScreen> menu_;

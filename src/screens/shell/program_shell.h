@@ -27,6 +27,7 @@ class ProgramShell {
     MenuScreen& Menu() { return *menu_; }
     NotebookScreen& Notebook() { return *notebook_; }
     JournalScreen& Journal() { return *journal_; }
+    SettingsScreen& Settings() { return *settings_; }
     ReportScreens& Reports() { return *reports_; }
 
     // The program is to end.

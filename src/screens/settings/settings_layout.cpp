@@ -142,7 +142,7 @@ void SettingsScreen::LayoutInput() {
         {openingLabel, " 期首残高", opening, AccountField::Opening, ui::ImeMode::Off, 100},
         {memoLabel, "メモ(参考)", memo, AccountField::Memo, ui::ImeMode::Hiragana, 124},
     };
-    int top = 20;
+    int top = 24;
     for (const auto& in : inputs) {
         Place(in.label, in.caption, 8, top, 100, 16);
         in.edit.SetBounds(8, top + 18, in.width, kFieldHeight);

@@ -36,8 +36,9 @@ void SavePicture(QWidget* window, const char* name) {
     QApplication::processEvents();
     const QImage picture = window->grab().toImage();
     EXPECT_EQ(picture.width(), window->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
+    }
 }
 
 class SettingsProgramTest : public ProgramFixture {

@@ -65,7 +65,6 @@ void SettingsScreen::LayoutSettings() {
     // 55万円: the deduction without electronic filing or books since 2020.
     deductionBox.SetItems({"なし", "10万円", "65万円", "55万円"});
     deductionBox.SetColor(kCream);
-    deductionBox.SetFocusHighlight(true);
 
     Place(taxGroup, " 消費税 ", 8, 334, 340, 84);
     taxGroup.SetColor(kGroupColor);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kCodeColumn = 2;
 constexpr int kOpeningColumn = 4;
+constexpr ui::Color kCream = ui::Rgb(255, 251, 240);
 
 }  // namespace
 
@@ -84,6 +85,9 @@ void SettingsScreen::WireEvents() {
         };
     }
     deductionBox.OnChange = [this](ui::Control&) { TakeDeduction(); };
+    // A pick list is not painted as focused by itself: the box shows it here.
+    deductionBox.OnEnter = [this](ui::Control&) { deductionBox.SetColor(FocusColor()); };
+    deductionBox.OnExit = [this](ui::Control&) { deductionBox.SetColor(kCream); };
     deductionBox.OnKeyDown = [this](ui::Control& c, ui::Key& k, ui::Modifiers m) {
         CompanyKeyDown(c, k, m);
     };

@@ -81,6 +81,34 @@ TEST_F(SettingsTest, TheClassHeaderJumpsFromGroupToGroup) {
     EXPECT_EQ(grid.TopRow(), GridRow("620"));
 }
 
+TEST_F(SettingsTest, TheGridParksOnItsHiddenColumnAndLeftLeavesIt) {
+    Open();
+    ui::StringGrid& grid = screen.accountGrid;
+    EXPECT_EQ(grid.Col(), 1);
+    Focus(grid);
+    PressKey(grid, ui::Key::Left);
+    EXPECT_EQ(grid.Col(), 2);
+    Focus(screen.code);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), grid.TopRow());
+}
+
+TEST_F(SettingsTest, OnlyAnEditableInputFieldIsHighlighted) {
+    Open();
+    Focus(screen.code);
+    EnterText(screen.code, "110");  // name and balance read-only: the focus goes to メモ
+    EXPECT_EQ(screen.memo.DisplayColor(), ui::colors::FocusedEntry);
+    Focus(screen.name);
+    EXPECT_EQ(screen.name.DisplayColor(), ui::colors::Window);
+    Focus(screen.code);
+    EnterText(screen.code, "111");
+    EXPECT_EQ(screen.name.DisplayColor(), ui::colors::FocusedEntry);
+    Focus(screen.deductionBox);
+    EXPECT_EQ(screen.deductionBox.DisplayColor(), ui::colors::FocusedEntry);
+    Focus(screen.code);
+    EXPECT_EQ(screen.deductionBox.DisplayColor(), ui::Rgb(255, 251, 240));
+}
+
 TEST_F(SettingsTest, FirstLastAndTheWheel) {
     Open();
     ui::StringGrid& grid = screen.accountGrid;

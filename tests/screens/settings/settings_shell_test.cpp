@@ -105,6 +105,25 @@ TEST_F(SettingsShellTest, AFirstTenantEnablesTheIncomeBreakdownAtTheNextOpening)
     EXPECT_TRUE(menu.incomeBreakdownButton.Font().bold);
 }
 
+TEST_F(SettingsShellTest, AnAccountActionEndsTheJournalsSearchByCode) {
+    StartNewYear();
+    JournalScreen& journal = shell.Journal();
+    Click(journal.searchCode);
+    ASSERT_TRUE(journal.searchCode.Checked());
+    journal.searchText.SetText("100 現　金");
+    SettingsScreen& settings = shell.Settings();
+    Click(shell.Menu().settingsButton);
+    Click(settings.newAction);
+    settings.code.SetText("111");
+    settings.name.SetText("みなと銀行");
+    Focus(settings.memo);
+    PressEnter(settings.memo);
+    Click(settings.actionButton);
+    EXPECT_FALSE(journal.searchCode.Checked());
+    EXPECT_EQ(journal.searchText.Text(), "");
+    EXPECT_EQ(shell.State().books.CtrlCount, 75);
+}
+
 TEST_F(SettingsShellTest, OpeningAYearRefillsTheScreen) {
     StartNewYear();
     SettingsScreen& settings = shell.Settings();

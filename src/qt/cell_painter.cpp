@@ -23,7 +23,8 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
     const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
+    const int lines = style.multiLine ? 0 : Qt::TextSingleLine;
+    painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | lines,
                      ToQString(grid.Cell(col, row)));
     painter.restore();
 }

@@ -31,6 +31,7 @@ struct CellStyle {
     std::optional<ui::Color> text;
     std::optional<ui::Color> background;
     FontFamily family = FontFamily::Default;
+    bool multiLine = false;  // a "\n" in the text starts a new line
 };
 
 class StringGrid : public Control {

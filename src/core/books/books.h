@@ -35,7 +35,7 @@ struct Books {
     std::string CompanyName, Address1, Address2, Address3, Phone, Fax, Owner;
 
     // Blue-return deduction and consumption-tax mode.
-    std::string BlueDeduction;  // "なし", "10万円", "65万円"
+    std::string BlueDeduction;  // "なし", "10万円", "65万円", "55万円"
     Extended DeductionAmount = 0;
     int TaxSimplified = 0;  // 1 = 簡易課税, 0 = 免税
 

@@ -34,7 +34,7 @@ void BuildDefaultChart(Books& books);
 // Fills CandidateLines with the 24 candidate account lines.
 void LoadCandidateLines(Books& books);
 
-// "なし" 0, "10万円" 100000, "65万円" 650000.
+// "なし" 0, otherwise the digits before "万" times 10,000 ("55万円" 550000).
 Extended DeductionFromText(const std::string& text);
 
 }  // namespace morvane

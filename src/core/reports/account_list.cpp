@@ -9,6 +9,15 @@
 
 namespace morvane {
 
+namespace {
+
+// The settings grid shows a blank opening balance as an empty cell, not as 0.
+std::string OpeningOrBlank(const TCtrlArray& a) {
+    return a.KisyuZanF == -1 ? "" : OpeningCell(a);
+}
+
+}  // namespace
+
 ReportGrid CtrlGridRows(const Books& books) {
     ReportGrid grid;
     grid.headers = {"区分", "", "ｺｰﾄﾞ", "科　　　目", "期首残高", "メモ(参考)"};
@@ -19,7 +28,7 @@ ReportGrid CtrlGridRows(const Books& books) {
             continue;
         const std::string indent = LevelIndent(a.Attr);
         grid.AddRow() = {AccountClassName(a.Code), "",    indent + Trim(a.Code), indent + a.Name,
-                         OpeningCell(a),           a.Memo};
+                         OpeningOrBlank(a),        a.Memo};
     }
     return grid;
 }

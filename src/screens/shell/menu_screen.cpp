@@ -168,6 +168,10 @@ void MenuScreen::RefreshTenantAndTaxButtons() {
     const bool tenants = year_usable_ && state_.books.TenantCount > 0;
     incomeBreakdownButton.SetEnabled(tenants && links_.incomeBreakdown);
     incomeBreakdownButton.SetBold(tenants);
+    RefreshTaxButton();
+}
+
+void MenuScreen::RefreshTaxButton() {
     const bool simplified = year_usable_ && state_.books.TaxSimplified == 1;
     consumptionTaxButton.SetEnabled(simplified && links_.consumptionTax);
     consumptionTaxButton.SetBold(simplified);

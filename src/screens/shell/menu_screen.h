@@ -50,6 +50,8 @@ class MenuScreen : public ui::Form {
     void RefreshTenantAndTaxButtons();
     // 前年初期設定の引継ぎ into the open year (menu_carry_over.cpp).
     void CarryOver();
+    // Enables 消費税 in bold exactly in the simplified tax mode.
+    void RefreshTaxButton();
 
   private:
     void Layout();

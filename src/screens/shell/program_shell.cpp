@@ -34,6 +34,9 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     };
     advance(12);
     // Settings, journal, account help, ledger, notebook, model display, other-year journal.
+    settings_ = std::make_unique<SettingsScreen>(app_, state_);
+    settings_->ShowMenu = [this] { menu_->Show(); };
+    settings_->TaxModeChanged = [this] { menu_->RefreshTaxButton(); };
     advance(12);
     journal_ = std::make_unique<JournalScreen>(app_, state_);
     journal_->ShowMenu = [this] { menu_->Show(); };
@@ -45,6 +48,14 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     journal_->ShowLedger = [this] { reports_->ShowLedger(); };
     other_year_ = std::make_unique<OtherYearScreen>(app_, state_);
     LinkOtherYear();
+    // The codes offered by a search by account code may have changed.
+    settings_->ChartChanged = [this] {
+        if (!journal_->searchCode.Checked())
+            return;
+        journal_->searchCode.SetChecked(false);
+        journal_->searchText.ClearItems();
+        journal_->searchText.SetText("");
+    };
     for (int step : {12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());
 }
@@ -53,13 +64,19 @@ MenuLinks ProgramShell::Links() {
     MenuLinks links;
     links.journal = [this] { journal_->Show(); };
     links.journalMarksChanged = [this] { journal_->ShowCompoundMarks(); };
-    links.yearOpened = [this] { journal_->YearOpened(); };
+    links.settings = [this] { settings_->Show(); };
+    links.refillSettings = [this] { settings_->Refill(); };
+    links.yearOpened = [this] {
+        journal_->YearOpened();
+        settings_->Refill();
+    };
     links.carryOver = [this] { menu_->CarryOver(); };
     reports_->AddLinks(links);
     links.freeScreens = [this] {
         reports_->Free();
         journal_->Hide();
         other_year_->Hide();
+        settings_->Hide();
         notebook_->Hide();
     };
     return links;

@@ -9,6 +9,7 @@
 #include "screens/journal/journal_screen.h"
 #include "screens/journal/other_year_screen.h"
 #include "screens/reports/report_screens.h"
+#include "screens/settings/settings_screen.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
 
@@ -28,6 +29,7 @@ class ProgramShell {
     NotebookScreen& Notebook() { return *notebook_; }
     JournalScreen& Journal() { return *journal_; }
     OtherYearScreen& OtherYear() { return *other_year_; }
+    SettingsScreen& Settings() { return *settings_; }
     ReportScreens& Reports() { return *reports_; }
 
     // The program is to end.
@@ -41,6 +43,7 @@ class ProgramShell {
     ui::Application& app_;
     ProgramState state_;
     std::unique_ptr<NotebookScreen> notebook_;
+    std::unique_ptr<SettingsScreen> settings_;
     std::unique_ptr<JournalScreen> journal_;
     std::unique_ptr<OtherYearScreen> other_year_;
     std::unique_ptr<ReportScreens> reports_;

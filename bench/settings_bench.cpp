@@ -1,0 +1,136 @@
+// The settings screen with a chart of over 1,000 accounts: 新規 of a sub-account
+// and its 削除, each with the recomputation of levels and sums and the grid
+// refill, driven as the user does.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/books/account_codes.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/save_year.h"
+#include "core/books/text_fields.h"
+#include "screens/settings/settings_screen.h"
+
+namespace screens {
+namespace {
+
+class AnswerYes : public ui::Dialogs {
+  public:
+    void Info(const std::string& text) override { error = text; }
+    void Warning(const std::string& text) override { error = text; }
+    void Error(const std::string& text) override { error = text; }
+    ui::Answer Confirm(const std::string&, ui::Buttons, std::optional<ui::Point>) override {
+        return ui::Answer::Yes;
+    }
+    std::string error;
+};
+
+class Headless : public ui::Application {
+  public:
+    ui::ModalResult ShowModal(ui::Form&) override { return ui::ModalResult::Ok; }
+    void Show(ui::Form& form) override {
+        Dispatch([&] { form.SetVisible(true); });
+    }
+    void Hide(ui::Form& form) override {
+        Dispatch([&] { form.SetVisible(false); });
+    }
+    void ProcessEvents() override {}
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
+    ui::Size ScreenSize() const override { return {1920, 1080}; }
+    std::string Today() const override { return "2016/12/31"; }
+    ui::Dialogs& dialogs() override { return dialogs_; }
+    AnswerYes dialogs_;
+};
+
+// The default chart with 9 children and 81 grandchildren under each of 100 to 200.
+struct LargeChart {
+    LargeChart() {
+        morvane::SetYearPaths(state.books, "/nonexistent", "2016");
+        morvane::BuildDefaultChart(state.books);
+        auto& chart = state.books.CtrlArray;
+        for (int prefix = 10; prefix <= 20; ++prefix)
+            for (int child = 1; child <= 9; ++child) {
+                const std::string code = std::to_string(prefix) + std::to_string(child);
+                morvane::TCtrlArray a;
+                a.Code = morvane::StoredCode(code);
+                a.Name = "補助" + code;
+                a.KisyuZanF = 1000;
+                chart.push_back(a);
+                for (int grand = 1; grand <= 9; ++grand) {
+                    a.Code = code + std::to_string(grand);
+                    a.Name = "補助" + a.Code;
+                    chart.push_back(a);
+                }
+            }
+        std::sort(chart.begin(), chart.end(),
+                  [](const auto& x, const auto& y) { return x.Code < y.Code; });
+        state.books.CtrlCount = static_cast<int>(chart.size());
+        morvane::RecomputeLevels(state.books);
+        screen.Refill();
+        screen.Show();
+    }
+    void Act(ui::RadioButton& action, const std::string& code) {
+        screen.UserClick(action);
+        screen.code.SetText(code);
+        if (&action == &screen.newAction) {
+            screen.name.SetText("建物付属設備 新館");
+            screen.opening.SetText("1,200,000");
+            screen.memo.SetText("2016年取得");
+        }
+        screen.actionButton.SetEnabled(true);
+        screen.UserClick(screen.actionButton);
+    }
+    bool Failed(benchmark::State& bench, int accounts) {
+        if (app.dialogs_.error.empty() && state.books.CtrlCount == accounts &&
+            screen.accountGrid.RowCount() == accounts - 10 + 1)
+            return false;
+        bench.SkipWithError(app.dialogs_.error.empty() ? "wrong account count"
+                                                       : app.dialogs_.error.c_str());
+        return true;
+    }
+
+    Headless app;
+    ProgramState state;
+    SettingsScreen screen{app, state};
+};
+
+void BM_NewSubAccount(benchmark::State& bench) {
+    LargeChart chart;
+    const int before = chart.state.books.CtrlCount;
+    for (auto _ : bench) {
+        chart.Act(chart.screen.newAction, "211");
+        bench.PauseTiming();
+        if (chart.Failed(bench, before + 1)) {
+            bench.ResumeTiming();
+            break;
+        }
+        chart.Act(chart.screen.deleteAction, "211");
+        bench.ResumeTiming();
+    }
+    bench.counters["accounts"] = before + 1;
+}
+BENCHMARK(BM_NewSubAccount)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteSubAccount(benchmark::State& bench) {
+    LargeChart chart;
+    const int before = chart.state.books.CtrlCount;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        chart.Act(chart.screen.newAction, "211");
+        bench.ResumeTiming();
+        chart.Act(chart.screen.deleteAction, "211");
+        bench.PauseTiming();
+        const bool failed = chart.Failed(bench, before);
+        bench.ResumeTiming();
+        if (failed)
+            break;
+    }
+    bench.counters["accounts"] = before;
+}
+BENCHMARK(BM_DeleteSubAccount)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,95 @@
+// The chart's actions, the account list file and the ways to the tenant and
+// candidate screens.
+
+#include "core/books/file_ops.h"
+#include "core/engine/account_actions.h"
+#include "core/reports/account_list.h"
+#include "screens/common/dialog_messages.h"
+#include "screens/settings/candidate_screen.h"
+#include "screens/settings/settings_messages.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/settings/tenant_screen.h"
+
+namespace screens {
+
+namespace {
+
+const char* ActionCaption(AccountAction action) {
+    switch (action) {
+        case AccountAction::New:
+            return "新規に登録";
+        case AccountAction::Correct:
+            return "登録の訂正";
+        case AccountAction::Delete:
+            return "登録を削除";
+        case AccountAction::None:
+            break;
+    }
+    return "アクション";
+}
+
+}  // namespace
+
+void SettingsScreen::ChooseAction(AccountAction action) {
+    action_ = action;
+    actionButton.SetCaption(ActionCaption(action));
+    actionButton.SetEnabled(false);
+    actionButton.SetBold(false);
+    FocusControl(code);
+}
+
+void SettingsScreen::OnActionClick() {
+    ui::Dialogs& dialogs = App().dialogs();
+    if (action_ == AccountAction::None) {
+        dialogs.Info(settings_msg::kNoAccountAction);
+        return;
+    }
+    if (action_ != AccountAction::New) {
+        const char* question = action_ == AccountAction::Correct ? settings_msg::kReallyCorrect
+                                                                 : settings_msg::kReallyDelete;
+        if (dialogs.Confirm(question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+            FocusControl(code);
+            return;
+        }
+    }
+    DialogMessages messages(dialogs);
+    const morvane::CtrlFields fields{code.Text(), name.Text(), opening.Text(), memo.Text()};
+    morvane::ApplyCtrlAction(
+        books_,
+        action_ == AccountAction::Delete ? morvane::CtrlMode::Delete : morvane::CtrlMode::Correct,
+        fields, messages);
+    FillCtrlGrid();
+    books_.CtrlChanged = 1;
+    state_.app.MotoRefresh = 1;
+    if (ChartChanged)
+        ChartChanged();
+    ClearInput();
+}
+
+void SettingsScreen::OnSaveListClick() {
+    const std::string folder = morvane::AccountListFolder(state_.app.DataRoot, books_);
+    const std::string path = folder + "/" + std::string(morvane::kAccountListName);
+    ui::Dialogs& dialogs = App().dialogs();
+    if (morvane::DataFilePresent(path) &&
+        dialogs.Confirm(settings_msg::kListExists, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    morvane::WritePrintFile(folder, morvane::AccountListFile(books_), App().Today());
+    dialogs.Info(settings_msg::kListSaved);
+}
+
+void SettingsScreen::OpenTenants() {
+    Hide();
+    {
+        TenantScreen tenants(App(), state_);
+        tenants.ShowModal();
+    }
+    Show();
+}
+
+void SettingsScreen::OpenCandidates() {
+    CandidateScreen candidates(App(), books_);
+    candidates.OnTake = [this](const std::string& taken) { name.SetText(taken); };
+    candidates.ShowModal();
+}
+
+}  // namespace screens

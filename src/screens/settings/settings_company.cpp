@@ -1,0 +1,83 @@
+// Company data, the deduction box and the tax mode: each reaches the books as
+// the user confirms it.
+
+#include "core/books/ctrl_file.h"
+#include "core/books/encoding.h"
+#include "screens/settings/settings_messages.h"
+#include "screens/settings/settings_screen.h"
+
+namespace screens {
+
+namespace {
+
+constexpr std::size_t kCompanyLimit = 30;  // CP932 bytes, 15 full-width characters
+constexpr char32_t kBackspace = 8;
+
+}  // namespace
+
+std::vector<ui::Edit*> SettingsScreen::CompanyFields() const {
+    return {&companyName, &address1, &address2, &address3, &phone, &fax, &owner};
+}
+
+std::string& SettingsScreen::CompanyValue(const ui::Edit& field) {
+    std::string* values[] = {&books_.CompanyName, &books_.Address1, &books_.Address2,
+                             &books_.Address3,    &books_.Phone,    &books_.Fax,
+                             &books_.Owner};
+    return *values[field.Tag() - 1];
+}
+
+void SettingsScreen::CompanyKeyPress(ui::Edit& field, char32_t& ch) {
+    if (ch == kBackspace)
+        return;
+    if (morvane::Cp932Length(field.Text()) > kCompanyLimit) {
+        App().dialogs().Info(settings_msg::kCompanyTooLong);
+        return;
+    }
+    if (ch != U'\r')
+        return;
+    ch = 0;
+    CompanyValue(field) = field.Text();
+    books_.CtrlChanged = 1;
+    const std::vector<ui::Edit*> fields = CompanyFields();
+    if (&field == fields.back())
+        FocusControl(deductionBox);
+    else
+        FocusControl(*fields[field.Tag()]);
+}
+
+void SettingsScreen::CompanyChange(ui::Edit& field) {
+    if (!loading_ && field.Text() != CompanyValue(field))
+        books_.CtrlChanged = 1;
+}
+
+void SettingsScreen::CompanyKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods) {
+    if (key != ui::Key::Up || mods != ui::Ctrl)
+        return;
+    key = ui::Key::None;
+    const std::vector<ui::Edit*> fields = CompanyFields();
+    if (&field == &deductionBox)
+        FocusControl(*fields.back());
+    else if (field.Tag() > 1)
+        FocusControl(*fields[field.Tag() - 2]);
+}
+
+void SettingsScreen::TakeDeduction() {
+    if (loading_)
+        return;
+    books_.BlueDeduction = deductionBox.Text();
+    books_.DeductionAmount = morvane::DeductionFromText(books_.BlueDeduction);
+    books_.CtrlChanged = 1;
+    FocusControl(code);
+}
+
+void SettingsScreen::ChooseTaxMode(bool simplified) {
+    taxModePanel.SetCaption(simplified ? "簡易課税" : "免 税");
+    if (loading_)
+        return;
+    books_.TaxSimplified = simplified ? 1 : 0;
+    books_.CtrlChanged = 1;
+    if (TaxModeChanged)
+        TaxModeChanged();
+}
+
+}  // namespace screens

@@ -1,0 +1,94 @@
+#pragma once
+// 賃借人設定: the year's tenants with their letting periods, rents, deposits and
+// monthly marks. Opened modally from the settings screen for each use.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/books/tenant_rules.h"
+#include "screens/common/program_state.h"
+#include "ui/ui.h"
+
+namespace screens {
+
+// The action chosen for the tenants; the values are the tags of its radio buttons.
+enum class TenantAction { None = 0, New = 1, Correct = 2, Delete = 3, Insert = 4 };
+
+class TenantScreen : public ui::Form {
+  public:
+    TenantScreen(ui::Application& app, ProgramState& state);
+
+    TenantAction Action() const { return action_; }
+    // The list row marked "*" (0 for none), the remembered top row.
+    int MarkRow() const { return mark_row_; }
+    int RememberedTopRow() const { return top_row_; }
+
+    ui::GroupBox& actionGroup;
+    ui::RadioButton& newAction;      // 新規
+    ui::RadioButton& correctAction;  // 訂正
+    ui::RadioButton& deleteAction;   // 削除
+    ui::RadioButton& insertAction;   // 前に挿入
+    ui::Button& actionButton;
+    ui::Button& clearButton;  // 入力欄クリアー
+    ui::Button& closeButton;  // 閉じる
+    ui::Label& inputLabel;
+    ui::StringGrid& inputHeader;
+    ui::StringGrid& inputMarkHeader;  // 月 経 過(参考)
+    ui::Edit& number;                 // No
+    ui::Edit& tenantName;
+    ui::Edit& period;                 // 本年中の賃貸期間
+    ui::Edit& rent;                   // 賃貸料(月額)
+    ui::Edit& deposit;                // 保証金・敷金
+    std::array<ui::Edit*, 13> marks;  // 前年, then the months 1 to 12
+    ui::Label& keyHelp;
+    ui::Label& markHelp;
+    ui::Label& periodHelp;
+    ui::Label& listLabel;
+    ui::Button& firstRowButton;  // 先頭
+    ui::Button& lastRowButton;   // 末尾
+    ui::StringGrid& tenantList;
+    ui::StringGrid& listMarkHeader;  // 月 経 過(参考)
+
+  private:
+    // Layout (tenant_layout.cpp).
+    void LayoutActions();
+    void LayoutInput();
+    void LayoutList();
+    void WireEvents();
+    void FormShow();
+
+    // The input row (tenant_input.cpp).
+    std::vector<ui::Edit*> InputFields() const;
+    int FieldIndex(const ui::Control& field) const;
+    void InputKeyPress(ui::Edit& field, char32_t& ch);
+    void InputKeyDown(ui::Edit& field, ui::Key& key, ui::Modifiers mods);
+    void MarkKeyUp(ui::Edit& field, ui::Key key, ui::Modifiers mods);
+    void FocusAfterMark(ui::Edit& field);
+    bool WithinLimit(int index, const std::string& text);
+    void NumberEntered(const std::string& text);
+    void PeriodEntered(const std::string& text);
+    void AmountEntered(ui::Edit& field, const std::string& text);
+    void ItemError(const char* item);
+    void ShowTenant(int number);
+    morvane::TenantFields Fields() const;
+    void ClearInput();
+
+    // The list and the actions (tenant_list.cpp).
+    void FillTenantList();
+    void MarkRow(int row);
+    void ListMouseUp(const ui::MouseInfo& m);
+    void ListWheel(int notches, bool& handled);
+    void ChooseAction(TenantAction action);
+    void OnActionClick();
+    bool CheckBeforeAction(int& n);
+    void AfterAction(int n);
+
+    ProgramState& state_;
+    morvane::Books& books_;
+    TenantAction action_ = TenantAction::None;
+    int mark_row_ = 0;
+    int top_row_ = 1;
+};
+
+}  // namespace screens

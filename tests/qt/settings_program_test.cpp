@@ -1,0 +1,188 @@
+// The settings screen in the program with real Qt events: a sub-account with an
+// opening balance registered from the keyboard and found in the chart, the grid
+// and Control.txt; pictures of the settings, tenant and candidate screens.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/books/encoding.h"
+#include "core/books/tenant_rules.h"
+#include "core/books/text_fields.h"
+#include "support/program_fixture.h"
+
+namespace qt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CellText(QWidget* window, const char* grid, int col, int row) {
+    auto* table = Find<QTableView>(window, grid);
+    if (!table)
+        return {};
+    return table->model()->index(row - 1, col - 1).data().toString().toStdString();
+}
+
+void SavePicture(QWidget* window, const char* name) {
+    QApplication::processEvents();
+    const QImage picture = window->grab().toImage();
+    EXPECT_EQ(picture.width(), window->width());
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
+        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
+    }
+}
+
+class SettingsProgramTest : public ProgramFixture {
+  protected:
+    QWidget* OpenSettings() {
+        BoxAnswerer boxes;
+        StartNewYear(boxes);
+        QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "settingsButton"),
+                          Qt::LeftButton);
+        FormWindow* settings = WindowOf(app, shell.Settings());
+        EXPECT_TRUE(settings && settings->isVisible());
+        return settings;
+    }
+    static void Field(QWidget* window, const char* expected, const char* keys) {
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), expected);
+        QTest::keyClicks(focus, keys);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    static void Commit(QWidget* window, const char* expected, const char* text) {
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), expected);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(text));
+        QApplication::sendEvent(focus, &commit);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    // A sub-account registered with the keyboard.
+    void Register(QWidget* settings, const char* code, const char* name, const char* opening,
+                  const char* memo) {
+        Field(settings, "code", code);
+        Commit(settings, "name", name);
+        Field(settings, "opening", opening);
+        Commit(settings, "memo", memo);
+        QWidget* button = settings->focusWidget();
+        ASSERT_EQ(button, Find<QPushButton>(settings, "actionButton"));
+        QTest::mouseClick(Find<QPushButton>(settings, "actionButton"), Qt::LeftButton);
+    }
+    int GridRow(QWidget* settings, const std::string& code) {
+        for (int r = 1; r < shell.Settings().accountGrid.RowCount(); ++r)
+            if (morvane::Trim(CellText(settings, "accountGrid", 2, r)) == code)
+                return r;
+        return 0;
+    }
+};
+
+TEST_F(SettingsProgramTest, ASubAccountRegisteredWithKeysIsInTheChartTheGridAndTheFile) {
+    QWidget* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(settings, "newAction"), Qt::LeftButton);
+    Register(settings, "111", "みなと銀行", "1,500,000", "家賃口座");
+
+    const morvane::Books& books = shell.State().books;
+    ASSERT_EQ(books.CtrlCount, 75);
+    const morvane::TCtrlArray& added = books.CtrlArray[2];
+    EXPECT_EQ(added.Code, "111 ");
+    EXPECT_EQ(added.Name, "みなと銀行");
+    EXPECT_EQ(added.KisyuZanF, 1500000);
+    EXPECT_EQ(added.Attr, 21);
+    EXPECT_EQ(books.CtrlArray[1].KisyuZanF, 1500000);  // 110 sums it
+    const int row = GridRow(settings, "111");
+    ASSERT_EQ(row, 3);
+    EXPECT_EQ(CellText(settings, "accountGrid", 2, row), " 111");
+    EXPECT_EQ(CellText(settings, "accountGrid", 3, row), " みなと銀行");
+    EXPECT_EQ(CellText(settings, "accountGrid", 4, row), "1,500,000");
+    EXPECT_EQ(CellText(settings, "accountGrid", 4, 2), "1,500,000");
+    EXPECT_EQ(settings->focusWidget()->objectName().toStdString(), "code");
+
+    // Back to the menu and 終　了 with saving.
+    QTest::mouseClick(Find<QPushButton>(settings, "menuButton"), Qt::LeftButton);
+    FormWindow* menu = WindowOf(app, shell.Menu());
+    ASSERT_TRUE(menu && menu->isVisible());
+    BoxAnswerer boxes;
+    boxes.Expect("変更ﾌｧｲﾙを保存しますか", "はい");
+    boxes.Expect("変更ﾌｧｲﾙの保存がおわりました", "OK");
+    QTest::mouseClick(Find<QPushButton>(menu, "quitButton"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.Done());
+    std::string control;
+    ASSERT_TRUE(morvane::Cp932ToUtf8(
+        morvane::testing::ReadBytes((fs::path(data_root) / "Y2016" / "Control.txt").string()),
+        control));
+    EXPECT_NE(control.find("\r\nE,110,普通預金,,1500000,"), std::string::npos);
+    EXPECT_NE(control.find("\r\nE,111,みなと銀行,\"家賃口座\",1500000,0,"), std::string::npos);
+}
+
+TEST_F(SettingsProgramTest, PicturesOfTheSettingsTenantAndCandidateScreens) {
+    QWidget* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    morvane::Books& books = shell.State().books;
+    books.CompanyName = "港北アパート";
+    books.Address1 = "横浜市港北区１－２－３";
+    books.Phone = "045-000-0000";
+    books.Owner = "山田　花子";
+    books.TaxSimplified = 1;
+    books.BlueDeduction = "55万円";
+    const struct {
+        const char *name, *period, *rent, *deposit;
+    } tenants[] = {{"佐藤　一郎", "04/01--03/31", "80000", "160000"},
+                   {"鈴木商店", "01/01--12/31", "120000", "240000"},
+                   {"田中　花子", "06/01--12/31", "65000", "130000"},
+                   {"高橋　健", "", "72000", "0"}};
+    for (const auto& t : tenants) {
+        morvane::TenantFields f{t.name, t.period, t.rent, t.deposit, {}};
+        for (int m = 1; m <= 6; ++m) f.marks[m] = "済";
+        f.marks[7] = "--";
+        books.TenantSyuArray.push_back(morvane::TenantRecord(f));
+    }
+    books.TenantCount = 4;
+    shell.Settings().ShowCompanyToSettings();
+    QTest::mouseClick(Find<QRadioButton>(settings, "newAction"), Qt::LeftButton);
+    Register(settings, "111", "みなと銀行", "1,500,000", "家賃口座");
+    Register(settings, "1111", "みなと銀行 別口", "200,000", "");
+    Register(settings, "112", "さくら信金", "300,000", "ローン返済用");
+    books.CtrlArray[0].CnoUseSu = 3;
+    shell.Settings().FillCtrlGrid();
+    Field(settings, "code", "280");
+    SavePicture(settings, "settings.png");
+
+    Script script;
+    script.When([] { return ModalWindowNamed("tenants") != nullptr; },
+                [] {
+                    QWidget* tenants = ModalWindowNamed("tenants");
+                    QTest::mouseClick(Find<QRadioButton>(tenants, "correctAction"), Qt::LeftButton);
+                    EXPECT_EQ(CellText(tenants, "tenantList", 3, 2), "鈴木商店");
+                    EXPECT_EQ(CellText(tenants, "tenantList", 5, 2), "120,000");
+                    SavePicture(tenants, "tenants.png");
+                    QTest::mouseClick(Find<QPushButton>(tenants, "closeButton"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Find<QPushButton>(settings, "tenantButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+
+    Script candidates;
+    candidates.When([] { return ModalWindowNamed("candidates") != nullptr; },
+                    [] {
+                        QWidget* list = ModalWindowNamed("candidates");
+                        EXPECT_EQ(CellText(list, "candidateGrid", 3, 2), " 建設仮勘定");
+                        SavePicture(list, "candidates.png");
+                        QTest::mouseClick(Find<QPushButton>(list, "closeButton"), Qt::LeftButton);
+                    });
+    QTest::mouseClick(Find<QPushButton>(settings, "candidatesButton"), Qt::LeftButton);
+    EXPECT_TRUE(candidates.Done());
+}
+
+}  // namespace
+}  // namespace qt::testing

@@ -1,0 +1,152 @@
+// Company fields, deduction box, tax mode, showing and closing.
+
+#include <filesystem>
+
+#include "settings_fixture.h"
+
+namespace screens::testing {
+namespace {
+
+TEST_F(SettingsTest, ShowingFillsTheGridAndFocusesTheCompanyName) {
+    books().CompanyName = "大和不動産";
+    Open();
+    EXPECT_EQ(screen.Caption(), "初期設定：2016年（平成28年）");
+    EXPECT_FALSE(screen.CloseBoxEnabled());
+    EXPECT_TRUE(screen.companyName.Focused());
+    EXPECT_EQ(screen.companyName.Text(), "大和不動産");
+    EXPECT_EQ(screen.yearPanel.Caption(), "2016");
+    EXPECT_EQ(screen.deductionBox.Text(), "65万円");
+    EXPECT_TRUE(screen.exemptTax.Checked());
+    EXPECT_EQ(screen.taxModePanel.Caption(), "免 税");
+    // Every account but the total lines, indented by level.
+    EXPECT_EQ(screen.accountGrid.RowCount(), 1 + 77 - 10);
+    EXPECT_EQ(screen.accountGrid.Cell(2, GridRow("1111")), "  1111");
+    EXPECT_EQ(screen.accountGrid.Cell(3, GridRow("111")), " 補助111");
+    EXPECT_EQ(screen.accountGrid.Cell(0, GridRow("700")), "収益");
+    EXPECT_EQ(GridRow("340"), 0);
+    EXPECT_EQ(books().CtrlChanged, 0);
+}
+
+TEST_F(SettingsTest, EnterStoresACompanyFieldAndMovesOn) {
+    Open();
+    EnterText(screen.companyName, "大和不動産");
+    EXPECT_EQ(books().CompanyName, "大和不動産");
+    EXPECT_EQ(books().CtrlChanged, 1);
+    EXPECT_TRUE(screen.address1.Focused());
+    // Typing alone changes the flag but not the books.
+    books().CtrlChanged = 0;
+    Type(screen.address1, "東京都");
+    EXPECT_EQ(books().Address1, "");
+    EXPECT_EQ(books().CtrlChanged, 1);
+    for (ui::Edit* e :
+         {&screen.address1, &screen.address2, &screen.address3, &screen.phone, &screen.fax})
+        PressEnter(*e);
+    EXPECT_EQ(books().Address1, "東京都");
+    EnterText(screen.owner, "山田");
+    EXPECT_EQ(books().Owner, "山田");
+    EXPECT_TRUE(screen.deductionBox.Focused());
+}
+
+TEST_F(SettingsTest, ACompanyFieldOverFifteenFullWidthCharactersIsNotStored) {
+    Open();
+    Type(screen.companyName, "あいうえおかきくけこさしすせそ");  // 30 bytes: still accepted
+    Type(screen.companyName, "た");
+    EXPECT_EQ(screen.companyName.Text(), "あいうえおかきくけこさしすせそた");
+    app.Dialogs().ExpectInfo("全角相当文字が15字を越えています");
+    PressEnter(screen.companyName);
+    EXPECT_EQ(books().CompanyName, "");
+    EXPECT_TRUE(screen.companyName.Focused());
+    // Backspace is measured by nobody: it shortens the text.
+    PressKey(screen.companyName, ui::Key::Backspace);
+    PressEnter(screen.companyName);
+    EXPECT_EQ(books().CompanyName, "あいうえおかきくけこさしすせそ");
+}
+
+TEST_F(SettingsTest, CtrlUpWalksBackThroughTheCompanyFields) {
+    Open();
+    Focus(screen.deductionBox);
+    const std::vector<ui::Control*> back = {&screen.owner,      &screen.fax,      &screen.phone,
+                                            &screen.address3,   &screen.address2, &screen.address1,
+                                            &screen.companyName};
+    for (ui::Control* expected : back) {
+        PressKey(*screen.Focused(), ui::Key::Up, ui::Ctrl);
+        EXPECT_EQ(screen.Focused(), expected) << expected->Name();
+    }
+    PressKey(screen.companyName, ui::Key::Up, ui::Ctrl);
+    EXPECT_TRUE(screen.companyName.Focused());
+    EXPECT_EQ(books().BlueDeduction, "65万円");  // walking through the box takes nothing
+}
+
+TEST_F(SettingsTest, TheDeductionBoxOffersFiftyFiveThousandAsAFourthItem) {
+    Open();
+    EXPECT_EQ(screen.deductionBox.Items(),
+              (std::vector<std::string>{"なし", "10万円", "65万円", "55万円"}));
+    const struct {
+        int item;
+        const char* text;
+        morvane::Extended amount;
+    } cases[] = {
+        {3, "55万円", 550000}, {0, "なし", 0}, {1, "10万円", 100000}, {2, "65万円", 650000}};
+    for (const auto& c : cases) {
+        books().CtrlChanged = 0;
+        Focus(screen.deductionBox);
+        SelectItem(screen.deductionBox, c.item);
+        EXPECT_EQ(books().BlueDeduction, c.text);
+        EXPECT_EQ(books().DeductionAmount, c.amount) << c.text;
+        EXPECT_EQ(books().CtrlChanged, 1);
+        EXPECT_TRUE(screen.code.Focused());
+    }
+}
+
+TEST_F(SettingsTest, AStoredDeductionReadsBackToItsItem) {
+    std::filesystem::create_directories(std::filesystem::path(books().CtrlFile).parent_path());
+    for (const char* text : {"55万円", "10万円", "なし", "65万円"}) {
+        books().BlueDeduction = text;
+        books().DeductionAmount = morvane::DeductionFromText(text);
+        morvane::WriteCtrlFile(books());
+        morvane::Books read = morvane::testing::MakeYearBooks(state.app.DataRoot, "2016");
+        morvane::ReadCtrlFile(read, read.CtrlFile, morvane::CtrlRecords::All);
+        books().BlueDeduction = read.BlueDeduction;
+        books().DeductionAmount = read.DeductionAmount;
+        screen.ShowCompanyToSettings();
+        EXPECT_EQ(screen.deductionBox.Text(), text);
+        EXPECT_EQ(books().DeductionAmount, morvane::DeductionFromText(text));
+    }
+    EXPECT_EQ(books().DeductionAmount, 650000);
+    books().BlueDeduction = "55万円";
+    screen.ShowCompanyToSettings();
+    EXPECT_EQ(screen.deductionBox.ItemIndex(), 3);
+}
+
+TEST_F(SettingsTest, TheTaxModeSetsTheBooksAndTellsTheMenu) {
+    Open();
+    Click(screen.simplifiedTax);
+    EXPECT_EQ(books().TaxSimplified, 1);
+    EXPECT_EQ(screen.taxModePanel.Caption(), "簡易課税");
+    EXPECT_EQ(taxModeChanges, 1);
+    EXPECT_EQ(books().CtrlChanged, 1);
+    Click(screen.exemptTax);
+    EXPECT_EQ(books().TaxSimplified, 0);
+    EXPECT_EQ(screen.taxModePanel.Caption(), "免 税");
+    EXPECT_EQ(taxModeChanges, 2);
+    // Filling the screen from the books changes nothing.
+    books().CtrlChanged = 0;
+    books().TaxSimplified = 1;
+    screen.ShowCompanyToSettings();
+    EXPECT_TRUE(screen.simplifiedTax.Checked());
+    EXPECT_EQ(screen.taxModePanel.Caption(), "簡易課税");
+    EXPECT_EQ(books().CtrlChanged, 0);
+    EXPECT_EQ(taxModeChanges, 2);
+}
+
+TEST_F(SettingsTest, MenuButtonHidesTheScreenAndShowsTheMenu) {
+    state.app.StartChoice = 1;
+    Open();
+    Click(screen.menuButton);
+    EXPECT_FALSE(screen.Visible());
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(state.app.StartChoice, 0);
+}
+
+}  // namespace
+}  // namespace screens::testing

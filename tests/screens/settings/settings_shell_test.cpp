@@ -1,0 +1,146 @@
+// The settings screen in the program: the menu's 初期設定, the tax button, the
+// income-breakdown button at the next opening, the refill of a year.
+
+#include <gtest/gtest.h>
+
+#include "core/support/test_support.h"
+#include "screens/settings/tenant_screen.h"
+#include "screens/shell/program_shell.h"
+#include "screens/shell/start_dialog.h"
+#include "ui/testing/actions.h"
+#include "ui/testing/test_application.h"
+
+namespace screens::testing {
+namespace {
+
+using namespace ui::testing;
+
+class SettingsShellTest : public ::testing::Test {
+  protected:
+    // A new year 2016 (nothing registered yet).
+    void StartNewYear() {
+        app.ExpectModal("startup", [this](ui::Form& form) {
+            auto& d = dynamic_cast<StartDialog&>(form);
+            Focus(d.yearEdit);
+            Type(d.yearEdit, "2016");
+            app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
+            PressEnter(d.yearEdit);
+            Click(d.bookkeepingRadio);
+            Click(d.okButton);
+        });
+        shell.Start();
+    }
+    void ExpectYearChosen(const std::string& year) {
+        app.ExpectModal("startup", [year](ui::Form& form) {
+            auto& d = dynamic_cast<StartDialog&>(form);
+            Click(d.bookkeepingRadio);
+            d.yearEdit.SetText(year);
+            Click(d.okButton);
+        });
+    }
+    // 別の年次の処理 with saving, then the same year again.
+    void ReopenWithSaving() {
+        app.Dialogs().ExpectConfirm(
+            "いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。",
+            ui::Answer::Yes);
+        app.Dialogs().ExpectConfirm("変更ﾌｧｲﾙを保存しますか", ui::Answer::Yes);
+        app.Dialogs().ExpectInfo("変更ﾌｧｲﾙの保存がおわりました");
+        ExpectYearChosen("2016");
+        Click(shell.Menu().otherYearButton);
+    }
+    void TearDown() override {
+        app.Dialogs().VerifyAllShown();
+        app.VerifyAllModalsShown();
+    }
+
+    morvane::testing::TempDir root;
+    TestApplication app;
+    ProgramShell shell{app, (root.path() / "ZEMTARw").string()};
+};
+
+TEST_F(SettingsShellTest, TheMenuOpensTheSettingsAndTheTaxModeDrivesItsButton) {
+    StartNewYear();
+    MenuScreen& menu = shell.Menu();
+    SettingsScreen& settings = shell.Settings();
+    ASSERT_TRUE(menu.settingsButton.Enabled());
+    EXPECT_FALSE(menu.consumptionTaxButton.Enabled());
+    Click(menu.settingsButton);
+    EXPECT_FALSE(menu.Visible());
+    EXPECT_TRUE(settings.Visible());
+    EXPECT_EQ(settings.accountGrid.RowCount(), 1 + 74 - 10);
+    EXPECT_EQ(settings.yearPanel.Caption(), "2016");
+    Click(settings.simplifiedTax);
+    // Enabled as well once the tax return screen is linked.
+    EXPECT_TRUE(menu.consumptionTaxButton.Font().bold);
+    Click(settings.exemptTax);
+    EXPECT_FALSE(menu.consumptionTaxButton.Enabled());
+    EXPECT_FALSE(menu.consumptionTaxButton.Font().bold);
+    Click(settings.menuButton);
+    EXPECT_TRUE(menu.Visible());
+    EXPECT_FALSE(settings.Visible());
+}
+
+TEST_F(SettingsShellTest, AFirstTenantEnablesTheIncomeBreakdownAtTheNextOpening) {
+    StartNewYear();
+    MenuScreen& menu = shell.Menu();
+    SettingsScreen& settings = shell.Settings();
+    Click(menu.settingsButton);
+    app.ExpectModal("tenants", [](ui::Form& f) {
+        auto& t = dynamic_cast<TenantScreen&>(f);
+        Click(t.newAction);
+        t.tenantName.SetText("佐藤");
+        t.rent.SetText("80,000");
+        t.deposit.SetText("0");
+        Click(t.actionButton);
+        Click(t.closeButton);
+    });
+    Click(settings.tenantButton);
+    EXPECT_EQ(shell.State().books.TenantCount, 1);
+    Click(settings.menuButton);
+    const bool enabledBefore = menu.incomeBreakdownButton.Font().bold;
+    ReopenWithSaving();
+    EXPECT_FALSE(enabledBefore);
+    EXPECT_EQ(shell.State().books.TenantCount, 1);
+    EXPECT_EQ(shell.State().books.TenantSyuArray[0].TSYachin, "80000");
+    EXPECT_TRUE(menu.incomeBreakdownButton.Font().bold);
+}
+
+TEST_F(SettingsShellTest, AnAccountActionEndsTheJournalsSearchByCode) {
+    StartNewYear();
+    JournalScreen& journal = shell.Journal();
+    Click(journal.searchCode);
+    ASSERT_TRUE(journal.searchCode.Checked());
+    journal.searchText.SetText("100 現　金");
+    SettingsScreen& settings = shell.Settings();
+    Click(shell.Menu().settingsButton);
+    Click(settings.newAction);
+    settings.code.SetText("111");
+    settings.name.SetText("みなと銀行");
+    Focus(settings.memo);
+    PressEnter(settings.memo);
+    Click(settings.actionButton);
+    EXPECT_FALSE(journal.searchCode.Checked());
+    EXPECT_EQ(journal.searchText.Text(), "");
+    EXPECT_EQ(shell.State().books.CtrlCount, 75);
+}
+
+TEST_F(SettingsShellTest, OpeningAYearRefillsTheScreen) {
+    StartNewYear();
+    SettingsScreen& settings = shell.Settings();
+    morvane::Books& books = shell.State().books;
+    books.CompanyName = "港北アパート";
+    books.BlueDeduction = "55万円";
+    books.DeductionAmount = 550000;
+    books.TaxSimplified = 1;
+    books.CtrlChanged = 1;
+    ReopenWithSaving();
+    EXPECT_EQ(settings.companyName.Text(), "港北アパート");
+    EXPECT_EQ(settings.deductionBox.Text(), "55万円");
+    EXPECT_EQ(books.DeductionAmount, 550000);
+    EXPECT_TRUE(settings.simplifiedTax.Checked());
+    EXPECT_TRUE(shell.Menu().consumptionTaxButton.Font().bold);
+    EXPECT_EQ(books.CtrlChanged, 0);
+}
+
+}  // namespace
+}  // namespace screens::testing

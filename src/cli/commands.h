@@ -5,21 +5,23 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 struct ExportOptions {
     std::string report;
-    std::optional<int> month;  // 1..12; none = 年次
-    std::string account;       // ledger: one account (個別); empty = すべて
-    std::string date;          // title-line date text
+    std::optional<int> month;          // 1..12; none = 年次
+    std::string account;               // ledger: one account (個別); empty = すべて
+    std::string date;                  // title-line date text
+    std::vector<std::string> taxSets;  // tax: "LINE=AMOUNT" or "2:LINE=AMOUNT"
 };
 
 int ListYears(const std::string& dataRoot, std::ostream& out);
 int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
-                 std::ostream& out);
+                 std::ostream& out, std::ostream& err);
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 
 // Today as yyyy/MM/dd on this machine's clock.

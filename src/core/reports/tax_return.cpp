@@ -55,6 +55,8 @@ const std::array<TaxPrompt, 6> kPrompts = {{
     {21, "(21)中間納付譲渡割額", 100},
 }};
 
+const TaxPrompt kSalesPrompt = {kTaxSalesLine, "(15)この課税期間の課税売上高", 0};
+
 // a × b ÷ c truncated toward zero, without overflow on the way.
 TaxYen MulDiv(TaxYen a, TaxYen b, TaxYen c) {
     return static_cast<TaxYen>(static_cast<Wide>(a) * b / c);
@@ -97,6 +99,15 @@ std::string TaxHeading(const TaxRateRow& rate, bool singlePeriod, int tag) {
     if (singlePeriod)
         return "(" + percent;
     return (tag == 1 ? "(改正前 " : "(改正後 ") + percent;
+}
+
+std::optional<TaxPrompt> TaxPromptFor(int line) {
+    if (line == kTaxSalesLine)
+        return kSalesPrompt;
+    for (const TaxPrompt& prompt : kPrompts)
+        if (prompt.line == line)
+            return prompt;
+    return std::nullopt;
 }
 
 TaxPromptEntry ReadTaxPromptText(std::string_view text, int rounding) {

@@ -65,6 +65,10 @@ struct TaxPrompt {
     int rounding = 0;   // 0 or 100
 };
 
+// The prompt of a line the books do not hold (3, 5, 6, 10, 15, 16, 21);
+// none for any other line.
+std::optional<TaxPrompt> TaxPromptFor(int line);
+
 // The prompt's text read at 戻る (or at Enter for the check).
 struct TaxPromptEntry {
     enum class Kind { Empty, NotDigits, Amount } kind = Kind::Empty;

@@ -42,6 +42,9 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     reports_ = std::make_unique<ReportScreens>(app_, state_);
     reports_->ShowMenu = [this] { menu_->Show(); };
     reports_->ShowJournal = [this] { journal_->Show(); };
+    reports_->TransferToJournal = [this](const morvane::TSwkArray& row) {
+        journal_->StartTaxTransfer(row);
+    };
     journal_->ShowLedger = [this] { reports_->ShowLedger(); };
     for (int step : {12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());

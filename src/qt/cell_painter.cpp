@@ -20,8 +20,14 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
     const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ToQString(grid.Cell(col, row)));
+    // A header of two lines carries "\n\r" between them.
+    QString shown = ToQString(grid.Cell(col, row));
+    int flags = ToQAlignment(style.align) | Qt::AlignVCenter;
+    if (shown.contains(QLatin1Char('\n')))
+        shown.remove(QLatin1Char('\r'));
+    else
+        flags |= Qt::TextSingleLine;
+    painter.drawText(text, flags, shown);
     painter.restore();
 }
 

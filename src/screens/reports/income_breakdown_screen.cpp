@@ -37,6 +37,8 @@ IncomeBreakdownScreen::IncomeBreakdownScreen(ui::Application& app, ProgramState&
     headerBand.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) {
         ui::CellStyle style;
         style.align = ui::Alignment::Center;
+        style.background = ui::colors::Face;
+        style.text = ui::colors::WindowText;  // never drawn as a selected cell
         return style;
     };
 }
@@ -45,7 +47,9 @@ void IncomeBreakdownScreen::Layout() {
     using namespace reports;
     SetColor(kFormColor);
     Heading(titleLabel, "不動産所得の収入の内訳", 420, 8, 300);
-    PlaceListGrid({2, 1, ColumnWidths(), ui::ScrollBars::Vertical, kRowsInView});
+    PlaceListGrid({2, 0, ColumnWidths(), ui::ScrollBars::Vertical, kRowsInView});
+    // Beside 表示, clear of the band over the grid.
+    extentLabel.SetBounds(300, 50, 320, 20);
     reportGrid.SetRowHeight(0, kHeaderHeight);
     reportGrid.SetHeight(reportGrid.Height() + kHeaderHeight - kRowHeight);
     // The band over the amount, deposit and month-mark columns.
@@ -56,9 +60,10 @@ void IncomeBreakdownScreen::Layout() {
     headerBand.SetDefaultRowHeight(kRowHeight);
     headerBand.SetScrollBars(ui::ScrollBars::None);
     headerBand.SetParkOnExit(true);
+    headerBand.SetTabStop(false);
     const std::vector<int> widths = ColumnWidths();
     int left = reportGrid.Left() + ui::kGridFrame;
-    for (int c = 0; c < 5; ++c) left += widths[c] + reportGrid.GridLineWidth();
+    for (int c = 0; c < 4; ++c) left += widths[c] + reportGrid.GridLineWidth();
     int width = 2 * ui::kGridFrame;
     for (int w : band) width += w + headerBand.GridLineWidth();
     headerBand.SetBounds(left - ui::kGridFrame, reportGrid.Top() - kRowHeight - 4, width,
@@ -91,6 +96,7 @@ void IncomeBreakdownScreen::MonthChangedGrid() {
 void IncomeBreakdownScreen::AfterShow() {
     reportGrid.SetTopRow(1);
     reportGrid.SetRowHeight(0, kHeaderHeight);
+    headerBand.ParkSelection();
     // The display itself tells that the journal is empty.
     displayButton.SetEnabled(true);
 }

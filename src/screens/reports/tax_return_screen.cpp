@@ -16,7 +16,7 @@ using morvane::kTaxLineCount;
 using morvane::kTaxNationalLines;
 
 constexpr ui::Color kFormColor = ui::Rgb(236, 244, 255);
-constexpr ui::Color kMarkColor = ui::Rgb(255, 255, 0);
+constexpr ui::Color kMarkColor = ui::colors::Yellow;
 constexpr ui::Point kQuestionAt = {650, 200};
 constexpr int kMarkCol = 1;
 constexpr int kTextCol = 2;

@@ -22,6 +22,10 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out, std::ostream& err);
+// The same with what a report tells on the side (the income breakdown's deposit
+// differences) on stderr.
+int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
+                 std::ostream& out);
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 
 // Today as yyyy/MM/dd on this machine's clock.

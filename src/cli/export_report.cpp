@@ -1,5 +1,6 @@
 // export: the print files of the report screens, written by the same core code.
 
+#include <iostream>
 #include <map>
 
 #include "cli/cli_messages.h"
@@ -156,6 +157,11 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
     OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
     Job job{books, dataRoot, options, month, messages, out, err};
     return report->second(job);
+}
+
+int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
+                 std::ostream& out) {
+    return ExportReport(dataRoot, year, options, out, std::cerr);
 }
 
 }  // namespace cli

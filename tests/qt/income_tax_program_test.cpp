@@ -22,8 +22,9 @@ namespace {
 void Picture(QWidget* window, const char* name) {
     const QImage picture = window->grab().toImage();
     EXPECT_EQ(picture.width(), window->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
+    }
 }
 
 morvane::TTenantSyuArray Tenant(const char* name, const char* kikan, const char* rent,

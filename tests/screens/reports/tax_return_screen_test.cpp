@@ -132,6 +132,22 @@ TEST_F(TaxReturnScreenTest, OnePeriodWithEveryKindOfPromptEntry) {
     EXPECT_EQ(lines[29], "EOCSVR,29,");
 }
 
+TEST_F(TaxReturnScreenTest, BackTakesTheTypedAmountWithoutEnterRoundedDown) {
+    screen.Show();
+    app.Dialogs().ExpectConfirm(SalesQuestion("10,800,000"), ui::Answer::Yes);
+    EmptyPrompts(3);
+    app.ExpectModal("taxAmountPrompt", [](ui::Form& f) {
+        auto& p = dynamic_cast<TaxAmountPrompt&>(f);
+        Type(p.amountEdit, "12,399");
+        Click(p.backButton);
+        EXPECT_EQ(p.ModalResult(), ui::ModalResult::Ok);
+    });
+    EmptyPrompts(2);
+    Click(screen.firstCalcButton);
+    EXPECT_EQ(screen.nationalGrid.Cell(3, 10), "12,300");
+    EXPECT_EQ(screen.nationalGrid.Cell(3, 11), "302,700");  // 315,000 − 12,300
+}
+
 TEST_F(TaxReturnScreenTest, CancelAtLineFifteenEndsTheRunWithNothingShown) {
     screen.Show();
     Calculate(screen.firstCalcButton, "10,800,000");

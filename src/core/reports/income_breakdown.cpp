@@ -67,14 +67,12 @@ int TenantOf(const Books& books, const std::string& comnt) {
     return -1;
 }
 
-int ClassOf(const std::string& code) {
-    if (code.size() < 2 || code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9')
+// The number of the first two characters: the class of a code, the month of a
+// date; 0 when they are no digits.
+int LeadingTwoDigits(const std::string& text) {
+    if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
         return 0;
-    return (code[0] - '0') * 10 + (code[1] - '0');
-}
-
-int MonthOf(const std::string& monDay) {
-    return ClassOf(monDay);
+    return (text[0] - '0') * 10 + (text[1] - '0');
 }
 
 std::string DepositQuestion(const TSwkArray& row) {
@@ -88,7 +86,7 @@ enum class Side { Debit, Credit };
 bool AddSide(const Books& books, Messages& messages, const TSwkArray& row, Side side,
              std::vector<TenantSums>& sums) {
     const std::string& code = side == Side::Debit ? row.KariCode : row.KasiCode;
-    const int cls = ClassOf(code);
+    const int cls = LeadingTwoDigits(code);
     if (Trim(code).empty() || (cls != 42 && cls != 70 && cls != 71 && cls != 72))
         return true;
     const int t = TenantOf(books, row.Comnt);
@@ -160,7 +158,7 @@ std::optional<ReportGrid> BuildIncomeBreakdown(const Books& books, Messages& mes
         if (row.MonDay.empty())
             continue;
         // The walk relies on the date order of the journal.
-        if (MonthOf(row.MonDay) > month.periodEnd)
+        if (LeadingTwoDigits(row.MonDay) > month.periodEnd)
             break;
         if (!AddSide(books, messages, row, Side::Debit, sums) ||
             !AddSide(books, messages, row, Side::Credit, sums))

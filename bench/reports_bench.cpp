@@ -16,12 +16,14 @@
 #include "core/engine/code_index.h"
 #include "core/engine/posting.h"
 #include "core/reports/balance_sheet.h"
+#include "core/reports/income_breakdown.h"
 #include "core/reports/journal_file.h"
 #include "core/reports/ledger.h"
 #include "core/reports/ledger_file.h"
 #include "core/reports/ledger_list.h"
 #include "core/reports/monthly_list.h"
 #include "core/reports/profit_loss.h"
+#include "core/reports/tax_return.h"
 #include "core/reports/trial_balance.h"
 
 namespace morvane {
@@ -177,6 +179,52 @@ void BM_JournalFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PrintFileBytes(JournalPrintFile(y.books), kDate));
 }
 BENCHMARK(BM_JournalFile)->Unit(benchmark::kMillisecond);
+
+// The largest year with 100 tenants, each row's description beginning with the
+// name of one of them (the last tenants take the most searching).
+const Books& YearWithTenants() {
+    static const Books books = [] {
+        Books b = Year().books;
+        for (int t = 0; t < 100; ++t) {
+            TTenantSyuArray tenant;
+            tenant.TSName = "賃借人" + std::to_string(100 + t);
+            tenant.TSKikan = "01/01--12/31";
+            tenant.TSBgnTuki = 1;
+            tenant.TSSikikin = "100000";
+            b.TenantSyuArray.push_back(tenant);
+        }
+        b.TenantCount = 100;
+        for (int i = 0; i < b.SwkCount; ++i)
+            b.SwkArray[i].Comnt =
+                "賃借人" + std::to_string(100 + i % 100) + " " + b.SwkArray[i].Comnt;
+        return b;
+    }();
+    return books;
+}
+
+void BM_IncomeBreakdown(benchmark::State& state) {
+    const Books& books = YearWithTenants();
+    SilentMessages messages;
+    const MonthChoice year = WholeYearChoice();
+    for (auto _ : state) {
+        const auto grid = BuildIncomeBreakdown(books, messages, year);
+        benchmark::DoNotOptimize(
+            PrintFileBytes(IncomeBreakdownPrintFile(books, *grid, year), kDate));
+    }
+}
+BENCHMARK(BM_IncomeBreakdown)->Unit(benchmark::kMillisecond);
+
+void BM_TaxReturnOfTwoPeriods(benchmark::State& state) {
+    LargestYear& y = Year();
+    const std::vector<TaxRateRow> rates = TaxRateRowsOf(BuiltInTaxRateTable(), "2019");
+    for (auto _ : state) {
+        const TaxLines first = ComputeTaxReturn(rates[0], TaxableSales(y.books, rates[0]), {});
+        const TaxLines second = ComputeTaxReturn(rates[1], TaxableSales(y.books, rates[1]), {});
+        benchmark::DoNotOptimize(
+            PrintFileBytes(TaxReturnPrintFile(y.books, CombinedTaxLines(first, second)), kDate));
+    }
+}
+BENCHMARK(BM_TaxReturnOfTwoPeriods)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

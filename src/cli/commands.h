@@ -5,19 +5,25 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 struct ExportOptions {
     std::string report;
-    std::optional<int> month;  // 1..12; none = 年次
-    std::string account;       // ledger: one account (個別); empty = すべて
-    std::string date;          // title-line date text
+    std::optional<int> month;          // 1..12; none = 年次
+    std::string account;               // ledger: one account (個別); empty = すべて
+    std::string date;                  // title-line date text
+    std::vector<std::string> taxSets;  // tax: "LINE=AMOUNT" or "2:LINE=AMOUNT"
 };
 
 int ListYears(const std::string& dataRoot, std::ostream& out);
 int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
+int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
+                 std::ostream& out, std::ostream& err);
+// The same with what a report tells on the side (the income breakdown's deposit
+// differences) on stderr.
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out);
 // YEAR−1 carried into YEAR and YEAR's control file saved (with its backup).

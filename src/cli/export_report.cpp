@@ -1,9 +1,11 @@
 // export: the print files of the report screens, written by the same core code.
 
+#include <iostream>
 #include <map>
 
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "cli/export_income_tax.h"
 #include "cli/open_year.h"
 #include "cli/usage_error.h"
 #include "core/books/swk_file.h"
@@ -34,6 +36,7 @@ struct Job {
     MonthChoice month;
     PrintingMessages& messages;
     std::ostream& out;
+    std::ostream& err;
 
     void Write(const PrintFile& file, const std::string& folder) {
         out << morvane::WritePrintFile(folder, file, options.date) << '\n';
@@ -118,6 +121,16 @@ int Accounts(Job& job) {
     return 0;
 }
 
+int Income(Job& job) {
+    return ExportIncome(job.books, job.dataRoot, job.month, job.options.date, job.messages, job.out,
+                        job.err);
+}
+
+int Tax(Job& job) {
+    return ExportTax(job.books, job.dataRoot, job.options.taxSets, job.options.date, job.messages,
+                     job.out);
+}
+
 MonthChoice ChoiceOf(const ExportOptions& options) {
     if (!options.month)
         return morvane::WholeYearChoice();
@@ -130,10 +143,11 @@ MonthChoice ChoiceOf(const ExportOptions& options) {
 }  // namespace
 
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
-                 std::ostream& out) {
+                 std::ostream& out, std::ostream& err) {
     static const std::map<std::string, int (*)(Job&)> kReports = {
-        {"journal", Journal}, {"pl", ProfitLoss}, {"bs", BalanceSheet},  {"monthly", Monthly},
-        {"trial", Trial},     {"ledger", Ledger}, {"accounts", Accounts}};
+        {"journal", Journal},   {"pl", ProfitLoss}, {"bs", BalanceSheet},
+        {"monthly", Monthly},   {"trial", Trial},   {"ledger", Ledger},
+        {"accounts", Accounts}, {"income", Income}, {"tax", Tax}};
     const auto report = kReports.find(options.report);
     if (report == kReports.end())
         throw UsageError("知らない帳票です: " + options.report);
@@ -141,8 +155,13 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
     PrintingMessages messages(out);
     Books books;
     OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
-    Job job{books, dataRoot, options, month, messages, out};
+    Job job{books, dataRoot, options, month, messages, out, err};
     return report->second(job);
+}
+
+int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
+                 std::ostream& out) {
+    return ExportReport(dataRoot, year, options, out, std::cerr);
 }
 
 }  // namespace cli

@@ -19,9 +19,11 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] carry-over YEAR\n"
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
+    "  morvane-cli [--data-root DIR] export YEAR tax [--set [2:]LINE=AMOUNT]... [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
-    "REPORT: journal pl bs monthly trial ledger accounts\n"
+    "REPORT: journal pl bs monthly trial ledger accounts income tax\n"
+    "LINE: 3 5 6 10 15 16 21 (2: は税率が変わった年の改正後の期間)\n"
     "DIR の既定値: $HOME/ZEMTARw\n";
 
 std::string DefaultDataRoot() {
@@ -63,6 +65,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.options.month = ParseMonth(TakeValue(args, i));
         else if (a == "--account")
             cl.options.account = TakeValue(args, i);
+        else if (a == "--set")
+            cl.options.taxSets.push_back(TakeValue(args, i));
         else if (a == "--date")
             cl.options.date = TakeValue(args, i);
         else if (a.rfind("--", 0) == 0)
@@ -91,7 +95,8 @@ int Run(const std::vector<std::string>& args) {
     if (cl.words.empty())
         throw cli::UsageError("コマンドがありません (morvane-cli --help を参照)");
     const std::string& command = cl.words[0];
-    const bool exportOptions = cl.options.month || !cl.options.account.empty();
+    const bool exportOptions =
+        cl.options.month || !cl.options.account.empty() || !cl.options.taxSets.empty();
     if (command != "export" && exportOptions)
         throw cli::UsageError("--month と --account は export だけのオプションです");
     if (command == "years")
@@ -110,7 +115,9 @@ int Run(const std::vector<std::string>& args) {
         options.report = cl.words[2];
         if (options.report != "ledger" && !options.account.empty())
             throw cli::UsageError("--account は ledger だけのオプションです");
-        return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout);
+        if (options.report != "tax" && !options.taxSets.empty())
+            throw cli::UsageError("--set は tax だけのオプションです");
+        return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
     }
     throw cli::UsageError("知らないコマンドです: " + command);
 }

@@ -23,9 +23,14 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
     const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const int lines = style.multiLine ? 0 : Qt::TextSingleLine;
-    painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | lines,
-                     ToQString(grid.Cell(col, row)));
+    // A text of two lines (a header) is drawn on two lines, without the "\r" it may carry.
+    QString shown = ToQString(grid.Cell(col, row));
+    int flags = ToQAlignment(style.align) | Qt::AlignVCenter;
+    if (style.multiLine || shown.contains(QLatin1Char('\n')))
+        shown.remove(QLatin1Char('\r'));
+    else
+        flags |= Qt::TextSingleLine;
+    painter.drawText(text, flags, shown);
     painter.restore();
 }
 

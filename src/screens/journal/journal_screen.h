@@ -76,6 +76,8 @@ class JournalScreen : public ui::Form {
     // Transfers into the input row, one row per action.
     void StartModelTransfer(int first, int count);
     void StartOtherYearTransfer(std::vector<morvane::TSwkArray> rows);
+    // The tax return's entry: one row, nothing left to follow it.
+    void StartTaxTransfer(const morvane::TSwkArray& row);
 
     // The list row with the "*" mark (0 for none), the remembered top row.
     int SwkMarkRow() const { return swk_mark_row_; }

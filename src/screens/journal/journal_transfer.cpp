@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kFromModels = 'M';
 constexpr int kFromOtherYear = 'T';
+constexpr int kFromTaxReturn = 'C';
 
 }  // namespace
 
@@ -47,6 +48,16 @@ void JournalScreen::StartOtherYearTransfer(std::vector<morvane::TSwkArray> rows)
     ShowTransferCount();
     app_state_.TensoKind = kFromOtherYear;
     app_state_.TensoPos = 0;
+}
+
+// A transfer still pending is ended: its rows would follow the tax entry.
+void JournalScreen::StartTaxTransfer(const morvane::TSwkArray& row) {
+    PutTransferRow(row);
+    app_state_.TensoArray.clear();
+    app_state_.TensoPos = 0;
+    app_state_.TensoZan = 0;
+    app_state_.TensoKind = kFromTaxReturn;
+    transferLeft.SetText("");
 }
 
 void JournalScreen::LoadNextTenso() {

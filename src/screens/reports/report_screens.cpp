@@ -1,5 +1,6 @@
 #include "screens/reports/report_screens.h"
 
+#include "screens/reports/income_breakdown_screen.h"
 #include "screens/reports/monthly_list_screen.h"
 #include "screens/reports/trial_balance_screen.h"
 
@@ -32,6 +33,31 @@ void ReportScreens::AddLinks(MenuLinks& links) {
     };
     links.trialBalance = [this] { RunModal<TrialBalanceScreen>(); };
     links.monthlyList = [this] { RunModal<MonthlyListScreen>(); };
+    links.incomeBreakdown = [this] { RunModal<IncomeBreakdownScreen>(); };
+    links.consumptionTax = [this] {
+        closed_tax_.reset();
+        OpenTaxReturn();
+    };
+}
+
+void ReportScreens::OpenTaxReturn() {
+    using Leaving = TaxReturnScreen::Leaving;
+    if (!tax_) {
+        tax_ = std::make_unique<TaxReturnScreen>(app_, state_);
+        tax_->OnLeave = [this](Leaving where, std::optional<morvane::TSwkArray> row) {
+            closed_tax_ = std::move(tax_);
+            if (where == Leaving::ToMenu) {
+                if (ShowMenu)
+                    ShowMenu();
+                return;
+            }
+            if (row && TransferToJournal)
+                TransferToJournal(*row);
+            if (ShowJournal)
+                ShowJournal();
+        };
+    }
+    tax_->Show();
 }
 
 void ReportScreens::OpenStatement(int handover) {
@@ -70,6 +96,8 @@ void ReportScreens::Free() {
     closed_.reset();
     profit_loss_.reset();
     balance_sheet_.reset();
+    closed_tax_.reset();
+    tax_.reset();
 }
 
 }  // namespace screens

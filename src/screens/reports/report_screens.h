@@ -11,6 +11,7 @@
 #include "screens/reports/balance_sheet_screen.h"
 #include "screens/reports/ledger_screen.h"
 #include "screens/reports/profit_loss_screen.h"
+#include "screens/reports/tax_return_screen.h"
 
 namespace screens {
 
@@ -22,8 +23,11 @@ class ReportScreens {
     // Set by the shell.
     std::function<void()> ShowMenu;
     std::function<void()> ShowJournal;
+    // Puts the tax return's entry into the journal's input row.
+    std::function<void(const morvane::TSwkArray&)> TransferToJournal;
 
-    // The menu's buttons 勘定元帳, 損益計算書, 貸借対照表, 合計残高試算表, 月別残高一覧表.
+    // The menu's buttons 勘定元帳, 損益計算書, 貸借対照表, 合計残高試算表, 月別残高一覧表,
+    // 収入の内訳 and 消費税.
     void AddLinks(MenuLinks& links);
     void ShowLedger() { ledger_->Show(); }
     // Before the program ends.
@@ -33,9 +37,11 @@ class ReportScreens {
     // The statement screens while they exist.
     ProfitLossScreen* ProfitLoss() { return profit_loss_.get(); }
     BalanceSheetScreen* BalanceSheet() { return balance_sheet_.get(); }
+    TaxReturnScreen* TaxReturn() { return tax_.get(); }
 
   private:
     void OpenStatement(int handover);
+    void OpenTaxReturn();
     template <class Screen>
     void Open(std::unique_ptr<Screen>& screen);
     template <class Screen>
@@ -48,6 +54,8 @@ class ReportScreens {
     std::unique_ptr<BalanceSheetScreen> balance_sheet_;
     // A statement screen that closed itself: it goes once its own event is over.
     std::unique_ptr<StatementScreen> closed_;
+    std::unique_ptr<TaxReturnScreen> tax_;
+    std::unique_ptr<TaxReturnScreen> closed_tax_;
 };
 
 }  // namespace screens

@@ -45,6 +45,9 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     reports_ = std::make_unique<ReportScreens>(app_, state_);
     reports_->ShowMenu = [this] { menu_->Show(); };
     reports_->ShowJournal = [this] { journal_->Show(); };
+    reports_->TransferToJournal = [this](const morvane::TSwkArray& row) {
+        journal_->StartTaxTransfer(row);
+    };
     journal_->ShowLedger = [this] { reports_->ShowLedger(); };
     other_year_ = std::make_unique<OtherYearScreen>(app_, state_);
     LinkOtherYear();

@@ -1,0 +1,121 @@
+#include "cli/export_income_tax.h"
+
+#include "cli/usage_error.h"
+#include "core/reports/income_breakdown.h"
+#include "core/reports/tax_return.h"
+
+namespace cli {
+
+namespace {
+
+using morvane::TaxPromptEntry;
+
+// The deposit question answered Yes, and told on one line.
+class DepositMessages : public morvane::Messages {
+  public:
+    DepositMessages(PrintingMessages& messages, std::ostream& err)
+        : messages_(messages), err_(err) {}
+    void Info(const std::string& text) override { messages_.Info(text); }
+    bool Confirm(const std::string& text) override {
+        std::string line;
+        for (char c : text)
+            if (c != '\n')
+                line += c;
+        err_ << line << ": はい\n";
+        return true;
+    }
+
+  private:
+    PrintingMessages& messages_;
+    std::ostream& err_;
+};
+
+struct TaxSet {
+    int period = 1;
+    int line = 0;
+    TaxPromptEntry entry;
+};
+
+int LineNumber(const std::string& text, const std::string& set) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError("--set の行は 3 5 6 10 15 16 21 のどれかです: " + set);
+    return std::stoi(text);
+}
+
+TaxSet ParseSet(const std::string& set) {
+    const std::size_t eq = set.find('=');
+    if (eq == std::string::npos)
+        throw UsageError("--set は 行=金額 で指定してください: " + set);
+    std::string line = set.substr(0, eq);
+    TaxSet result;
+    if (line.size() > 2 && line[1] == ':' && (line[0] == '1' || line[0] == '2')) {
+        result.period = line[0] - '0';
+        line = line.substr(2);
+    }
+    result.line = LineNumber(line, set);
+    const auto prompt = morvane::TaxPromptFor(result.line);
+    if (!prompt)
+        throw UsageError("--set の行は 3 5 6 10 15 16 21 のどれかです: " + set);
+    result.entry = morvane::ReadTaxPromptText(set.substr(eq + 1), prompt->rounding);
+    if (result.entry.kind == TaxPromptEntry::Kind::NotDigits)
+        throw UsageError(std::string(morvane::kTaxNotDigits) + ": " + set);
+    return result;
+}
+
+}  // namespace
+
+int ExportIncome(const morvane::Books& books, const std::string& dataRoot,
+                 const morvane::MonthChoice& month, const std::string& date,
+                 PrintingMessages& messages, std::ostream& out, std::ostream& err) {
+    DepositMessages deposit(messages, err);
+    const auto grid = morvane::BuildIncomeBreakdown(books, deposit, month);
+    if (!grid)
+        return 1;
+    out << morvane::WritePrintFile(morvane::PrintFolder(dataRoot, books),
+                                   morvane::IncomeBreakdownPrintFile(books, *grid, month), date)
+        << '\n';
+    return 0;
+}
+
+int ExportTax(const morvane::Books& books, const std::string& dataRoot,
+              const std::vector<std::string>& sets, const std::string& date,
+              PrintingMessages& messages, std::ostream& out) {
+    std::vector<TaxSet> parsed;
+    for (const std::string& set : sets) parsed.push_back(ParseSet(set));
+    if (books.TaxSimplified != 1) {
+        messages.Info("消費税の設定が免税です。消費税申告書は簡易課税の年次で作ります");
+        return 1;
+    }
+    if (books.SwkCount == 0) {
+        messages.Info(std::string(morvane::kTaxNoJournal));
+        return 1;
+    }
+    const auto rates =
+        morvane::TaxRateRowsOf(morvane::LoadTaxRateTable(dataRoot), books.TargetYear);
+    if (rates.empty()) {
+        messages.Info(std::string(morvane::kTaxNoRate));
+        return 1;
+    }
+    for (const TaxSet& set : parsed)
+        if (set.period > static_cast<int>(rates.size()))
+            throw UsageError("この年次の税率の期間は一つです: --set 2:" + std::to_string(set.line));
+    std::vector<morvane::TaxLines> periods;
+    for (int p = 1; p <= static_cast<int>(rates.size()); ++p) {
+        std::vector<std::pair<int, TaxPromptEntry>> entries;
+        for (const TaxSet& set : parsed)
+            if (set.period == p)
+                entries.emplace_back(set.line, set.entry);
+        const morvane::TaxRateRow& rate = rates[p - 1];
+        periods.push_back(
+            morvane::ComputeTaxReturn(rate, morvane::TaxableSales(books, rate), entries));
+    }
+    const morvane::TaxLines lines =
+        periods.size() == 1 ? periods[0] : morvane::CombinedTaxLines(periods[0], periods[1]);
+    out << morvane::WritePrintFile(morvane::PrintFolder(dataRoot, books),
+                                   morvane::TaxReturnPrintFile(books, lines), date)
+        << '\n';
+    return 0;
+}
+
+}  // namespace cli

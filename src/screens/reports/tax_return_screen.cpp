@@ -1,0 +1,288 @@
+#include "screens/reports/tax_return_screen.h"
+
+#include <algorithm>
+
+#include "core/books/errors.h"
+#include "core/reports/csv_export.h"
+#include "screens/common/dialog_messages.h"
+#include "screens/reports/report_layout.h"
+#include "screens/reports/tax_amount_prompt.h"
+
+namespace screens {
+
+namespace {
+
+using morvane::kTaxLineCount;
+using morvane::kTaxNationalLines;
+
+constexpr ui::Color kFormColor = ui::Rgb(236, 244, 255);
+constexpr ui::Color kMarkColor = ui::colors::Yellow;
+constexpr ui::Point kQuestionAt = {650, 200};
+constexpr int kMarkCol = 1;
+constexpr int kTextCol = 2;
+constexpr int kAmountCol = 3;
+
+void PlaceLineGrid(ui::StringGrid& grid, int rows, int left, int top) {
+    const std::vector<int> widths = {0, 15, 227, 96};
+    grid.SetSize(4, rows);
+    grid.SetFixedRows(0);
+    grid.SetFixedCols(0);
+    grid.SetColWidths(widths);
+    grid.SetDefaultRowHeight(reports::kRowHeight);
+    grid.SetScrollBars(ui::ScrollBars::None);
+    grid.SetParkOnExit(true);
+    int width = 2 * ui::kGridFrame;
+    for (int w : widths) width += w + grid.GridLineWidth();
+    grid.SetBounds(left, top, width,
+                   2 * ui::kGridFrame + rows * (reports::kRowHeight + grid.GridLineWidth()));
+}
+
+}  // namespace
+
+TaxReturnScreen::TaxReturnScreen(ui::Application& app, ProgramState& state)
+    : ui::Form(app, "consumptionTax"),
+      titleLabel(Add<ui::Label>("titleLabel")),
+      headingLabel(Add<ui::Label>("headingLabel")),
+      rateLabel(Add<ui::Label>("rateLabel")),
+      firstCalcButton(Add<ui::Button>("firstCalcButton")),
+      secondCalcButton(Add<ui::Button>("secondCalcButton")),
+      combinedButton(Add<ui::Button>("combinedButton")),
+      journalButton(Add<ui::Button>("journalButton")),
+      journalNote(Add<ui::Label>("journalNote")),
+      printBox(Add<ui::GroupBox>("printBox")),
+      csvButton(printBox.Add<ui::Button>("csvButton")),
+      menuButton(Add<ui::Button>("menuButton")),
+      nationalGrid(Add<ui::StringGrid>("nationalGrid")),
+      localGrid(Add<ui::StringGrid>("localGrid")),
+      state_(state) {
+    Layout();
+    OnShow = [this](ui::Control&) { FormShow(); };
+    OnClose = [](ui::Form&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    firstCalcButton.OnClick = [this](ui::Control&) { Calculate(1); };
+    secondCalcButton.OnClick = [this](ui::Control&) { Calculate(2); };
+    combinedButton.OnClick = [this](ui::Control&) { CombinedClick(); };
+    csvButton.OnClick = [this](ui::Control&) { CsvClick(); };
+    journalButton.OnClick = [this](ui::Control&) { JournalClick(); };
+    menuButton.OnClick = [this](ui::Control&) { Leave(Leaving::ToMenu); };
+    for (ui::StringGrid* g : {&nationalGrid, &localGrid})
+        g->OnDrawCell = [this, g](ui::StringGrid&, int col, int row, const ui::CellState&) {
+            return Style(*g, col, row);
+        };
+}
+
+void TaxReturnScreen::Layout() {
+    using reports::Place;
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetCloseBoxEnabled(false);
+    SetColor(kFormColor);
+    reports::Heading(titleLabel, "消費税の申告書", 16, 8, 220);
+    Place(headingLabel, "", 250, 12, 200, 22);
+    headingLabel.SetBold(true);
+    Place(rateLabel, "", 16, 44, 720, 36);
+    PlaceLineGrid(nationalGrid, kTaxNationalLines + 1, 16, 84);
+    PlaceLineGrid(localGrid, kTaxLineCount - kTaxNationalLines + 1, 386, 84);
+    nationalGrid.SetCell(kTextCol, 0, morvane::TaxNationalHeading());
+    localGrid.SetCell(kTextCol, 0, morvane::TaxLocalHeading());
+    for (int line = 1; line <= kTaxLineCount; ++line)
+        GridOf(line).SetCell(kTextCol, RowOf(line), morvane::TaxLineLabel(line));
+    const int below = localGrid.Top() + localGrid.Height() + 16;
+    Place(firstCalcButton, "消費税の計算", 386, below, 150, 32);
+    firstCalcButton.SetTag(1);
+    Place(secondCalcButton, "改正後の計算", 544, below, 150, 32);
+    secondCalcButton.SetTag(2);
+    secondCalcButton.SetVisible(false);
+    Place(combinedButton, "合計消費税表示", 386, below + 40, 150, 32);
+    combinedButton.SetVisible(false);
+    Place(journalButton, "仕訳日記帳へ", 386, below + 90, 130, 34);
+    journalButton.SetEnabled(false);
+    Place(journalNote, "消費税額が仕訳日記\n帳に転送されてから\n仕訳日記帳に行きま\nす", 526,
+          below + 84, 170, 72);
+    Place(printBox, " 印刷用 ", 386, below + 160, 140, 58);
+    printBox.SetColor(reports::kGroupColor);
+    Place(csvButton, "ＣＳＶ出力", 12, 20, 116, 30);
+    csvButton.SetEnabled(false);
+    Place(menuButton, "メニューへ", 600, below + 176, 110, 34);
+    SetWidth(750);
+    SetHeight(below + 250);
+}
+
+void TaxReturnScreen::FormShow() {
+    SetCaption("消費税申告書：" + state_.books.YearTitle);
+    SetLeft(state_.app.LargeScreen ? 120 : 40);
+    SetTop(30);
+    saved_ = {};
+    if (state_.books.SwkCount == 0)
+        return StopShowing(std::string(morvane::kTaxNoJournal), false);
+    if (!LoadRates())
+        return;
+    const bool single = rates_.size() == 1;
+    firstCalcButton.SetCaption(single ? "消費税の計算" : "改正前の計算");
+    secondCalcButton.SetVisible(!single);
+    combinedButton.SetVisible(!single);
+    std::string text;
+    for (std::size_t i = 0; i < rates_.size(); ++i) {
+        const morvane::TaxRateRow& r = rates_[i];
+        if (!single)
+            text += std::string(i == 0 ? "改正前" : "改正後") + " " + std::to_string(r.firstMonth) +
+                    "～" + std::to_string(r.lastMonth) + "月：";
+        text +=
+            morvane::TaxRateDescription(r, rates_from_user_) + (i + 1 < rates_.size() ? "\n" : "");
+    }
+    rateLabel.SetCaption(text);
+    nationalGrid.ParkSelection();
+    localGrid.ParkSelection();
+}
+
+// The table of the year; a rate file that cannot be used stops the screen, it
+// is never passed over for the built-in rows.
+bool TaxReturnScreen::LoadRates() {
+    try {
+        const morvane::TaxRateTable table = morvane::LoadTaxRateTable(state_.app.DataRoot);
+        rates_ = morvane::TaxRateRowsOf(table, state_.books.TargetYear);
+        rates_from_user_ =
+            !rates_.empty() && std::find(table.userYears.begin(), table.userYears.end(),
+                                         rates_.front().year) != table.userYears.end();
+    } catch (const morvane::ConversionError& e) {
+        StopShowing(e.what(), true);
+        return false;
+    } catch (const morvane::IoError& e) {
+        StopShowing(e.what(), true);
+        return false;
+    }
+    if (rates_.empty()) {
+        StopShowing(std::string(morvane::kTaxNoRate), false);
+        return false;
+    }
+    return true;
+}
+
+void TaxReturnScreen::StopShowing(const std::string& message, bool error) {
+    if (error)
+        App().dialogs().Error(message);
+    else
+        App().dialogs().Info(message);
+    rates_.clear();
+    firstCalcButton.SetEnabled(false);
+    journalButton.SetEnabled(false);
+    FocusControl(menuButton);
+}
+
+void TaxReturnScreen::Calculate(int tag) {
+    if (tag > static_cast<int>(rates_.size()))
+        return;
+    const morvane::TaxRateRow& rate = rates_[tag - 1];
+    const bool single = rates_.size() == 1;
+    headingLabel.SetCaption(morvane::TaxHeading(rate, single, tag));
+    // The figures shown are no longer those of a finished calculation: no file
+    // and no transfer until this one (or the sum) is complete.
+    EnableOutput(false);
+    working_ = {};
+    ShowLines(working_);
+    const morvane::TaxYen sales = morvane::TaxableSales(state_.books, rate);
+    const morvane::TaxPromptEntry computed = morvane::TaxSalesEntry(sales);
+    ShowAmount(morvane::kTaxSalesLine, computed.text);
+    Mark(morvane::kTaxSalesLine, true);
+    const ui::Answer answer = App().dialogs().Confirm(morvane::TaxSalesQuestion(computed.text),
+                                                      ui::Buttons::YesNoCancel, kQuestionAt);
+    if (answer == ui::Answer::Cancel) {
+        ShowAmount(morvane::kTaxSalesLine, "");
+        Mark(morvane::kTaxSalesLine, false);
+        headingLabel.SetCaption("");
+        return;
+    }
+    TaxAmountPrompt prompt(App());
+    const morvane::TaxPromptEntry salesEntry =
+        answer == ui::Answer::Yes ? computed
+                                  : prompt.Ask(*morvane::TaxPromptFor(morvane::kTaxSalesLine));
+    Mark(morvane::kTaxSalesLine, false);
+    morvane::TaxCalculation calc(rate, salesEntry);
+    ShowLines(calc.Lines());
+    while (const std::optional<morvane::TaxPrompt> next = calc.NextPrompt()) {
+        Mark(next->line, true);
+        const morvane::TaxPromptEntry entry = prompt.Ask(*next);
+        Mark(next->line, false);
+        calc.Enter(entry);
+        ShowLines(calc.Lines());
+    }
+    working_ = calc.Lines();
+    saved_[tag - 1] = working_;
+    if (tag == 1 && single)
+        EnableOutput(true);
+}
+
+void TaxReturnScreen::CombinedClick() {
+    if (!saved_[0]) {
+        App().dialogs().Info("改正前の計算がされていません");
+        return;
+    }
+    if (!saved_[1]) {
+        App().dialogs().Info("改正後の計算がされていません");
+        return;
+    }
+    headingLabel.SetCaption("(合計)");
+    working_ = morvane::CombinedTaxLines(*saved_[0], *saved_[1]);
+    ShowLines(working_);
+    EnableOutput(true);
+}
+
+void TaxReturnScreen::CsvClick() {
+    DialogMessages messages(App().dialogs());
+    const morvane::ExportResult result = morvane::ExportPrintFile(
+        messages, morvane::MakePrintTarget(state_.app.DataRoot, state_.books, App().Today()),
+        morvane::TaxReturnPrintFile(state_.books, working_));
+    if (result.disableButton)
+        csvButton.SetEnabled(false);
+}
+
+void TaxReturnScreen::JournalClick() {
+    Leave(Leaving::ToJournal);
+}
+
+void TaxReturnScreen::Leave(Leaving where) {
+    const std::optional<morvane::TSwkArray> row =
+        where == Leaving::ToJournal ? morvane::TaxJournalRow(working_) : std::nullopt;
+    Close();
+    if (ReleaseRequested() && OnLeave)
+        OnLeave(where, row);
+}
+
+ui::StringGrid& TaxReturnScreen::GridOf(int line) {
+    return line <= kTaxNationalLines ? nationalGrid : localGrid;
+}
+
+int TaxReturnScreen::RowOf(int line) const {
+    return line <= kTaxNationalLines ? line : line - kTaxNationalLines;
+}
+
+void TaxReturnScreen::ShowLines(const morvane::TaxLines& lines) {
+    for (int line = 1; line <= kTaxLineCount; ++line)
+        ShowAmount(line, morvane::TaxAmountText(lines, line));
+}
+
+void TaxReturnScreen::ShowAmount(int line, const std::string& text) {
+    GridOf(line).SetCell(kAmountCol, RowOf(line), text);
+}
+
+void TaxReturnScreen::Mark(int line, bool on) {
+    GridOf(line).SetCell(kMarkCol, RowOf(line), on ? "*" : "");
+}
+
+void TaxReturnScreen::EnableOutput(bool on) {
+    csvButton.SetEnabled(on);
+    journalButton.SetEnabled(on);
+}
+
+ui::CellStyle TaxReturnScreen::Style(const ui::StringGrid& grid, int col, int row) const {
+    ui::CellStyle style;
+    if (row == 0)
+        return style;
+    if (col == kMarkCol && grid.Cell(col, row) == "*") {
+        style.align = ui::Alignment::Center;
+        style.background = kMarkColor;
+    } else if (col == kAmountCol) {
+        style.align = ui::Alignment::Right;
+    }
+    return style;
+}
+
+}  // namespace screens

@@ -2,6 +2,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
+#include "screens/common/entry_checks.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
 
@@ -33,8 +34,7 @@ bool JournalScreen::LookupAccount(ui::Edit& codeField, bool moveFocus) {
     const std::string side = SideWord(field);
     switch (found.kind) {
         case morvane::LookupKind::Parent:
-            if (dialogs.Confirm(found.code.substr(0, 3) +
-                                " は子(孫)があります\n処理していいですか") != ui::Answer::Yes)
+            if (!ParentAccountAccepted(dialogs, found))
                 return false;
             [[fallthrough]];
         case morvane::LookupKind::Posting:

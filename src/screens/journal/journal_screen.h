@@ -62,6 +62,11 @@ class JournalScreen : public ui::Form {
     // Set by the shell: shows the main menu / the general ledger.
     std::function<void()> ShowMenu;
     std::function<void()> ShowLedger;
+    // Set with the model screens: 表示, 登録, 科目ヘルプ, 仕訳の例.
+    std::function<void()> ShowModels;
+    std::function<void()> RegisterModels;
+    std::function<void()> ShowAccountHelp;
+    std::function<void()> ShowExamples;
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();
@@ -150,6 +155,7 @@ class JournalScreen : public ui::Form {
     void LayoutListTools();
     void LayoutSearch();
     void WireEvents();
+    void WireHelperEvents();
     void WireListEvents();
     void FormShow();
     void ResetScreen();

@@ -7,6 +7,7 @@
 
 #include "screens/common/program_state.h"
 #include "screens/journal/journal_screen.h"
+#include "screens/models/model_screens.h"
 #include "screens/reports/report_screens.h"
 #include "screens/shell/menu_screen.h"
 #include "screens/shell/notebook_screen.h"
@@ -27,6 +28,7 @@ class ProgramShell {
     NotebookScreen& Notebook() { return *notebook_; }
     JournalScreen& Journal() { return *journal_; }
     ReportScreens& Reports() { return *reports_; }
+    ModelScreens& Models() { return *models_; }
 
     // The program is to end.
     std::function<void()> OnQuit;
@@ -39,6 +41,7 @@ class ProgramShell {
     ProgramState state_;
     std::unique_ptr<NotebookScreen> notebook_;
     std::unique_ptr<JournalScreen> journal_;
+    std::unique_ptr<ModelScreens> models_;
     std::unique_ptr<ReportScreens> reports_;
     std::unique_ptr<MenuScreen> menu_;
 };

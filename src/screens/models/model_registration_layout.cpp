@@ -103,7 +103,7 @@ void ModelRegistrationScreen::LayoutInputRow() {
     using ui::ImeMode;
     const int top = 106;
     const FieldSpec specs[] = {
-        {modelNumber, ModelField::Number, 12, top, 37, 4, ImeMode::Off, "半角数字3桁まで"},
+        {modelNumber, ModelField::Number, 12, top, 37, 0, ImeMode::Off, "半角数字3桁まで"},
         {debitCode, ModelField::DebitCode, 49, top, 37, 4, ImeMode::Off, "半角英数3桁 か ---"},
         {debitName, ModelField::DebitName, 86, top, 138, 20, ImeMode::Hiragana, "入力不可"},
         {debitAmount, ModelField::DebitAmount, 224, top, 85, 0, ImeMode::Off, ""},

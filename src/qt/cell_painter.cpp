@@ -6,7 +6,8 @@
 namespace qt {
 namespace {
 constexpr int kTextMargin = 2;
-}
+constexpr int kMultiLineTop = 4;
+}  // namespace
 
 void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row) {
     const ui::CellStyle style = grid.StyleAt(col, row);
@@ -19,9 +20,16 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
         font.family = style.family;
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
-    const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ToQString(grid.Cell(col, row)));
+    if (style.multiLine) {
+        QString lines = ToQString(grid.Cell(col, row));
+        lines.remove(QLatin1Char('\r'));
+        const QRect text = rect.adjusted(kTextMargin, kMultiLineTop, -kTextMargin, 0);
+        painter.drawText(text, ToQAlignment(style.align) | Qt::AlignTop, lines);
+    } else {
+        const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        painter.drawText(text, ToQAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
+                         ToQString(grid.Cell(col, row)));
+    }
     painter.restore();
 }
 

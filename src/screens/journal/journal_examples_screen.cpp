@@ -157,6 +157,7 @@ ui::CellStyle JournalExamplesScreen::DrawCell(int col, int row) const {
     ui::CellStyle style;
     if (row == 0) {
         style.align = col == kExplanation ? ui::Alignment::Left : ui::Alignment::Center;
+        style.multiLine = col == kKariKin || col == kKasiKin;
         return style;
     }
     if (col == kKariKin || col == kKasiKin)

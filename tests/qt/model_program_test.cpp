@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -182,6 +183,32 @@ TEST_F(ModelProgramTest, TheAccountHelpTakesARightClickAndTheExamplesShowTheirTa
               morvane::Trim(shell.Models().Help().accountGrid.Cell(2, 2)));
     EXPECT_FALSE(shell.Journal().debitName.Text().empty());
     EXPECT_EQ(FocusName(journal), "debitCode");
+
+    // From the model registration, into its own credit fields.
+    Script registration;
+    registration.When([] { return ModalWindowNamed("modelRegistration") != nullptr; },
+                      [this] {
+                          QWidget* reg = ModalWindowNamed("modelRegistration");
+                          QTest::mouseClick(Find<QRadioButton>(reg, "newAction"), Qt::LeftButton);
+                          QTest::mouseClick(Find<QWidget>(reg, "creditCode"), Qt::LeftButton);
+                          QTest::mouseClick(Find<QWidget>(reg, "accountHelpPanel"), Qt::LeftButton);
+                          FormWindow* help = WindowOf(app, shell.Models().Help());
+                          ASSERT_TRUE(help && help->isVisible());
+                          EXPECT_EQ(shell.Models().Help().destinationPanel.Caption(), "貸 方");
+                          // Over the modal registration the help takes the input.
+                          EXPECT_EQ(QApplication::activeModalWidget(), help);
+                          ClickCell(help, "accountGrid", 3, 1, Qt::RightButton);
+                          EXPECT_FALSE(help->isVisible());
+                          EXPECT_EQ(QApplication::activeModalWidget(), reg);
+                          EXPECT_EQ(Find<QLineEdit>(reg, "creditCode")->text().toStdString(),
+                                    "100");
+                          EXPECT_EQ(FocusName(reg), "creditCode");
+                          QTest::mouseClick(Find<QPushButton>(reg, "backButton"), Qt::LeftButton);
+                      });
+    QTest::mouseClick(Find<QPushButton>(journal, "registerModelButton"), Qt::LeftButton);
+    EXPECT_TRUE(registration.Done());
+    EXPECT_EQ(shell.Journal().creditCode.Text(), "");
+    EXPECT_EQ(shell.State().books.SwkMdlCount, 0);
 
     Script script;
     script.When([] { return ModalWindowNamed("journalExamples") != nullptr; },

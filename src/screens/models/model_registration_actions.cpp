@@ -81,7 +81,8 @@ bool ModelRegistrationScreen::SelectionComplete() {
             return false;
         }
         case ModelAction::Delete:
-            if (rangeChosen && sel_state_ != MdlSel::None)
+            // Rows chosen with the mouse, or one confirmed in the number field.
+            if (rangeChosen)
                 return true;
             break;
         case ModelAction::Move:

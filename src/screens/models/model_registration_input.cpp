@@ -119,7 +119,6 @@ void ModelRegistrationScreen::NumberStep(const std::string& text) {
             ShowMdlRow(n);
             // The row confirmed here is the deletion range.
             sel_start_ = sel_end_ = sel_target_ = n;
-            sel_state_ = MdlSel::Complete;
             FocusControl(actionButton);
             return;
         case ModelAction::Insert:

@@ -110,5 +110,32 @@ TEST_F(ModelDisplayTest, ARunOfThreeModelsIsEnteredOneByOne) {
     EXPECT_EQ(Debit("740"), 12000);
 }
 
+// Models deleted in the registration while their transfer waits end the
+// transfer instead of loading a model that is no longer there.
+TEST_F(ModelDisplayTest, ModelsDeletedDuringATransferEndIt) {
+    Click(screen.newAction);
+    OpenDisplay();
+    ClickCell(display().modelGrid, 0, 6);
+    ClickCell(display().modelGrid, 0, 8);
+    Click(display().transferButton);
+    EXPECT_EQ(screen.transferLeft.Text(), "2");
+    ModelRegistrationScreen& reg = OpenRegistration();
+    Click(reg.deleteAction);
+    ClickCell(reg.modelGrid, 0, 5);
+    ClickCell(reg.modelGrid, 0, 8, MouseButton::Left, ui::Ctrl);
+    for (int i = 0; i < 4; ++i)
+        app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
+    Click(reg.actionButton);
+    registration.reset();
+    ASSERT_EQ(books().SwkMdlCount, 4);
+    screen.monthDay.SetText("04/30");
+    app.Dialogs().ExpectInfo("仕訳モデルからの転送は\nすべて終りました");
+    Click(screen.actionButton);
+    EXPECT_EQ(books().SwkCount, 1);
+    EXPECT_EQ(books().SwkArray[0].Comnt, "m6");
+    EXPECT_EQ(screen.transferLeft.Text(), "");
+    EXPECT_EQ(screen.description.Text(), "");
+}
+
 }  // namespace
 }  // namespace screens::testing

@@ -310,5 +310,29 @@ TEST_F(ModelSelectionTest, RightClicksTakeItemsIntoTheInputRow) {
     EXPECT_EQ(again.creditCode.Text(), "");
 }
 
+TEST_F(ModelSelectionTest, TheHeaderFindsTheNextMarkAndTheListScrolls) {
+    SetModels(30);
+    ModelRegistrationScreen& reg = OpenRegistration();
+    ui::StringGrid& g = reg.modelGrid;
+    Click(reg.moveAction);
+    g.SetTopRow(10);
+    ClickCell(g, 0, 25);
+    g.SetTopRow(1);
+    ClickCell(g, 0, 0);
+    EXPECT_EQ(g.TopRow(), 25);
+    app.Dialogs().ExpectInfo("マークはこれより後にありません");
+    ClickCell(g, 0, 0);
+    Click(reg.firstPageButton);
+    EXPECT_EQ(g.TopRow(), 1);
+    Click(reg.lastPageButton);
+    EXPECT_EQ(g.TopRow(), 13);  // 30 - 17
+    Wheel(g, -1);
+    EXPECT_EQ(g.TopRow(), 13);  // the wheel goes down only to 31 rows - 19
+    Wheel(g, 3);
+    EXPECT_EQ(g.TopRow(), 10);
+    Click(reg.newAction);
+    EXPECT_EQ(g.TopRow(), 13);
+}
+
 }  // namespace
 }  // namespace screens::testing

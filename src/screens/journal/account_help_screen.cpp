@@ -14,11 +14,12 @@ constexpr int kRowsInView = 17;
 
 enum Col { kClass = 0, kHidden = 1, kCode = 2, kName = 3, kMemo = 4 };
 
-const char* DestinationText(int fieldNo) {
-    switch (static_cast<HelpDestination>(fieldNo)) {
+const char* DestinationText(HelpDestination destination) {
+    switch (destination) {
         case HelpDestination::Debit:
+            return "借 方";
         case HelpDestination::Credit:
-            break;
+            return "貸 方";
         case HelpDestination::Description:
             return "摘 要";
         case HelpDestination::OldCode:
@@ -26,12 +27,8 @@ const char* DestinationText(int fieldNo) {
         case HelpDestination::NewCode:
             return "後ｺｰﾄﾞ";
         case HelpDestination::None:
-            return "な し";
+            break;
     }
-    if (fieldNo == 3 || fieldNo == 4)
-        return "借 方";
-    if (fieldNo == 5 || fieldNo == 6)
-        return "貸 方";
     return "な し";
 }
 
@@ -46,6 +43,25 @@ void SetText(ui::Edit* field, const std::string& text) {
 }
 
 }  // namespace
+
+HelpDestination DestinationOf(int fieldNo) {
+    switch (fieldNo) {
+        case kDebitCodeNo:
+        case kDebitNameNo:
+            return HelpDestination::Debit;
+        case kCreditCodeNo:
+        case kCreditNameNo:
+            return HelpDestination::Credit;
+        case kDescriptionNo:
+            return HelpDestination::Description;
+        case kOldCodeNo:
+            return HelpDestination::OldCode;
+        case kNewCodeNo:
+            return HelpDestination::NewCode;
+        default:
+            return HelpDestination::None;
+    }
+}
 
 AccountHelp::AccountHelp(ui::Application& app, ProgramState& state)
     : ui::Form(app, "accountHelp"),
@@ -120,7 +136,7 @@ void AccountHelp::Open() {
     }
     SetLeft(250);
     SetTop(240);
-    destinationPanel.SetCaption(DestinationText(FieldNo()));
+    destinationPanel.SetCaption(DestinationText(DestinationOf(FieldNo())));
     FillAccounts();
     Show();
 }
@@ -173,17 +189,27 @@ void AccountHelp::Transfer(int row) {
     const ui::StringGrid& g = accountGrid;
     const std::string code = morvane::Trim(g.Cell(kCode, row));
     const std::string name = morvane::Trim(g.Cell(kName, row));
-    AccountHelpTarget* target = Target();
-    const int no = FieldNo();
-    if (target) {
-        if (no == 3 || no == 4 || no == 5 || no == 6) {
-            const int codeNo = no <= 4 ? 3 : 5;
-            SetText(target->HelpField(codeNo), code);
-            SetText(target->HelpField(codeNo + 1), name);
-        } else if (no == 8) {
-            SetText(target->HelpField(8), g.Cell(kMemo, row));
-        } else if (no == 11 || no == 12) {
-            SetText(target->HelpField(no), code);
+    if (AccountHelpTarget* target = Target()) {
+        switch (DestinationOf(FieldNo())) {
+            case HelpDestination::Debit:
+                SetText(target->HelpField(kDebitCodeNo), code);
+                SetText(target->HelpField(kDebitNameNo), name);
+                break;
+            case HelpDestination::Credit:
+                SetText(target->HelpField(kCreditCodeNo), code);
+                SetText(target->HelpField(kCreditNameNo), name);
+                break;
+            case HelpDestination::Description:
+                SetText(target->HelpField(kDescriptionNo), g.Cell(kMemo, row));
+                break;
+            case HelpDestination::OldCode:
+                SetText(target->HelpField(kOldCodeNo), code);
+                break;
+            case HelpDestination::NewCode:
+                SetText(target->HelpField(kNewCodeNo), code);
+                break;
+            case HelpDestination::None:
+                break;
         }
     }
     CloseHelp(true);
@@ -197,7 +223,7 @@ void AccountHelp::CloseHelp(bool transferred) {
     if (!target)
         return;
     int no = FieldNo();
-    if (transferred && (no == 4 || no == 6))
+    if (transferred && (no == kDebitNameNo || no == kCreditNameNo))
         no -= 1;
     ui::Edit* field = target->HelpField(no);
     if (field && field->CanFocus())

@@ -20,15 +20,14 @@ class AccountHelpTarget {
     virtual ui::Edit* HelpField(int fieldNo) = 0;
 };
 
-// Where a right click sends the account; the value is the field number.
-enum class HelpDestination {
-    None = 0,
-    Debit = 3,        // 3 and 4: code and name
-    Credit = 5,       // 5 and 6
-    Description = 8,  // the memo
-    OldCode = 11,     // the bulk change's codes
-    NewCode = 12,
-};
+// Where a right click sends the account, chosen by the field number of the
+// focused field (the same numbers on the journal and the model registration).
+enum class HelpDestination { None, Debit, Credit, Description, OldCode, NewCode };
+HelpDestination DestinationOf(int fieldNo);
+
+// Field numbers the help writes into.
+inline constexpr int kDebitCodeNo = 3, kDebitNameNo = 4, kCreditCodeNo = 5, kCreditNameNo = 6,
+                     kDescriptionNo = 8, kOldCodeNo = 11, kNewCodeNo = 12;
 
 class AccountHelp : public ui::Form {
   public:

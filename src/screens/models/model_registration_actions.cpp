@@ -122,7 +122,8 @@ void ModelRegistrationScreen::OnActionClick() {
 }
 
 bool ModelRegistrationScreen::CarryOut(ModelAction action) {
-    const int n = morvane::ParseInt("0" + morvane::Trim(modelNumber.Text()));
+    // Checked by SelectionComplete for the two actions that use it.
+    const auto number = [this] { return morvane::ParseInt(morvane::Trim(modelNumber.Text())); };
     placed_ = {};
     switch (action) {
         case ModelAction::New:
@@ -132,13 +133,15 @@ bool ModelRegistrationScreen::CarryOut(ModelAction action) {
         case ModelAction::Correct:
             if (App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
                 return false;
-            books_.SwkMdlArray[n - 1] = InputModel();
+            books_.SwkMdlArray[number() - 1] = InputModel();
             return true;
-        case ModelAction::Insert:
+        case ModelAction::Insert: {
+            const int n = number();
             morvane::InsertMdlRow(books_, n - 1);
             books_.SwkMdlArray[n - 1] = InputModel();
             after_row_ = n + 1;
             return true;
+        }
         case ModelAction::Delete:
             DeleteRange();
             return true;

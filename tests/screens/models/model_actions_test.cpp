@@ -303,6 +303,8 @@ TEST_F(ModelActionsTest, APressWithoutACompleteSelectionChangesNothing) {
         EXPECT_FALSE(reg().actionButton.Enabled());
         Click(c.choice(reg()));
         for (int row : c.clicks) ClickCell(reg().modelGrid, 0, row);
+        // What the number field holds does not stand in for the rows.
+        reg().modelNumber.SetText("x");
         app.Dialogs().ExpectInfo(c.message);
         Click(reg().actionButton);
         EXPECT_EQ(Descriptions(), Expected({1, 2, 3, 4}));

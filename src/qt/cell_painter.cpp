@@ -9,7 +9,8 @@
 namespace qt {
 namespace {
 constexpr int kTextMargin = 2;
-}
+constexpr int kMultiLineTop = 4;
+}  // namespace
 
 void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row) {
     const ui::CellStyle style = grid.StyleAt(col, row);
@@ -22,13 +23,16 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
         font.family = style.family;
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
-    const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    // A text of two lines (a header) is drawn on two lines, without the "\r" it may carry.
+    // Text of several lines (a header) without the "\r" it may carry; a multi-line
+    // style draws it from the top edge, a "\n" alone centres the lines.
     QString shown = ToQString(grid.Cell(col, row));
-    int flags = ToQAlignment(style.align) | Qt::AlignVCenter;
-    if (style.multiLine || shown.contains(QLatin1Char('\n')))
+    const bool lines = style.multiLine || shown.contains(QLatin1Char('\n'));
+    if (lines)
         shown.remove(QLatin1Char('\r'));
-    else
+    const QRect text =
+        rect.adjusted(kTextMargin, style.multiLine ? kMultiLineTop : 0, -kTextMargin, 0);
+    int flags = ToQAlignment(style.align) | (style.multiLine ? Qt::AlignTop : Qt::AlignVCenter);
+    if (!lines)
         flags |= Qt::TextSingleLine;
     painter.drawText(text, flags, shown);
     painter.restore();

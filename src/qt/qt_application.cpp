@@ -105,7 +105,12 @@ ui::ModalResult QtApplication::ShowModal(ui::Form& form) {
 }
 
 void QtApplication::Show(ui::Form& form) {
-    ShowWindow(WindowFor(form));
+    FormWindow& window = WindowFor(form);
+    // A window shown over a modal one would be blocked by it: it takes its turn as modal.
+    if (!window.isVisible())
+        window.setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal
+                                                                   : Qt::NonModal);
+    ShowWindow(window);
 }
 
 void QtApplication::ShowWindow(FormWindow& window) {

@@ -31,7 +31,8 @@ struct CellStyle {
     std::optional<ui::Color> text;
     std::optional<ui::Color> background;
     FontFamily family = FontFamily::Default;
-    bool multiLine = false;  // a "\n" in the text starts a new line
+    // The text is drawn in lines broken at "\n", from the top edge ("\r" is not drawn).
+    bool multiLine = false;
 };
 
 class StringGrid : public Control {

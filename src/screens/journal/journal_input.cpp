@@ -1,8 +1,8 @@
 // The input row: Enter checks the field and moves right, CTRL+← moves left.
 
 #include "core/books/account_codes.h"
-#include "core/books/encoding.h"
 #include "core/books/text_fields.h"
+#include "screens/common/entry_checks.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
 
@@ -89,11 +89,7 @@ void JournalScreen::EnterPressed(ui::Edit& field) {
 }
 
 bool JournalScreen::WithinLimit(JournalField field, const std::string& text) {
-    const std::size_t limit = FieldLimit(field);
-    if (morvane::Cp932Length(text) <= limit)
-        return true;
-    App().dialogs().Info("半角相当の" + std::to_string(limit) + "桁を越えています");
-    return false;
+    return WithinByteLimit(App().dialogs(), text, FieldLimit(field));
 }
 
 void JournalScreen::FieldStep(ui::Edit& field, const std::string& text) {
@@ -128,15 +124,8 @@ void JournalScreen::FieldStep(ui::Edit& field, const std::string& text) {
 
 // The sequence number names a journal row: digits, not all zeros, not past the end.
 bool JournalScreen::CheckSerNo(const std::string& text, int& n) {
-    if (morvane::CheckDigitText(text) != morvane::DigitText::Number) {
-        App().dialogs().Info(msg::kBadSerNo);
+    if (!CheckRowNumber(App().dialogs(), text, books_.SwkCount, n))
         return false;
-    }
-    n = morvane::ParseInt(text);
-    if (n > books_.SwkCount) {
-        App().dialogs().Info(msg::kSerNoPastEnd);
-        return false;
-    }
     // Leading zeros would end up in SerNo; the row's number is its position.
     serialNumber.SetText(std::to_string(n));
     return true;
@@ -192,18 +181,9 @@ void JournalScreen::MonthDayStep(const std::string& typed) {
 }
 
 void JournalScreen::AmountStep(ui::Edit& field, const std::string& text) {
-    ui::Edit& next = &field == &debitAmount ? creditCode : description;
-    if (&field == &creditAmount && text.empty() && !morvane::Trim(debitAmount.Text()).empty()) {
-        creditAmount.SetText(debitAmount.Text());
-        FocusControl(next);
-        return;
-    }
-    if (morvane::CheckDigitText(text) != morvane::DigitText::Number) {
-        App().dialogs().Info(msg::kBadAmount);
-        return;
-    }
-    field.SetText(morvane::RightAlignComma(text, 0));
-    FocusControl(next);
+    const bool credit = &field == &creditAmount;
+    if (AcceptAmount(App().dialogs(), field, text, credit ? &debitAmount : nullptr))
+        FocusControl(credit ? description : creditCode);
 }
 
 // The read-only names are passed over.

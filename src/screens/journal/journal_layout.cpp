@@ -161,13 +161,9 @@ void JournalScreen::LayoutInputButtons() {
     Place(ledgerButton, "勘定元帳へ", 842, 152, 140, 28);
     GiveHint(ledgerButton, "勘定科目元帳の画面へ");
     Place(keyHelpLabel, "入力欄ﾌｫｰｶｽ\n 右へ：Enter\n 左へ：CTRL+←", 120, 152, 120, 48);
-    // Screens that come later.
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&accountHelpPanel), static_cast<ui::Control*>(&examplesPanel),
-          static_cast<ui::Control*>(&showModelsButton),
-          static_cast<ui::Control*>(&registerModelButton),
-          static_cast<ui::Control*>(&otherYearButton)})
-        c->SetEnabled(false);
+    examplesPanel.SetColor(ui::colors::Yellow);
+    // A screen that comes later.
+    otherYearButton.SetEnabled(false);
 }
 
 void JournalScreen::LayoutList() {

@@ -2,6 +2,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
+#include "screens/common/entry_checks.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
 
@@ -48,8 +49,7 @@ bool JournalScreen::AccountAccepted(JournalField field, const morvane::CodeLooku
     const std::string side = SideWord(field);
     switch (found.kind) {
         case morvane::LookupKind::Parent:
-            return dialogs.Confirm(found.code.substr(0, 3) +
-                                   " は子(孫)があります\n処理していいですか") == ui::Answer::Yes;
+            return ParentAccountAccepted(dialogs, found);
         case morvane::LookupKind::Posting:
             return true;
         case morvane::LookupKind::NoName:

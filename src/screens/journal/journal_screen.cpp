@@ -130,10 +130,34 @@ void JournalScreen::WireEvents() {
         if (ShowOtherYear)
             ShowOtherYear();
     };
+    WireHelperEvents();
     oldCode.OnChange = [this](ui::Control&) { old_code_accepted_ = false; };
     newCode.OnChange = [this](ui::Control&) { new_code_accepted_ = false; };
     changeCodeButton.OnClick = [this](ui::Control&) { OnChangeCodeClick(); };
     csvButton.OnClick = [this](ui::Control&) { OnCsvClick(); };
+}
+
+// The screens beside the journal: models, account help and examples.
+void JournalScreen::WireHelperEvents() {
+    showModelsButton.OnClick = [this](ui::Control&) {
+        Hide();
+        if (ShowModels)
+            ShowModels();
+    };
+    registerModelButton.OnClick = [this](ui::Control&) {
+        Hide();
+        if (RegisterModels)
+            RegisterModels();
+    };
+    accountHelpPanel.OnClick = [this](ui::Control&) {
+        app_state_.HelpFromMdl = 0;
+        if (ShowAccountHelp)
+            ShowAccountHelp();
+    };
+    examplesPanel.OnClick = [this](ui::Control&) {
+        if (ShowExamples)
+            ShowExamples();
+    };
 }
 
 void JournalScreen::WireListEvents() {

@@ -65,6 +65,11 @@ class JournalScreen : public ui::Form {
     std::function<void()> ShowLedger;
     // Set by the shell: shows the other-year journal beside this screen.
     std::function<void()> ShowOtherYear;
+    // Set with the model screens: 表示, 登録, 科目ヘルプ, 仕訳の例.
+    std::function<void()> ShowModels;
+    std::function<void()> RegisterModels;
+    std::function<void()> ShowAccountHelp;
+    std::function<void()> ShowExamples;
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();
@@ -157,6 +162,7 @@ class JournalScreen : public ui::Form {
     void LayoutListTools();
     void LayoutSearch();
     void WireEvents();
+    void WireHelperEvents();
     void WireListEvents();
     void FormShow();
     void ResetScreen();

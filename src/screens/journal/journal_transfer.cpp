@@ -63,6 +63,9 @@ void JournalScreen::StartTaxTransfer(const morvane::TSwkArray& row) {
 void JournalScreen::LoadNextTenso() {
     if (transferLeft.Text().empty())
         return;
+    // Models deleted while the transfer was pending: none is left to load.
+    if (app_state_.TensoKind == kFromModels && app_state_.TensoMdlPos + 1 >= books_.SwkMdlCount)
+        app_state_.TensoZan = 0;
     if (app_state_.TensoZan == 0) {
         transferLeft.SetText("");
         const char* source =

@@ -41,6 +41,7 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     journal_ = std::make_unique<JournalScreen>(app_, state_);
     journal_->ShowMenu = [this] { menu_->Show(); };
     advance(12);
+    models_ = std::make_unique<ModelScreens>(app_, state_, *journal_);
     advance(12);
     reports_ = std::make_unique<ReportScreens>(app_, state_);
     reports_->ShowMenu = [this] { menu_->Show(); };
@@ -82,6 +83,7 @@ MenuLinks ProgramShell::Links() {
         settings_->Hide();
         notebook_->Hide();
     };
+    models_->AddLinks(links);
     return links;
 }
 

@@ -8,6 +8,7 @@
 #include "screens/common/program_state.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/journal/other_year_screen.h"
+#include "screens/models/model_screens.h"
 #include "screens/reports/report_screens.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/shell/menu_screen.h"
@@ -31,6 +32,7 @@ class ProgramShell {
     OtherYearScreen& OtherYear() { return *other_year_; }
     SettingsScreen& Settings() { return *settings_; }
     ReportScreens& Reports() { return *reports_; }
+    ModelScreens& Models() { return *models_; }
 
     // The program is to end.
     std::function<void()> OnQuit;
@@ -46,6 +48,7 @@ class ProgramShell {
     std::unique_ptr<SettingsScreen> settings_;
     std::unique_ptr<JournalScreen> journal_;
     std::unique_ptr<OtherYearScreen> other_year_;
+    std::unique_ptr<ModelScreens> models_;
     std::unique_ptr<ReportScreens> reports_;
     std::unique_ptr<MenuScreen> menu_;
 };

@@ -23,11 +23,13 @@ TEST_F(JournalTest, ShowAfterAYearWasOpenedResetsTheScreen) {
     EXPECT_EQ(screen.journalList.VisibleRowCount(), 17);
     EXPECT_EQ(state.app.SwkFieldNo, 9);
     EXPECT_EQ(screen.serialNumber.DisplayColor(), ui::Rgb(255, 206, 255));
-    // Buttons of screens that come later.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &screen.accountHelpPanel, &screen.examplesPanel, &screen.registerModelButton,
-             &screen.showModelsButton, &screen.otherYearButton})
-        EXPECT_FALSE(c->Enabled()) << c->Name();
+    // The models, the account help and the examples are reached from here.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&screen.accountHelpPanel, &screen.examplesPanel,
+                                             &screen.registerModelButton, &screen.showModelsButton})
+        EXPECT_TRUE(c->Enabled()) << c->Name();
+    // A screen that comes later.
+    EXPECT_FALSE(screen.otherYearButton.Enabled());
 }
 
 TEST_F(JournalTest, ControlsCarryTheirTagsLimitsAndHints) {

@@ -1,0 +1,48 @@
+#include "screens/common/entry_checks.h"
+
+#include "core/books/encoding.h"
+#include "core/books/text_fields.h"
+#include "screens/common/entry_messages.h"
+
+namespace screens {
+
+bool WithinByteLimit(ui::Dialogs& dialogs, const std::string& text, std::size_t limit) {
+    if (morvane::Cp932Length(text) <= limit)
+        return true;
+    dialogs.Info("半角相当の" + std::to_string(limit) + "桁を越えています");
+    return false;
+}
+
+bool AcceptAmount(ui::Dialogs& dialogs, ui::Edit& field, const std::string& plain,
+                  const ui::Edit* debitAmount) {
+    if (debitAmount && plain.empty() && !morvane::Trim(debitAmount->Text()).empty()) {
+        field.SetText(debitAmount->Text());
+        return true;
+    }
+    if (morvane::CheckDigitText(plain) != morvane::DigitText::Number) {
+        dialogs.Info(msg::kBadAmount);
+        return false;
+    }
+    field.SetText(morvane::RightAlignComma(plain, 0));
+    return true;
+}
+
+bool CheckRowNumber(ui::Dialogs& dialogs, const std::string& text, int count, int& n) {
+    if (morvane::CheckDigitText(text) != morvane::DigitText::Number) {
+        dialogs.Info(msg::kBadSerNo);
+        return false;
+    }
+    n = morvane::ParseInt(text);
+    if (n > count) {
+        dialogs.Info(msg::kSerNoPastEnd);
+        return false;
+    }
+    return true;
+}
+
+bool ParentAccountAccepted(ui::Dialogs& dialogs, const morvane::CodeLookup& found) {
+    return dialogs.Confirm(found.code.substr(0, 3) + " は子(孫)があります\n処理していいですか") ==
+           ui::Answer::Yes;
+}
+
+}  // namespace screens

@@ -1,0 +1,31 @@
+#pragma once
+// Checks of the Enter key that the journal's input row and the model input
+// row share: the length limit, the amounts, the row number and the question
+// on an account with sub-accounts.
+
+#include <cstddef>
+#include <string>
+
+#include "core/books/account_codes.h"
+#include "ui/ui.h"
+
+namespace screens {
+
+// The text within limit Shift-JIS bytes; otherwise "半角相当の" + limit +
+// "桁を越えています" is shown.
+bool WithinByteLimit(ui::Dialogs& dialogs, const std::string& text, std::size_t limit);
+
+// Enter on an amount field, its text without commas: the field is written
+// "#,0", or an empty credit amount takes the debit amount (debitAmount given
+// for the credit field only). False after the amount message.
+bool AcceptAmount(ui::Dialogs& dialogs, ui::Edit& field, const std::string& plain,
+                  const ui::Edit* debitAmount);
+
+// A row number typed into a 連番 field: digits, not all zeros, not above count.
+// False after the message.
+bool CheckRowNumber(ui::Dialogs& dialogs, const std::string& text, int count, int& n);
+
+// An account with sub-accounts is used only when the user says so.
+bool ParentAccountAccepted(ui::Dialogs& dialogs, const morvane::CodeLookup& found);
+
+}  // namespace screens

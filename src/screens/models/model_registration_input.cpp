@@ -1,0 +1,242 @@
+// The model input row: Enter checks the field and moves right, CTRL+← moves left.
+
+#include "core/books/account_codes.h"
+#include "core/books/text_fields.h"
+#include "screens/common/entry_checks.h"
+#include "screens/common/entry_messages.h"
+#include "screens/models/mdl_grid.h"
+#include "screens/models/model_registration_screen.h"
+
+namespace screens {
+
+namespace {
+
+std::size_t FieldLimit(ModelField field) {
+    switch (field) {
+        case ModelField::DebitName:
+        case ModelField::CreditName:
+            return 20;
+        case ModelField::DebitAmount:
+        case ModelField::CreditAmount:
+            return 8;
+        case ModelField::Description:
+            return 40;
+        default:
+            return 4;
+    }
+}
+
+bool IsAmount(ModelField field) {
+    return field == ModelField::DebitAmount || field == ModelField::CreditAmount;
+}
+
+// The row that only marks a boundary in the list.
+morvane::TSwkMdlArray SeparatorModel() {
+    morvane::TSwkMdlArray m;
+    m.KariCode = m.KasiCode = "----";
+    m.KariName = m.KasiName = std::string(19, '-');
+    m.KariKin = m.KasiKin = std::string(11, '-');
+    m.Comnt = std::string(30, '-');
+    return m;
+}
+
+}  // namespace
+
+ModelField ModelRegistrationScreen::FieldOf(const ui::Control& field) {
+    return static_cast<ModelField>(field.Tag());
+}
+
+std::vector<ui::Edit*> ModelRegistrationScreen::InputFields() const {
+    return {&modelNumber, &debitCode,    &debitName,   &debitAmount,     &creditCode,
+            &creditName,  &creditAmount, &description, &savedDescription};
+}
+
+void ModelRegistrationScreen::FieldKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods) {
+    if (key == ui::Key::Left && mods == ui::Ctrl) {
+        key = ui::Key::None;
+        CtrlLeft(FieldOf(field));
+        return;
+    }
+    if (key != ui::Key::Enter)
+        return;
+    key = ui::Key::None;
+    EnterPressed(static_cast<ui::Edit&>(field));
+}
+
+void ModelRegistrationScreen::EnterPressed(ui::Edit& field) {
+    if (Action() == ModelAction::None) {
+        App().dialogs().Info(msg::kNoAction);
+        return;
+    }
+    const ModelField which = FieldOf(field);
+    std::string text = field.Text();
+    if (IsAmount(which))
+        text = morvane::RightAlignPlain(text, 0);
+    if (!WithinByteLimit(App().dialogs(), text, FieldLimit(which)))
+        return;
+    FieldStep(field, text);
+}
+
+void ModelRegistrationScreen::FieldStep(ui::Edit& field, const std::string& text) {
+    ui::Dialogs& dialogs = App().dialogs();
+    switch (FieldOf(field)) {
+        case ModelField::Number:
+            return NumberStep(text);
+        case ModelField::DebitAmount:
+            if (AcceptAmount(dialogs, debitAmount, text, nullptr))
+                FocusControl(creditCode);
+            return;
+        case ModelField::CreditAmount:
+            if (AcceptAmount(dialogs, creditAmount, text, &debitAmount))
+                FocusControl(description);
+            return;
+        case ModelField::DebitCode:
+        case ModelField::CreditCode:
+            return CodeStep(field);
+        case ModelField::DebitName:
+            return FocusControl(creditCode);
+        case ModelField::CreditName:
+            return FocusControl(creditAmount);
+        case ModelField::Description:
+            return FocusControl(actionButton);
+        case ModelField::None:
+            return;
+    }
+}
+
+void ModelRegistrationScreen::NumberStep(const std::string& text) {
+    int n = 0;
+    if (!CheckRowNumber(App().dialogs(), text, books_.SwkMdlCount, n))
+        return;
+    modelNumber.SetText(std::to_string(n));
+    top_row_ = modelGrid.TopRow();
+    switch (Action()) {
+        case ModelAction::Correct:
+            ShowMdlRow(n);
+            FocusControl(debitCode);
+            return;
+        case ModelAction::Delete:
+            ShowMdlRow(n);
+            // The row confirmed here is the deletion range.
+            sel_start_ = sel_end_ = sel_target_ = n;
+            FocusControl(actionButton);
+            return;
+        case ModelAction::Insert:
+            FocusControl(debitCode);
+            return;
+        default:
+            return;
+    }
+}
+
+void ModelRegistrationScreen::CodeStep(ui::Edit& codeField) {
+    const bool debit = &codeField == &debitCode;
+    const morvane::CodeLookup found = morvane::LookupCodeName(books_, codeField.Text());
+    ui::Dialogs& dialogs = App().dialogs();
+    const std::string side = debit ? "借方" : "貸方";
+    switch (found.kind) {
+        case morvane::LookupKind::Parent:
+            if (!ParentAccountAccepted(dialogs, found))
+                return;
+            [[fallthrough]];
+        case morvane::LookupKind::Posting:
+            (debit ? debitName : creditName).SetText(found.name);
+            FocusControl(debit ? debitAmount : creditAmount);
+            return;
+        case morvane::LookupKind::EmptyCode:
+            return EmptyCode(debit);
+        case morvane::LookupKind::NoName:
+            dialogs.Info(side + "科目名が空白です\n初期設定してください");
+            return;
+        case morvane::LookupKind::UnknownCode:
+            return UnknownCode(debit, codeField.Text());
+    }
+}
+
+// An empty code leaves a one-sided model; both sides empty make a comment.
+void ModelRegistrationScreen::EmptyCode(bool debit) {
+    if (debit) {
+        debitName.SetText("");
+        debitAmount.SetText("");
+        FocusControl(creditCode);
+        return;
+    }
+    if (!morvane::Trim(debitCode.Text()).empty()) {
+        creditName.SetText("");
+        creditAmount.SetText("");
+        FocusControl(description);
+        return;
+    }
+    if (App().dialogs().Confirm("借方ｺｰﾄﾞも空白なのでｺﾒﾝﾄになり\nます。ｺﾒﾝﾄにしていいですか") !=
+        ui::Answer::Yes)
+        return;
+    for (ui::Edit* e :
+         {&debitCode, &debitName, &debitAmount, &creditCode, &creditName, &creditAmount})
+        e->SetText("");
+    FocusControl(description);
+}
+
+void ModelRegistrationScreen::UnknownCode(bool debit, const std::string& text) {
+    ui::Dialogs& dialogs = App().dialogs();
+    if (debit && morvane::Trim(text).starts_with('-')) {
+        if (dialogs.Confirm("借方ｺｰﾄﾞの - は区切りです\nこれでいいですか") != ui::Answer::Yes)
+            return;
+        PutModel(SeparatorModel());
+        FocusControl(actionButton);
+        return;
+    }
+    dialogs.Info(std::string(debit ? "借方" : "貸方") +
+                 "ｺｰﾄﾞのあやまり\n 1 入力されてない\n 2 3,4桁でない\n 3 規定の番号でない\n"
+                 " 4 数字でない");
+}
+
+// The read-only names are passed over.
+void ModelRegistrationScreen::CtrlLeft(ModelField from) {
+    switch (from) {
+        case ModelField::DebitCode:
+            if (modelNumber.Visible())
+                FocusControl(modelNumber);
+            return;
+        case ModelField::DebitAmount:
+            return FocusControl(debitCode);
+        case ModelField::CreditCode:
+            return FocusControl(debitAmount);
+        case ModelField::CreditAmount:
+            return FocusControl(creditCode);
+        case ModelField::Description:
+            return FocusControl(creditAmount);
+        default:
+            return;
+    }
+}
+
+void ModelRegistrationScreen::PutModel(const morvane::TSwkMdlArray& m) {
+    debitCode.SetText(m.KariCode);
+    debitName.SetText(m.KariName);
+    debitAmount.SetText(m.KariKin);
+    creditCode.SetText(m.KasiCode);
+    creditName.SetText(m.KasiName);
+    creditAmount.SetText(m.KasiKin);
+    description.SetText(m.Comnt);
+}
+
+morvane::TSwkMdlArray ModelRegistrationScreen::InputModel() const {
+    return {debitCode.Text(),  debitName.Text(),    debitAmount.Text(), creditCode.Text(),
+            creditName.Text(), creditAmount.Text(), description.Text()};
+}
+
+void ModelRegistrationScreen::ShowMdlRow(int row) {
+    PutModel(mdl_grid::RowModel(modelGrid, row));
+}
+
+void ModelRegistrationScreen::ClearInput() {
+    for (ui::Edit* e : {&debitCode, &debitName, &debitAmount, &creditCode, &creditName,
+                        &creditAmount, &description})
+        e->SetText("");
+    if (modelNumber.Visible())
+        modelNumber.SetText("");
+    FocusControl(modelNumber.Visible() ? modelNumber : debitCode);
+    actionButton.SetBold(false);
+}
+
+}  // namespace screens

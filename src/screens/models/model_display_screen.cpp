@@ -1,5 +1,7 @@
 #include "screens/models/model_display_screen.h"
 
+#include "screens/common/growing_list.h"
+
 #include <string>
 
 #include "core/books/text_fields.h"
@@ -46,8 +48,8 @@ ModelDisplayScreen::ModelDisplayScreen(ui::Application& app, ProgramState& state
     };
     firstPageButton.OnClick = [this](ui::Control&) { modelGrid.SetTopRow(1); };
     lastPageButton.OnClick = [this](ui::Control&) {
-        if (modelGrid.RowCount() > kRowsInView + 2)
-            modelGrid.SetTopRow(modelGrid.RowCount() - kRowsInView);
+        if (modelGrid.RowCount() > modelGrid.RowsThatFit() + 2)
+            modelGrid.SetTopRow(modelGrid.RowCount() - modelGrid.RowsThatFit());
     };
     transferButton.OnClick = [this](ui::Control&) { OnTransferClick(); };
     backButton.OnClick = [this](ui::Control&) {
@@ -60,7 +62,6 @@ ModelDisplayScreen::ModelDisplayScreen(ui::Application& app, ProgramState& state
 
 void ModelDisplayScreen::Layout() {
     SetColor(kFormColor);
-    SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
     Place(transferGroup, " 転送行 ", 10, 4, 250, 52);
     Place(startLabel, "始め行：", 10, 24, 56, 16);
@@ -99,6 +100,7 @@ void ModelDisplayScreen::FillGrid() {
 }
 
 void ModelDisplayScreen::FormShow() {
+    MakeResizable(*this, modelGrid);
     SetLeft(50);
     SetTop(153);
     SetCaption("仕訳モデルの表示：" + state_.books.YearTitle);
@@ -166,10 +168,10 @@ void ModelDisplayScreen::OnTransferClick() {
 void ModelDisplayScreen::GridWheel(int notches, bool& handled) {
     handled = true;
     ui::StringGrid& g = modelGrid;
-    if (g.RowCount() <= kRowsInView + 2)
+    if (g.RowCount() <= g.RowsThatFit() + 2)
         return;
     for (; notches < 0; ++notches)
-        if (g.TopRow() < g.RowCount() - kRowsInView - 1)
+        if (g.TopRow() < g.RowCount() - g.RowsThatFit() - 1)
             g.SetTopRow(g.TopRow() + 1);
     for (; notches > 0; --notches)
         if (g.TopRow() > 1)

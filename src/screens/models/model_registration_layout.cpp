@@ -46,7 +46,6 @@ void PlaceField(const FieldSpec& s) {
 
 void ModelRegistrationScreen::LayoutActions() {
     SetColor(kFormColor);
-    SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
     Place(actionGroup, " 仕訳モデルに対するアクション ", 10, 4, 600, 48);
     actionGroup.SetColor(kGroupColor);

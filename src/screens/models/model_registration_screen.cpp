@@ -1,5 +1,7 @@
 #include "screens/models/model_registration_screen.h"
 
+#include "screens/common/growing_list.h"
+
 #include "screens/models/mdl_grid.h"
 
 namespace screens {
@@ -94,6 +96,7 @@ void ModelRegistrationScreen::WireEvents() {
 }
 
 void ModelRegistrationScreen::FormShow(const morvane::TSwkMdlArray& journalRow) {
+    MakeResizable(*this, modelGrid);
     SetLeft(50);
     SetTop(110);
     SetCaption("仕訳モデルの登録：" + books_.YearTitle);

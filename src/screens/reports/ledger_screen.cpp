@@ -1,5 +1,7 @@
 #include "screens/reports/ledger_screen.h"
 
+#include "screens/common/growing_list.h"
+
 #include "core/reports/ledger.h"
 #include "screens/reports/report_layout.h"
 
@@ -41,7 +43,6 @@ LedgerScreen::LedgerScreen(ui::Application& app, ProgramState& state)
 void LedgerScreen::Layout() {
     using namespace reports;
     SetColor(kFormColor);
-    SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
     Heading(titleLabel, "勘　定　元　帳", 380, 8, 240);
     Place(accountListLabel, "元帳一覧：", 16, 52, 80, 20);
@@ -112,6 +113,7 @@ void LedgerScreen::Wire() {
 }
 
 void LedgerScreen::FormShow() {
+    MakeResizable(*this, ledgerGrid);
     morvane::AppState& app = state_.app;
     SetLeft(app.LargeScreen ? 25 : 10);
     SetTop(30);

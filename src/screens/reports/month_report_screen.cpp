@@ -1,5 +1,7 @@
 #include "screens/reports/month_report_screen.h"
 
+#include "screens/common/growing_list.h"
+
 #include "core/reports/csv_export.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/reports/report_layout.h"
@@ -24,7 +26,6 @@ MonthReportScreen::MonthReportScreen(ui::Application& app, ProgramState& state, 
       view_(reportGrid),
       report_(n),
       shown_(morvane::WholeYearChoice()) {
-    SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
     displayButton.SetCaption(n.displayCaption);
     csvButton.SetEnabled(false);
@@ -57,6 +58,7 @@ void MonthReportScreen::FitForm(int right, int bottom) {
 }
 
 void MonthReportScreen::FormShow() {
+    MakeResizable(*this, reportGrid);
     const morvane::Books& books = state_.books;
     SetLeft(state_.app.LargeScreen ? 120 : 40);
     SetTop(30);

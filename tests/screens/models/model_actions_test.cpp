@@ -111,6 +111,18 @@ TEST_F(ModelActionsTest, TheInputRowRefusesWhatTheJournalRefuses) {
     EXPECT_EQ(books().SwkMdlArray[1].Comnt, "m2");
 }
 
+TEST_F(ModelActionsTest, ADescriptionPastedPastItsLimitIsToldAndKept) {
+    SetModels(1);
+    OpenRegistration();
+    Click(reg().newAction);
+    Focus(reg().description);
+    Type(reg().description, "管理費");
+    app.SetClipboardText("４月分　管理会社より請求　共用部分清掃費用を含む");  // 22 full-width
+    app.Dialogs().ExpectInfo("半角相当の40桁を越えています");
+    PressKey(reg().description, ui::LetterKey('V'), ui::Ctrl);
+    EXPECT_EQ(reg().description.Text(), "管理費");
+}
+
 TEST_F(ModelActionsTest, SeparatorAndCommentModels) {
     SetModels(1);
     OpenRegistration();

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <cstdlib>
@@ -128,9 +129,11 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
     EXPECT_EQ(ListText(journal, 15, 23), "4月分家賃 103号室");
     EXPECT_EQ(ListText(journal, 2, 24), "v");
     const QImage picture = journal->grab().toImage();
-    EXPECT_EQ(picture.width(), journal->width());
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), journal->size());
     if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
-        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/journal.png")));
+        // Under QT_SCALE_FACTOR=2 the picture has twice the pixels, drawn sharp.
+        const char* name = picture.devicePixelRatio() > 1 ? "/journal-200.png" : "/journal.png";
+        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + name)));
     }
 }
 
@@ -169,6 +172,19 @@ TEST_F(JournalProgramTest, AGrownWindowShowsMoreRowsAsTheModelCountsThemAndKeeps
     EXPECT_EQ(StoredWindowSize("journal"), designed + QSize(120, 190));
     // Smaller than designed is not possible: the layout at that size stays as it is.
     EXPECT_EQ(journal->minimumSize(), designed);
+
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
+        // Maximized; without a window manager the screen's size is given by hand.
+        journal->setWindowState(Qt::WindowMaximized);
+        QApplication::processEvents();
+        const QSize screen = journal->screen()->availableGeometry().size();
+        if (journal->size().height() < screen.height() - 100)
+            journal->resize(screen);
+        QApplication::processEvents();
+        EXPECT_EQ(list.RowsThatFit(), RowsInView(table));
+        const QString file = QString::fromStdString(std::string(dir) + "/journal-maximized.png");
+        EXPECT_TRUE(journal->grab().save(file));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/journal/account_help_screen.h"
 
+#include "screens/common/place.h"
+
 #include "core/books/text_fields.h"
 #include "core/reports/account_help_rows.h"
 
@@ -30,11 +32,6 @@ const char* DestinationText(HelpDestination destination) {
             break;
     }
     return "な し";
-}
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
 }
 
 void SetText(ui::Edit* field, const std::string& text) {

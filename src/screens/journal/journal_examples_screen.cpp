@@ -1,5 +1,7 @@
 #include "screens/journal/journal_examples_screen.h"
 
+#include "screens/common/place.h"
+
 #include <string>
 #include <vector>
 
@@ -21,11 +23,6 @@ enum Col {
     kKasiKin = 6,
     kExplanation = 8,
 };
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
-}
 
 }  // namespace
 

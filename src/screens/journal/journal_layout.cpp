@@ -2,7 +2,10 @@
 // limits, hints, colours and the columns of the list.
 
 #include "screens/journal/journal_columns.h"
+
+#include "screens/common/place.h"
 #include "screens/journal/journal_screen.h"
+#include "screens/journal/search_target.h"
 
 namespace screens {
 
@@ -59,11 +62,6 @@ void CaptionGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
         style.text = ui::colors::WindowText;  // never drawn as a selected cell
         return style;
     };
-}
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
 }
 
 void GiveHint(ui::Control& c, const char* hint) {
@@ -226,20 +224,8 @@ void JournalScreen::LayoutListTools() {
 void JournalScreen::LayoutSearch() {
     Place(searchGroup, " 検索 ", 10, 572, 540, 70);
     searchGroup.SetColor(kSearchColor);
-    struct Choice {
-        ui::RadioButton& rb;
-        const char* caption;
-        SearchKind kind;
-        int left, width;
-    } choices[] = {{searchVoucher, "伝票", SearchKind::Voucher, 10, 52},
-                   {searchMarkOrMonth, "付箋/月", SearchKind::MarkOrMonth, 64, 72},
-                   {searchCode, "借(貸)方ｺｰﾄﾞ", SearchKind::Code, 138, 104},
-                   {searchAmount, "借(貸)金額", SearchKind::Amount, 244, 88},
-                   {searchDescription, "摘要", SearchKind::Description, 334, 52}};
-    for (Choice& c : choices) {
-        Place(c.rb, c.caption, c.left, 18, c.width, 20);
-        c.rb.SetTag(static_cast<int>(c.kind));
-    }
+    PlaceSearchChoices(
+        {searchVoucher, searchMarkOrMonth, searchCode, searchAmount, searchDescription});
     GiveHint(searchAmount, "ｶﾝﾏはなくてもよい");
     GiveHint(searchDescription, "部分文字列でもよい");
     Place(searchHintPanel, "", 10, 42, 110, 22);

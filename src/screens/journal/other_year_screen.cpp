@@ -1,5 +1,8 @@
 #include "screens/journal/other_year_screen.h"
 
+#include "screens/common/place.h"
+#include "screens/journal/search_target.h"
+
 #include "core/books/era.h"
 #include "screens/common/growing_list.h"
 #include "screens/journal/other_year_columns.h"
@@ -14,11 +17,6 @@ constexpr ui::Color kFormColor = ui::Rgb(207, 252, 207);
 constexpr ui::Color kSearchColor = ui::Rgb(244, 226, 254);
 constexpr ui::Color kFixedColor = ui::Rgb(254, 230, 222);
 constexpr ui::Color kCream = ui::Rgb(255, 251, 240);
-
-void Place(ui::Control& c, const std::string& caption, int left, int top, int width, int height) {
-    c.SetBounds(left, top, width, height);
-    c.SetCaption(caption);
-}
 
 }  // namespace
 
@@ -109,20 +107,8 @@ void OtherYearScreen::LayoutList() {
 void OtherYearScreen::LayoutSearch() {
     Place(searchGroup, " 検索 ", 16, 46, 470, 70);
     searchGroup.SetColor(kSearchColor);
-    struct Choice {
-        ui::RadioButton& rb;
-        const char* caption;
-        SearchKind kind;
-        int left, width;
-    } choices[] = {{searchVoucher, "伝票", SearchKind::Voucher, 10, 52},
-                   {searchMarkOrMonth, "付箋/月", SearchKind::MarkOrMonth, 64, 72},
-                   {searchCode, "借(貸)方ｺｰﾄﾞ", SearchKind::Code, 138, 104},
-                   {searchAmount, "借(貸)金額", SearchKind::Amount, 244, 88},
-                   {searchDescription, "摘要", SearchKind::Description, 334, 52}};
-    for (Choice& c : choices) {
-        Place(c.rb, c.caption, c.left, 18, c.width, 20);
-        c.rb.SetTag(static_cast<int>(c.kind));
-    }
+    PlaceSearchChoices(
+        {searchVoucher, searchMarkOrMonth, searchCode, searchAmount, searchDescription});
     Place(searchHintPanel, "", 10, 42, 100, 22);
     searchHintPanel.SetColor(ui::colors::Yellow);
     searchText.SetBounds(114, 42, 270, 22);

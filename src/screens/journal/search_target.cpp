@@ -1,5 +1,7 @@
 #include "screens/journal/search_target.h"
 
+#include "screens/common/place.h"
+
 #include "core/books/text_fields.h"
 #include "screens/journal/journal_messages.h"
 #include "text/utf8.h"
@@ -81,6 +83,23 @@ SearchTarget ReadSearchTarget(SearchKind choice, const std::string& text, ui::Di
             return Refusal(dialogs, "検索項目選択ﾎﾞﾀﾝがﾁｪｯｸされていません", Outcome::Refused);
     }
     return s;
+}
+
+void PlaceSearchChoices(const SearchChoices& c) {
+    struct Choice {
+        ui::RadioButton& rb;
+        const char* caption;
+        SearchKind kind;
+        int left, width;
+    } choices[] = {{c.voucher, "伝票", SearchKind::Voucher, 10, 52},
+                   {c.markOrMonth, "付箋/月", SearchKind::MarkOrMonth, 64, 72},
+                   {c.code, "借(貸)方ｺｰﾄﾞ", SearchKind::Code, 138, 104},
+                   {c.amount, "借(貸)金額", SearchKind::Amount, 244, 88},
+                   {c.description, "摘要", SearchKind::Description, 334, 52}};
+    for (Choice& choice : choices) {
+        Place(choice.rb, choice.caption, choice.left, 18, choice.width, 20);
+        choice.rb.SetTag(static_cast<int>(choice.kind));
+    }
 }
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 #include "core/engine/journal_search.h"
 #include "screens/journal/journal_screen.h"
 #include "ui/dialogs.h"
+#include "ui/ui.h"
 
 namespace screens {
 
@@ -29,6 +30,12 @@ SearchTarget ReadSearchTarget(SearchKind choice, const std::string& text, ui::Di
 
 // An amount to search for: digits, zeros allowed.
 bool IsAmountDigits(const std::string& text);
+
+// The five search choices of a search group, as both journals lay them out.
+struct SearchChoices {
+    ui::RadioButton &voucher, &markOrMonth, &code, &amount, &description;
+};
+void PlaceSearchChoices(const SearchChoices& choices);
 
 // The "not found" message of a search.
 std::string NotFoundText(const SearchTarget& search);

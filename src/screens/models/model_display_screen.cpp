@@ -1,5 +1,7 @@
 #include "screens/models/model_display_screen.h"
 
+#include "screens/common/place.h"
+
 #include "screens/common/growing_list.h"
 
 #include <string>
@@ -16,11 +18,6 @@ namespace {
 constexpr ui::Color kFormColor = ui::Rgb(211, 249, 254);
 constexpr ui::Color kFixedColor = ui::Rgb(254, 235, 190);
 constexpr int kRowsInView = 20;
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
-}
 
 }  // namespace
 

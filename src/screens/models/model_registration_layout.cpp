@@ -1,6 +1,8 @@
 // Controls of the model registration as the designer placed them.
 
 #include "screens/models/mdl_grid.h"
+
+#include "screens/common/place.h"
 #include "screens/models/model_registration_screen.h"
 
 namespace screens {
@@ -10,11 +12,6 @@ namespace {
 constexpr ui::Color kFormColor = ui::Rgb(211, 249, 254);
 constexpr ui::Color kGroupColor = ui::Rgb(255, 255, 81);
 constexpr ui::Color kFixedColor = ui::Rgb(254, 235, 190);
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
-}
 
 void GiveHint(ui::Control& c, const char* hint) {
     c.SetHint(hint);

@@ -8,8 +8,6 @@
 
 namespace screens {
 
-using reports::Place;
-
 MonthReportScreen::MonthReportScreen(ui::Application& app, ProgramState& state, const Report& n)
     : ui::Form(app, n.form),
       monthCaption(Add<ui::Label>("monthCaption")),

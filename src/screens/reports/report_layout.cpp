@@ -1,5 +1,7 @@
 #include "screens/reports/report_layout.h"
 
+#include "screens/common/place.h"
+
 #include "core/books/swk_file.h"
 #include "core/reports/month_choice.h"
 #include "core/reports/swk_extent_label.h"
@@ -12,11 +14,6 @@ constexpr int kFrame = ui::kGridFrame;
 constexpr int kScrollBar = ui::kScrollBarThickness;
 
 }  // namespace
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
-}
 
 void Heading(ui::Label& label, const char* caption, int left, int top, int width) {
     Place(label, caption, left, top, width, 28);

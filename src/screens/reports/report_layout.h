@@ -2,6 +2,7 @@
 // Placing the controls of the report screens, as their designer would.
 
 #include <vector>
+#include "screens/common/place.h"
 
 #include "core/books/books.h"
 #include "ui/ui.h"
@@ -11,8 +12,6 @@ namespace screens::reports {
 inline constexpr ui::Color kDarkRed = ui::Rgb(128, 0, 0);
 inline constexpr ui::Color kGroupColor = ui::Rgb(255, 255, 81);
 inline constexpr int kRowHeight = 20;
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height);
 
 // A large bold heading.
 void Heading(ui::Label& label, const char* caption, int left, int top, int width);

@@ -20,7 +20,6 @@ TaxAmountPrompt::TaxAmountPrompt(ui::Application& app)
       emptyLabel(Add<ui::Label>("emptyLabel")),
       amountEdit(Add<ui::Edit>("amountEdit")),
       backButton(Add<ui::Button>("backButton")) {
-    using reports::Place;
     SetCaption("消費税金額入力 ： Morvane");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetCloseBoxEnabled(false);

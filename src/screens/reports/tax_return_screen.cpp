@@ -71,7 +71,6 @@ TaxReturnScreen::TaxReturnScreen(ui::Application& app, ProgramState& state)
 }
 
 void TaxReturnScreen::Layout() {
-    using reports::Place;
     SetBorderStyle(ui::BorderStyle::Single);
     SetCloseBoxEnabled(false);
     SetColor(kFormColor);

@@ -2,6 +2,8 @@
 
 #include "screens/settings/settings_screen.h"
 
+#include "screens/common/place.h"
+
 namespace screens {
 
 namespace {
@@ -13,11 +15,6 @@ constexpr int kFieldHeight = 22;
 constexpr int kGridRowsInView = 24;
 constexpr int kHeaderHeight = 22;
 constexpr int kRowHeight = 17;
-
-void Place(ui::Control& c, const char* caption, int left, int top, int width, int height) {
-    c.SetCaption(caption);
-    c.SetBounds(left, top, width, height);
-}
 
 void SetFamily(ui::Control& c, ui::FontFamily family) {
     ui::Font font = c.Font();

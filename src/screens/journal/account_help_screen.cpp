@@ -1,5 +1,7 @@
 #include "screens/journal/account_help_screen.h"
 
+#include "screens/common/wheel_rows.h"
+
 #include "screens/common/place.h"
 
 #include "core/books/text_fields.h"
@@ -256,12 +258,7 @@ void AccountHelp::GridWheel(int notches, bool& handled) {
     ui::StringGrid& g = accountGrid;
     if (g.RowCount() <= kRowsInView + 1)
         return;
-    for (; notches < 0; ++notches)
-        if (g.TopRow() + kRowsInView < g.RowCount())
-            g.SetTopRow(g.TopRow() + 1);
-    for (; notches > 0; --notches)
-        if (g.TopRow() > 1)
-            g.SetTopRow(g.TopRow() - 1);
+    WheelRows(g, notches, g.RowCount() - kRowsInView);
 }
 
 }  // namespace screens

@@ -1,5 +1,7 @@
 #include "screens/journal/journal_examples_screen.h"
 
+#include "screens/common/wheel_rows.h"
+
 #include "screens/common/place.h"
 
 #include <string>
@@ -169,12 +171,7 @@ void JournalExamplesScreen::GridWheel(int notches, bool& handled) {
     ui::StringGrid& g = exampleGrid;
     if (g.RowCount() <= kRowsInView + 1)
         return;
-    for (; notches < 0; ++notches)
-        if (g.TopRow() + kRowsInView < g.RowCount())
-            g.SetTopRow(g.TopRow() + 1);
-    for (; notches > 0; --notches)
-        if (g.TopRow() > 1)
-            g.SetTopRow(g.TopRow() - 1);
+    WheelRows(g, notches, g.RowCount() - kRowsInView);
 }
 
 }  // namespace screens

@@ -2,7 +2,9 @@
 // the next sticky mark or month.
 
 #include "core/books/text_fields.h"
+
 #include "core/engine/journal_jumps.h"
+#include "screens/common/wheel_rows.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
 
@@ -58,12 +60,7 @@ void JournalScreen::ListWheel(int notches, bool& handled) {
     handled = true;
     if (books_.SwkCount <= PageRows())
         return;
-    for (; notches < 0; ++notches)
-        if (journalList.TopRow() < LastPageTop())
-            journalList.SetTopRow(journalList.TopRow() + 1);
-    for (; notches > 0; --notches)
-        if (journalList.TopRow() > 1)
-            journalList.SetTopRow(journalList.TopRow() - 1);
+    WheelRows(journalList, notches, LastPageTop());
 }
 
 // The journal is in date order: the scan stops at the first later month.

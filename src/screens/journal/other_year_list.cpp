@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "screens/common/wheel_rows.h"
+
 #include "core/books/text_fields.h"
 #include "core/engine/journal_jumps.h"
 #include "screens/journal/other_year_columns.h"
@@ -155,12 +157,7 @@ void OtherYearScreen::ListWheel(int notches, bool& handled) {
     if (journalList.RowCount() <= kJumpRows)
         return;
     const int lastTop = rows_.SwkCount - journalList.RowsThatFit() + 1;
-    for (; notches < 0; ++notches)
-        if (journalList.TopRow() < lastTop)
-            journalList.SetTopRow(journalList.TopRow() + 1);
-    for (; notches > 0; --notches)
-        if (journalList.TopRow() > 1)
-            journalList.SetTopRow(journalList.TopRow() - 1);
+    WheelRows(journalList, notches, lastTop);
 }
 
 ui::CellStyle OtherYearScreen::DrawListCell(int col, int row) const {

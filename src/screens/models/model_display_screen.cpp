@@ -1,5 +1,7 @@
 #include "screens/models/model_display_screen.h"
 
+#include "screens/common/wheel_rows.h"
+
 #include "screens/common/place.h"
 
 #include "screens/common/growing_list.h"
@@ -167,12 +169,7 @@ void ModelDisplayScreen::GridWheel(int notches, bool& handled) {
     ui::StringGrid& g = modelGrid;
     if (g.RowCount() <= g.RowsThatFit() + 2)
         return;
-    for (; notches < 0; ++notches)
-        if (g.TopRow() < g.RowCount() - g.RowsThatFit() - 1)
-            g.SetTopRow(g.TopRow() + 1);
-    for (; notches > 0; --notches)
-        if (g.TopRow() > 1)
-            g.SetTopRow(g.TopRow() - 1);
+    WheelRows(g, notches, g.RowCount() - g.RowsThatFit() - 1);
 }
 
 }  // namespace screens

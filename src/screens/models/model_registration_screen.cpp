@@ -1,5 +1,7 @@
 #include "screens/models/model_registration_screen.h"
 
+#include "screens/common/wheel_rows.h"
+
 #include "screens/common/growing_list.h"
 
 #include "screens/models/mdl_grid.h"
@@ -144,12 +146,7 @@ void ModelRegistrationScreen::GridWheel(int notches, bool& handled) {
     ui::StringGrid& g = modelGrid;
     if (g.RowCount() <= 20)
         return;
-    for (; notches < 0; ++notches)
-        if (g.TopRow() < g.RowCount() - 19)
-            g.SetTopRow(g.TopRow() + 1);
-    for (; notches > 0; --notches)
-        if (g.TopRow() > 1)
-            g.SetTopRow(g.TopRow() - 1);
+    WheelRows(g, notches, g.RowCount() - 19);
 }
 
 }  // namespace screens

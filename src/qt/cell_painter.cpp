@@ -9,7 +9,6 @@
 namespace qt {
 namespace {
 constexpr int kTextMargin = 2;
-constexpr int kMultiLineTop = 4;
 }  // namespace
 
 void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int col, int row) {
@@ -23,17 +22,15 @@ void PaintCell(QPainter& painter, const QRect& rect, ui::StringGrid& grid, int c
         font.family = style.family;
     painter.setFont(ToQFont(font));
     painter.setPen(ToQColor(style.text.value_or(grid.Font().color)));
-    // Text of several lines (a header) without the "\r" it may carry; a multi-line
-    // style draws it from the top edge, a "\n" alone centres the lines.
+    // Text of several lines (a header) is centred as one block, without the "\r"
+    // it may carry.
     QString shown = ToQString(grid.Cell(col, row));
-    const bool lines = style.multiLine || shown.contains(QLatin1Char('\n'));
-    if (lines)
+    int flags = ToQAlignment(style.align) | Qt::AlignVCenter;
+    if (style.multiLine || shown.contains(QLatin1Char('\n')))
         shown.remove(QLatin1Char('\r'));
-    const QRect text =
-        rect.adjusted(kTextMargin, style.multiLine ? kMultiLineTop : 0, -kTextMargin, 0);
-    int flags = ToQAlignment(style.align) | (style.multiLine ? Qt::AlignTop : Qt::AlignVCenter);
-    if (!lines)
+    else
         flags |= Qt::TextSingleLine;
+    const QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
     painter.drawText(text, flags, shown);
     painter.restore();
 }

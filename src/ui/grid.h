@@ -31,7 +31,7 @@ struct CellStyle {
     std::optional<ui::Color> text;
     std::optional<ui::Color> background;
     FontFamily family = FontFamily::Default;
-    // The text is drawn in lines broken at "\n", from the top edge ("\r" is not drawn).
+    // The text is drawn in lines broken at "\n", centred as a block ("\r" is not drawn).
     bool multiLine = false;
 };
 

@@ -110,7 +110,9 @@ void ModelRegistrationScreen::OnActionClick() {
         App().dialogs().Info(msg::kNoAction);
         return;
     }
-    if (!SelectionComplete() || !CarryOut(action))
+    const bool storesInput = action == ModelAction::New || action == ModelAction::Correct ||
+                             action == ModelAction::Insert;
+    if (!SelectionComplete() || (storesInput && !ActionCodeChecks()) || !CarryOut(action))
         return;
     mdl_grid::Fill(modelGrid, books_, mdl_grid::Mode::Reg);
     if (ModelsChanged)

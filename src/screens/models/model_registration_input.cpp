@@ -190,6 +190,46 @@ void ModelRegistrationScreen::UnknownCode(bool debit, const std::string& text) {
                  " 4 数字でない");
 }
 
+// The action button can be clicked with a code typed but never confirmed by
+// Enter: it is checked as Enter checks it and the name follows the code. A name
+// already shown for the code was accepted by Enter; a separator stays as it is.
+bool ModelRegistrationScreen::ActionCodeChecks() {
+    ui::Dialogs& dialogs = App().dialogs();
+    const std::pair<ui::Edit*, ui::Edit*> sides[] = {{&debitCode, &debitName},
+                                                     {&creditCode, &creditName}};
+    for (const auto& [code, name] : sides) {
+        const std::string text = morvane::Trim(code->Text());
+        if (text.empty() || text.starts_with('-'))
+            continue;
+        const morvane::CodeLookup found = morvane::LookupCodeName(books_, text);
+        const bool debit = code == &debitCode;
+        bool accepted = false;
+        switch (found.kind) {
+            case morvane::LookupKind::Parent:
+                accepted = morvane::Trim(name->Text()) == found.name ||
+                           ParentAccountAccepted(dialogs, found);
+                break;
+            case morvane::LookupKind::Posting:
+                accepted = true;
+                break;
+            case morvane::LookupKind::NoName:
+                dialogs.Info(std::string(debit ? "借方" : "貸方") +
+                             "科目名が空白です\n初期設定してください");
+                break;
+            case morvane::LookupKind::EmptyCode:
+            case morvane::LookupKind::UnknownCode:
+                UnknownCode(debit, text);
+                break;
+        }
+        if (!accepted) {
+            FocusControl(*code);
+            return false;
+        }
+        name->SetText(found.name);
+    }
+    return true;
+}
+
 // The read-only names are passed over.
 void ModelRegistrationScreen::CtrlLeft(ModelField from) {
     switch (from) {

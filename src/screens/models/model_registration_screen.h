@@ -119,6 +119,7 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     void CodeStep(ui::Edit& codeField);
     void EmptyCode(bool debit);
     void UnknownCode(bool debit, const std::string& text);
+    bool ActionCodeChecks();
     void CtrlLeft(ModelField from);
     void PutModel(const morvane::TSwkMdlArray& model);
     morvane::TSwkMdlArray InputModel() const;

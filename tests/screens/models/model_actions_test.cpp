@@ -123,6 +123,28 @@ TEST_F(ModelActionsTest, ADescriptionPastedPastItsLimitIsToldAndKept) {
     EXPECT_EQ(reg().description.Text(), "管理費");
 }
 
+TEST_F(ModelActionsTest, CodesTypedWithoutEnterAreCheckedByTheButton) {
+    SetModels(1);
+    OpenRegistration();
+    Click(reg().newAction);
+    reg().debitCode.SetText("745");
+    reg().debitAmount.SetText("1,000");
+    reg().creditCode.SetText("700");
+    reg().creditAmount.SetText("1,000");
+    reg().description.SetText("固定資産税");
+    app.Dialogs().ExpectInfo(
+        "借方ｺｰﾄﾞのあやまり\n 1 入力されてない\n 2 3,4桁でない\n 3 規定の番号でない\n 4 "
+        "数字でない");
+    Click(reg().actionButton);
+    EXPECT_EQ(books().SwkMdlCount, 1);
+    EXPECT_EQ(reg().Focused(), &reg().debitCode);
+    reg().debitCode.SetText("740");
+    Click(reg().actionButton);
+    ASSERT_EQ(books().SwkMdlCount, 2);
+    EXPECT_EQ(books().SwkMdlArray[1].KariName, "租税公課");
+    EXPECT_EQ(books().SwkMdlArray[1].KasiName, "賃貸料");
+}
+
 TEST_F(ModelActionsTest, SeparatorAndCommentModels) {
     SetModels(1);
     OpenRegistration();

@@ -74,7 +74,10 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
         const std::string name = fs::path(target).filename().string();
         if (!Kept(generation, name, files))
             continue;
-        const std::string backup = target == books.SwkFile ? books.SwkBakFile : books.CtrlBakFile;
+        // The files with a .BAK keep it as a save does; another file has none.
+        const std::string backup = target == books.SwkFile    ? books.SwkBakFile
+                                   : target == books.CtrlFile ? books.CtrlBakFile
+                                                              : std::string();
         replaced.push_back({target, backup, files.ReadAll((fs::path(generation) / name).string()),
                             fs::path(target).stem().string()});
     }

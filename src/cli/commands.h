@@ -30,6 +30,12 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
 int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 
+// The backup generations of a year, newest first (backup_commands.cpp).
+int ListBackups(const std::string& dataRoot, const std::string& year, std::ostream& out);
+// Puts a generation back in place of the year's files, which become a generation first.
+int RestoreBackup(const std::string& dataRoot, const std::string& year, const std::string& stamp,
+                  std::ostream& out);
+
 // Today as yyyy/MM/dd on this machine's clock.
 std::string TodayText();
 

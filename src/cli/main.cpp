@@ -20,6 +20,8 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR tax [--set [2:]LINE=AMOUNT]... [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] backups YEAR\n"
+    "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
     "REPORT: journal pl bs monthly trial ledger accounts income tax\n"
@@ -107,6 +109,10 @@ int Run(const std::vector<std::string>& args) {
         return Expect(cl, 2), cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout);
     if (command == "carry-over")
         return Expect(cl, 2), cli::CarryOverYear(cl.dataRoot, cl.words[1], std::cout);
+    if (command == "backups")
+        return Expect(cl, 2), cli::ListBackups(cl.dataRoot, cl.words[1], std::cout);
+    if (command == "restore")
+        return Expect(cl, 3), cli::RestoreBackup(cl.dataRoot, cl.words[1], cl.words[2], std::cout);
     if (command == "demo")
         return Expect(cl, 1), cli::MakeDemo(cl.dataRoot, std::cout);
     if (command == "export") {

@@ -118,6 +118,44 @@ TEST_F(JournalProgramTest, ARowEnteredWithKeysIsInTheListTheJournalAndTheTotals)
     EXPECT_EQ(journal->focusWidget()->objectName().toStdString(), "voucherNumber");
 }
 
+// Two rows entered with keys, Ctrl+Z twice and Ctrl+Y once: the first row alone
+// is in the journal, the list and the totals.
+TEST_F(JournalProgramTest, TwoRowsUndoneTwiceAndRedoneOnceLeaveTheFirst) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);
+    for (const char* amount : {"50000", "7000"}) {
+        Field(journal, "voucherNumber", "");
+        Field(journal, "monthDay", "4/5");
+        Field(journal, "debitCode", "100");
+        Field(journal, "debitAmount", amount);
+        Field(journal, "creditCode", "700");
+        Field(journal, "creditAmount", "");
+        Field(journal, "description", "");
+        QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
+    }
+    const morvane::Books& books = shell.State().books;
+    ASSERT_EQ(books.SwkCount, 2);
+    auto* undo = Find<QPushButton>(journal, "undoButton");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->isEnabled());
+    QWidget* focus = journal->focusWidget();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(journal->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(books.SwkCount, 0);
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(journal->focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+
+    ASSERT_EQ(books.SwkCount, 1);
+    EXPECT_EQ(books.SwkArray[0].KariKin, "50,000");
+    EXPECT_EQ(books.CtrlArray[0].TotKin[0][0], 50000);  // 100 現　金, debit
+    EXPECT_EQ(books.CtrlArray[0].CnoUseSu, 1);
+    EXPECT_EQ(ListText(journal, 13, 1), "50,000");
+    EXPECT_EQ(ListText(journal, 13, 2), "");
+    EXPECT_TRUE(Find<QPushButton>(journal, "redoButton")->isEnabled());
+}
+
 // A year of rows in several months, some marked, and the screen as it looks.
 TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
     QWidget* journal = OpenJournal();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/era.h"
 #include "core/books/file_ops.h"
@@ -34,6 +35,10 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
 
 }  // namespace
 
+std::vector<std::string> YearDataFiles(const Books& books) {
+    return {books.CtrlFile, books.SwkFile};
+}
+
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages, FileSystem& files) {
     const std::vector<FileReplacement> changed = ChangedFiles(books, notebook, memoFile, files);
@@ -41,6 +46,9 @@ bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile
     if (!changed.empty()) {
         for (const FileReplacement& file : changed) ForceFileDir(file.target);
         YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
+        // The files as they are now, kept as a dated generation before any changes.
+        WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books), GenerationStampNow(),
+                        files);
         const CommitResult result = CommitFiles(changed, PendingSavePath(books), files);
         if (result.problem != BackupProblem::None) {
             messages.Info(BackupProblemText(result));

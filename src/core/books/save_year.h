@@ -1,6 +1,9 @@
 #pragma once
 // Saving the changed files of the open year with their backups.
 
+#include <string>
+#include <vector>
+
 #include "core/books/books.h"
 #include "core/books/file_system.h"
 #include "core/books/messages.h"
@@ -8,12 +11,17 @@
 
 namespace morvane {
 
-// Writes the changed journal, control file and notebook (to memoFile) as one step:
+// Keeps the year's files as they are as a new backup generation (a failure throws
+// IoError with nothing changed), then writes the changed journal, control file and
+// notebook (to memoFile) as one step:
 // all of them or none (see year_commit.h). Ends with "変更ﾌｧｲﾙの保存がおわりました".
 // False when a backup step refused (it was told; nothing was written): the year
 // must stay open. Throws IoError or ConversionError.
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages, FileSystem& files = SystemFiles());
+
+// The files of the year that a save writes and a generation keeps.
+std::vector<std::string> YearDataFiles(const Books& books);
 
 // The record of a save in progress (".Y2016.pending" beside the year folder).
 std::string PendingSavePath(const Books& books);

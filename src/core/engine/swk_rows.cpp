@@ -29,6 +29,13 @@ void FitArrayToCount(Books& books) {
     books.SwkArray.resize(books.SwkCount);
 }
 
+// Later rows move up one place, renumbered.
+void MakeRoom(Books& books, int i) {
+    books.SwkCount += 1;
+    FitArrayToCount(books);
+    for (int r = books.SwkCount - 1; r > i; --r) CopySwkRow(books, r - 1, r);
+}
+
 }  // namespace
 
 void PutSwkRow(Books& books, Messages& messages, JournalAction action, const SwkInput& input,
@@ -42,10 +49,20 @@ void PutSwkRow(Books& books, Messages& messages, JournalAction action, const Swk
 }
 
 void InsertSwkRow(Books& books, Messages& messages, const SwkInput& input, int i) {
-    books.SwkCount += 1;
-    FitArrayToCount(books);
-    for (int r = books.SwkCount - 1; r > i; --r) CopySwkRow(books, r - 1, r);
+    MakeRoom(books, i);
     PutSwkRow(books, messages, JournalAction::Insert, input, i);
+}
+
+void InsertWholeRow(Books& books, Messages& messages, const TSwkArray& row, int i) {
+    MakeRoom(books, i);
+    books.SwkArray.at(i) = row;
+    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i);
+}
+
+void ReplaceWholeRow(Books& books, Messages& messages, const TSwkArray& row, int i) {
+    PostSwkRow(books, messages, Sign::Minus, Area::Period(0), Count::UseCounts, i);
+    books.SwkArray.at(i) = row;
+    PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i);
 }
 
 void DeleteSwkRow(Books& books, Messages& messages, int i) {

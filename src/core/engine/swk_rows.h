@@ -35,6 +35,13 @@ void PutSwkRow(Books& books, Messages& messages, JournalAction action, const Swk
 // input there.
 void InsertSwkRow(Books& books, Messages& messages, const SwkInput& input, int i);
 
+// Makes room at i and stores the row exactly as given (its sticky mark and
+// number included), then posts it.
+void InsertWholeRow(Books& books, Messages& messages, const TSwkArray& row, int i);
+
+// Unposts row i, stores the row exactly as given and posts it.
+void ReplaceWholeRow(Books& books, Messages& messages, const TSwkArray& row, int i);
+
 // Unposts row i and removes it (later rows move down one place, renumbered).
 void DeleteSwkRow(Books& books, Messages& messages, int i);
 

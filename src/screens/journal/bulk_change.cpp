@@ -1,5 +1,7 @@
 // 科目ｺｰﾄﾞの一括変更: one account code replaced by another through the journal.
 
+#include <utility>
+
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "core/engine/code_change.h"
@@ -13,6 +15,16 @@ using namespace journal_list;
 
 // Both code fields must have passed their check; a field the user did not
 // confirm with Enter is checked now, with the same messages and questions.
+void JournalScreen::ShowCodeSwap(const morvane::CodeSwap& swap) {
+    ui::UpdateBlock block(journalList);
+    for (const morvane::ChangedSide& c : swap.sides) {
+        const int col = c.side == morvane::Side::Kari ? kKariCode : kKasiCode;
+        const morvane::TSwkArray& row = books_.SwkArray[c.index];
+        journalList.SetCell(col, c.index + 1, col == kKariCode ? row.KariCode : row.KasiCode);
+        journalList.SetCell(col + 1, c.index + 1, col == kKariCode ? row.KariName : row.KasiName);
+    }
+}
+
 void JournalScreen::OnChangeCodeClick() {
     if (!old_code_accepted_ && !LookupAccount(oldCode, false)) {
         FocusControl(oldCode);
@@ -27,15 +39,11 @@ void JournalScreen::OnChangeCodeClick() {
     const std::string toCode = morvane::Trim(newCode.Text());
     const std::string name = morvane::LookupCodeName(books_, toCode).name;
     DialogMessages messages(App().dialogs());
-    const auto changed = morvane::ChangeAccountCode(books_, messages, fromCode, toCode, name);
-    {
-        ui::UpdateBlock block(journalList);
-        for (const morvane::ChangedSide& c : changed) {
-            const int col = c.side == morvane::Side::Kari ? kKariCode : kKasiCode;
-            journalList.SetCell(col, c.index + 1, toCode);
-            journalList.SetCell(col + 1, c.index + 1, name);
-        }
-    }
+    morvane::CodeSwap swap = morvane::PlanCodeChange(books_, fromCode, toCode, name);
+    morvane::ApplyCodeSwap(books_, messages, swap);
+    ShowCodeSwap(swap);
+    if (!swap.sides.empty())
+        RecordChange(std::move(swap));
     App().dialogs().Info("変更が終わりました");
     books_.SwkChanged = 1;
     books_.CtrlChanged = 1;

@@ -220,23 +220,29 @@ void JournalScreen::CarryOut(JournalAction action, int n) {
             const int a = books_.SwkCount;
             books_.SwkCount = a + 1;
             morvane::PutSwkRow(books_, messages, JournalAction::New, input, a);
+            RecordChange(morvane::RowAdded{a, books_.SwkArray[a]});
             ListPutRow(a + 1);
             break;
         }
         case JournalAction::Correct: {
             // A correction changes the content, not the row's sticky mark.
-            const std::string fusen = books_.SwkArray[n - 1].Fusen;
+            const morvane::TSwkArray before = books_.SwkArray[n - 1];
             morvane::PutSwkRow(books_, messages, JournalAction::Correct, input, n - 1);
-            books_.SwkArray[n - 1].Fusen = fusen;
+            books_.SwkArray[n - 1].Fusen = before.Fusen;
+            RecordChange(morvane::RowReplaced{n - 1, before, books_.SwkArray[n - 1]});
             ListPutRow(n);
             break;
         }
-        case JournalAction::Delete:
+        case JournalAction::Delete: {
+            const morvane::TSwkArray before = books_.SwkArray[n - 1];
             morvane::DeleteSwkRow(books_, messages, n - 1);
+            RecordChange(morvane::RowRemoved{n - 1, before});
             ListDeleteRow(n);
             break;
+        }
         default:
             morvane::InsertSwkRow(books_, messages, input, n - 1);
+            RecordChange(morvane::RowAdded{n - 1, books_.SwkArray[n - 1]});
             ListInsertRow(n);
             break;
     }

@@ -33,6 +33,8 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
       insertAction(actionGroup.Add<ui::RadioButton>("insertAction")),
       actionButton(Add<ui::Button>("actionButton")),
       clearInputButton(Add<ui::Button>("clearInputButton")),
+      undoButton(Add<ui::Button>("undoButton")),
+      redoButton(Add<ui::Button>("redoButton")),
       transferLeftLabel(Add<ui::Label>("transferLeftLabel")),
       transferLeft(Add<ui::Edit>("transferLeft")),
       accountHelpPanel(Add<ui::Panel>("accountHelpPanel")),
@@ -102,6 +104,10 @@ void JournalScreen::WireEvents() {
     actionButton.OnClick = [this](ui::Control&) { OnActionClick(); };
     actionButton.OnEnter = [this](ui::Control&) { SetButtonBold(true); };
     clearInputButton.OnClick = [this](ui::Control&) { OnClearInputClick(); };
+    undoButton.OnClick = [this](ui::Control&) { UndoStep(false); };
+    redoButton.OnClick = [this](ui::Control&) { UndoStep(true); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
     monthDayStore.OnMouseUp = [this](ui::Control&, const ui::MouseInfo&) {
         const JournalAction action = app_state_.SwkAction;
         if (monthDayStore.Caption().empty() ||
@@ -220,7 +226,9 @@ void JournalScreen::ResetScreen() {
 }
 
 void JournalScreen::YearOpened() {
-    // The mark of a row of the year before means nothing in this one.
+    // The mark of a row of the year before means nothing in this one, nor its undo.
+    history_.Clear();
+    ShowUndoButtons();
     MarkSwkRow(0);
     FillSwkList();
     ShowLastPage();

@@ -10,6 +10,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/records.h"
+#include "core/engine/swk_history.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
 
@@ -114,6 +115,8 @@ class JournalScreen : public ui::Form {
     ui::RadioButton& insertAction;   // 前に挿入
     ui::Button& actionButton;        // carries out the chosen action
     ui::Button& clearInputButton;    // 入力欄クリアー
+    ui::Button& undoButton;          // 元に戻す (Ctrl+Z)
+    ui::Button& redoButton;          // やり直し (Ctrl+Y)
     ui::Label& transferLeftLabel;    // 転送残
     ui::Edit& transferLeft;
     ui::Panel& accountHelpPanel;      // 科目ヘルプ
@@ -251,6 +254,14 @@ class JournalScreen : public ui::Form {
     void OnSearchClick();
     SearchKind SearchChoice() const;
 
+    // Undo and redo of the journal's changes (journal_undo.cpp).
+    void RecordChange(morvane::SwkChange change);
+    void UndoStep(bool redo);
+    void ShowChange(const morvane::SwkChange& change);
+    void ShowCodeSwap(const morvane::CodeSwap& swap);
+    void ShowUndoButtons();
+    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
+
     // Bulk code change and CSV (bulk_change.cpp, journal_csv.cpp).
     void OnChangeCodeClick();
     void OnCsvClick();
@@ -263,6 +274,8 @@ class JournalScreen : public ui::Form {
     // The bulk-change fields passed their check (and questions) since last edited.
     bool old_code_accepted_ = false;
     bool new_code_accepted_ = false;
+    // Ends when the year is left.
+    morvane::SwkHistory history_;
 };
 
 }  // namespace screens

@@ -6,6 +6,7 @@
 #include "core/books/save_year.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_folders.h"
+#include "screens/shell/generation_dialog.h"
 #include "text/utf8.h"
 
 namespace screens {
@@ -42,6 +43,7 @@ StartDialog::StartDialog(ui::Application& app, ProgramState& state)
       yearGrid(registeredBox.Add<ui::StringGrid>("yearGrid")),
       okButton(Add<ui::Button>("okButton")),
       quitButton(Add<ui::Button>("quitButton")),
+      backupsButton(Add<ui::Button>("backupsButton")),
       state_(state) {
     Layout();
     OnShow = [this](ui::Control&) { FormShow(); };
@@ -57,6 +59,7 @@ StartDialog::StartDialog(ui::Application& app, ProgramState& state)
     };
     okButton.OnClick = [this](ui::Control&) { OnOkClick(); };
     quitButton.OnClick = [this](ui::Control&) { SetModalResult(ui::ModalResult::Cancel); };
+    backupsButton.OnClick = [this](ui::Control&) { OnBackupsClick(); };
 }
 
 void StartDialog::Layout() {
@@ -121,6 +124,8 @@ void StartDialog::Layout() {
     okButton.SetCaption("Ｏ Ｋ");
     quitButton.SetBounds(450, 300, 100, 36);
     quitButton.SetCaption("終 了");
+    backupsButton.SetBounds(8, 296, 262, 30);
+    backupsButton.SetCaption("バックアップ世代から復元");
 }
 
 void StartDialog::ScanYears() {
@@ -252,6 +257,29 @@ void StartDialog::OnOkClick() {
         return;
     }
     DeleteChosen(*task, text);
+}
+
+// The generations of the year in the year field, for a registered year.
+void StartDialog::OnBackupsClick() {
+    const std::string text = morvane::Trim(yearEdit.Text());
+    if (text.empty()) {
+        App().dialogs().Info("対象年を選んでください");
+        FocusControl(yearEdit);
+        return;
+    }
+    if (!AcceptYearText(text))
+        return;
+    bool registered = false;
+    for (const morvane::TYearArray& y : state_.app.YearArray)
+        registered = registered || y.Seireki == "Y" + text;
+    if (!registered) {
+        App().dialogs().Info(text + "年は登録されていません");
+        return;
+    }
+    morvane::Books books;
+    morvane::SetYearPaths(books, state_.app.DataRoot, text);
+    GenerationDialog dialog(App(), books);
+    dialog.ShowModal();
 }
 
 bool StartDialog::AcceptYearText(const std::string& text) {

@@ -36,8 +36,9 @@ class StartDialog : public ui::Form {
     ui::Label& yearHint;
     ui::GroupBox& registeredBox;
     ui::StringGrid& yearGrid;
-    ui::Button& okButton;    // OK
-    ui::Button& quitButton;  // 終了
+    ui::Button& okButton;       // OK
+    ui::Button& quitButton;     // 終了
+    ui::Button& backupsButton;  // バックアップ世代から復元
 
   private:
     void Layout();
@@ -46,6 +47,7 @@ class StartDialog : public ui::Form {
     void OnYearKeyDown(ui::Key& key);
     void OnYearGridMouseUp(const ui::MouseInfo& mouse);
     void OnOkClick();
+    void OnBackupsClick();
     void DeleteChosen(Task task, const std::string& text);
     // Four digits from 2001 to 2050; otherwise told, emptied and focused.
     bool AcceptYearText(const std::string& text);

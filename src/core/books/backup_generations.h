@@ -1,0 +1,36 @@
+#pragma once
+// Dated generations of a year's data files: each save first copies the files it
+// replaces into "<year>/backup/<YYYYMMDD-HHMMSS>/", each one through a temporary
+// file and a rename, and marks the generation complete last. Only then are the
+// oldest beyond the last 20 removed.
+
+#include <string>
+#include <vector>
+
+#include "core/books/file_system.h"
+
+namespace morvane {
+
+inline constexpr int kKeptGenerations = 20;
+inline constexpr const char* kGenerationMark = "generation.txt";
+
+// "<year folder>/backup".
+std::string GenerationsFolder(const std::string& yearFolder);
+
+// "20261216-142501" for the local time now.
+std::string GenerationStampNow();
+
+// The complete generations, oldest first (their stamps).
+std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSystem& files);
+
+// Copies those of dataFiles that exist into a new generation named stamp (with
+// "-02", "-03" .. when taken) and removes the oldest complete ones beyond the last
+// kKeptGenerations, and any left incomplete by an earlier failure. Returns the
+// generation's stamp, empty when there was no file to keep. Throws IoError: the
+// new generation is then removed as far as possible and the data files and the
+// older generations are as they were.
+std::string WriteGeneration(const std::string& yearFolder,
+                            const std::vector<std::string>& dataFiles, const std::string& stamp,
+                            FileSystem& files);
+
+}  // namespace morvane

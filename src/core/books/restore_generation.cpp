@@ -1,0 +1,90 @@
+#include "core/books/restore_generation.h"
+
+#include <filesystem>
+
+#include "core/books/backup_generations.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/errors.h"
+#include "core/books/save_year.h"
+#include "core/books/swk_file.h"
+#include "core/books/year_commit.h"
+#include "core/books/year_lock.h"
+
+namespace morvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string GenerationPath(const Books& books, const std::string& stamp) {
+    return (fs::path(GenerationsFolder(FolderOf(books.CtrlFile))) / stamp).string();
+}
+
+std::string Shown(const std::string& stamp) {
+    if (stamp.size() < 15)
+        return stamp;
+    return stamp.substr(0, 4) + "/" + stamp.substr(4, 2) + "/" + stamp.substr(6, 2) + " " +
+           stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+}
+
+bool Kept(const std::string& generation, const std::string& name, FileSystem& files) {
+    return files.Look((fs::path(generation) / name).string()).kind == FileKind::Regular;
+}
+
+}  // namespace
+
+GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
+    const std::string generation = GenerationPath(books, stamp);
+    if (!Kept(generation, kGenerationMark, files))
+        throw IoError(generation + " はバックアップ世代ではありません");
+    Books kept;
+    kept.TargetYear = books.TargetYear;
+    kept.HeiseiYear = books.HeiseiYear;
+    kept.FebLastDay = books.FebLastDay;
+    const std::string ctrl = (fs::path(generation) / "Control.txt").string();
+    const std::string swk = (fs::path(generation) / "Siwake.txt").string();
+    if (Kept(generation, "Control.txt", files))
+        ReadCtrlFile(kept, ctrl, CtrlRecords::All);
+    if (Kept(generation, "Siwake.txt", files))
+        ReadSwkFile(kept, swk);
+    return {stamp, Shown(stamp), kept.SwkCount, {}};
+}
+
+std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& files) {
+    std::vector<GenerationInfo> list;
+    const auto stamps = ListGenerations(FolderOf(books.CtrlFile), files);
+    for (auto it = stamps.rbegin(); it != stamps.rend(); ++it) {
+        try {
+            list.push_back(CheckGeneration(books, *it, files));
+        } catch (const std::exception& e) {
+            list.push_back({*it, Shown(*it), 0, e.what()});
+        }
+    }
+    return list;
+}
+
+std::string RestoreGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
+    CheckGeneration(books, stamp, files);
+    const std::string generation = GenerationPath(books, stamp);
+    YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
+    const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
+                                             GenerationStampNow(), files);
+    std::vector<FileReplacement> replaced;
+    for (const std::string& target : YearDataFiles(books)) {
+        const std::string name = fs::path(target).filename().string();
+        if (!Kept(generation, name, files))
+            continue;
+        // The files with a .BAK keep it as a save does; another file has none.
+        const std::string backup = target == books.SwkFile    ? books.SwkBakFile
+                                   : target == books.CtrlFile ? books.CtrlBakFile
+                                                              : std::string();
+        replaced.push_back({target, backup, files.ReadAll((fs::path(generation) / name).string()),
+                            fs::path(target).stem().string()});
+    }
+    const CommitResult result = CommitFiles(replaced, PendingSavePath(books), files);
+    if (result.problem != BackupProblem::None)
+        throw IoError(BackupProblemText(result));
+    return made;
+}
+
+}  // namespace morvane

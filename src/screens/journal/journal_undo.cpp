@@ -1,0 +1,95 @@
+// 元に戻す / やり直し: the journal's changes taken back and made again through
+// the same posting as the actions, with the list following.
+
+#include <algorithm>
+#include <utility>
+
+#include "screens/common/dialog_messages.h"
+#include "screens/journal/journal_columns.h"
+#include "screens/journal/journal_screen.h"
+
+namespace screens {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+}  // namespace
+
+void JournalScreen::RecordChange(morvane::SwkChange change) {
+    history_.Record(std::move(change));
+    ShowUndoButtons();
+}
+
+void JournalScreen::ShowUndoButtons() {
+    undoButton.SetEnabled(history_.CanUndo());
+    redoButton.SetEnabled(history_.CanRedo());
+}
+
+void JournalScreen::FormKeyDown(ui::Key& key, ui::Modifiers mods) {
+    if (mods != ui::Ctrl || (key != ui::LetterKey('Z') && key != ui::LetterKey('Y')))
+        return;
+    const bool redo = key == ui::LetterKey('Y');
+    key = ui::Key::None;
+    UndoStep(redo);
+}
+
+void JournalScreen::UndoStep(bool redo) {
+    if (!(redo ? history_.CanRedo() : history_.CanUndo()))
+        return;
+    DialogMessages messages(App().dialogs());
+    const auto applied = redo ? history_.Redo(books_, messages) : history_.Undo(books_, messages);
+    ShowUndoButtons();
+    if (!applied) {
+        App().dialogs().Info("仕訳日記帳が変わったため\n元に戻す履歴を消しました");
+        return;
+    }
+    books_.SwkChanged = 1;
+    books_.CtrlChanged = 1;
+    app_state_.MotoRefresh = 1;
+    ShowChange(*applied);
+}
+
+// The list shows the rows as the books have them now; the row changed is shown
+// and marked, and an account of it in the red shows the balance box.
+void JournalScreen::ShowChange(const morvane::SwkChange& change) {
+    int row = 0;
+    const morvane::TSwkArray* moved = nullptr;  // the row whose accounts moved
+    std::visit(Overloaded{[&](const morvane::RowAdded& c) {
+                              ListInsertRow(c.index + 1);
+                              row = c.index + 1;
+                              moved = &c.row;
+                          },
+                          [&](const morvane::RowRemoved& c) {
+                              ListDeleteRow(c.index + 1);
+                              row = std::min(c.index + 1, books_.SwkCount);
+                              moved = &c.row;
+                          },
+                          [&](const morvane::RowReplaced& c) {
+                              row = c.index + 1;
+                              moved = &c.after;
+                          },
+                          [&](const morvane::CodeSwap& c) { ShowCodeSwap(c); }},
+               change);
+    if (row > 0) {
+        {
+            ui::UpdateBlock block(journalList);
+            PutListRow(row, books_.SwkArray[row - 1], true);
+        }
+        MarkSwkRow(row);
+        swk_top_row_ = std::max(1, row - PageRows() / 2);
+        journalList.SetTopRow(swk_top_row_);
+    }
+    if (moved == nullptr)
+        return;
+    const std::string count = std::to_string(books_.SwkCount);
+    if (!moved->KariCode.empty())
+        ZanCheck(false, count, moved->KariCode, moved->KariName);
+    if (!moved->KasiCode.empty())
+        ZanCheck(false, count, moved->KasiCode, moved->KasiName);
+}
+
+}  // namespace screens

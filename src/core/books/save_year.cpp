@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/asset_file.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/era.h"
 #include "core/books/file_ops.h"
@@ -27,6 +28,9 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
         changed.push_back({books.CtrlFile, books.CtrlBakFile,
                            BuildCtrlFileBytes(books, journalLayout), "Control"});
     }
+    if (books.Assets.changed)
+        changed.push_back({books.AssetFile, books.AssetBakFile,
+                           BuildAssetFileBytes(books.Assets.assets), "固定資産台帳"});
     if (notebook.Modified)
         changed.push_back({memoFile, "", BuildNotebookBytes(notebook), "雑記帳"});
     return changed;
@@ -74,6 +78,8 @@ void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& 
     books.CtrlFile = (dir / "Control.txt").string();
     books.CtrlBakFile = (dir / "Control.BAK").string();
     books.MemoFile = (fs::path(dataRoot) / "雑記帳.txt").string();
+    books.AssetFile = (dir / std::string(kAssetFileName)).string();
+    books.AssetBakFile = (dir / std::string(kAssetBakFileName)).string();
 }
 
 }  // namespace morvane

@@ -39,8 +39,10 @@ ui::CellStyle HeaderStyle() {
 
 std::string LivesText() {
     std::string text = "住宅用の耐用年数：";
+    int shown = 0;
     for (const morvane::BuildingLife& b : morvane::ResidentialBuildingLives())
-        text += std::string(b.structure) + " " + std::to_string(b.life) + "年　";
+        text += std::string(b.structure) + " " + std::to_string(b.life) + "年" +
+                (++shown == 3 ? "\n　" : "　");
     return text + "\n中古は経過年数を入れると簡便法の耐用年数になります。";
 }
 
@@ -114,7 +116,7 @@ void DepreciationScreen::LayoutInput() {
           morvane::DepreciationMethod::Pool3Years, morvane::DepreciationMethod::SmallExpensed})
         names.emplace_back(morvane::DepreciationMethodName(m));
     method.SetItems(names);
-    Place(lifeHelp, LivesText(), kLeft, top + 28, 1000, 34);
+    Place(lifeHelp, LivesText(), kLeft, top + 28, 1000, 50);
 }
 
 void DepreciationScreen::LayoutList() {
@@ -122,7 +124,7 @@ void DepreciationScreen::LayoutList() {
     Place(listLabel, "資産一覧（減価償却費の計算）：", kLeft, top, 260, 18);
     // *, No, then the columns of the form without ⑥ and ⑦.
     const std::vector<int> widths = {14, 28, 150, 80, 62, 90, 90, 62, 36,
-                                     44, 44, 90,  0,  0,  40, 90, 90, 120};
+                                     52, 44, 90,  0,  0,  40, 90, 90, 120};
     std::vector<std::string> headers = {"*",
                                         "No",
                                         "名称等",

@@ -10,6 +10,7 @@
 #include "core/books/year_folders.h"
 #include "core/engine/carry_over.h"
 #include "core/engine/checks.h"
+#include "core/engine/register_check.h"
 
 namespace cli {
 
@@ -37,7 +38,10 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     const morvane::SyokutiCheck compound = morvane::CheckSyokutiBalance(books);
     if (compound.Faulty())
         out << compound.list;
-    return badOrder || compound.Faulty() ? 1 : 0;
+    const std::vector<std::string> breaks =
+        morvane::RegisterBreaksWithPreviousYear(books, dataRoot);
+    for (const std::string& text : breaks) out << "固定資産台帳: " << text << '\n';
+    return badOrder || compound.Faulty() || !breaks.empty() ? 1 : 0;
 }
 
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {

@@ -100,17 +100,19 @@ void Expenses(Builder& b, int m) {
     b.Simple(13, "", "860", "111", 1000, "町内会費");
 }
 
-void Closing(Builder& b) {
+void Closing(Builder& b, const std::vector<DemoDepreciation>& depreciation) {
     b.month = 13;
     b.Comment("決算整理");
-    b.Simple(31, "K1", "770", "200", 650000, "建物 減価償却");
-    b.Simple(31, "K2", "770", "210", 120000, "建物付属設備 減価償却");
+    int slip = 0;
+    for (const DemoDepreciation& d : depreciation)
+        b.Simple(31, "K" + std::to_string(++slip), "770", d.creditCode, d.amount, d.comment);
     b.Simple(31, "", "150", "701", 80000, "12月分 未収家賃");
 }
 
 }  // namespace
 
-std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf) {
+std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf,
+                                            const std::vector<DemoDepreciation>& depreciation) {
     Builder b{nameOf, 1, {}};
     std::vector<morvane::TSwkArray> out;
     auto flush = [&] {
@@ -127,7 +129,7 @@ std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf) {
         Expenses(b, m);
         flush();
     }
-    Closing(b);
+    Closing(b, depreciation);
     flush();
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i].SerNo = std::to_string(i + 1);

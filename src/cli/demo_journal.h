@@ -12,7 +12,15 @@ namespace cli {
 // The account name of a code, as the journal screen fills it in.
 using NameOf = std::function<std::string(const std::string& code)>;
 
+// A closing row 770 減価償却費 / the asset account, from the asset register.
+struct DemoDepreciation {
+    std::string creditCode;
+    long long amount = 0;
+    std::string comment;
+};
+
 // Rows of months 1..12 and 決算, dates never going backwards, SerNo numbered.
-std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf);
+std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf,
+                                            const std::vector<DemoDepreciation>& depreciation);
 
 }  // namespace cli

@@ -7,13 +7,16 @@
 #include "cli/demo_journal.h"
 #include "cli/usage_error.h"
 #include "core/books/account_codes.h"
+#include "core/books/asset_file.h"
 #include "core/books/code_sets.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
 #include "core/books/save_year.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_folders.h"
+#include "core/engine/depreciation.h"
 #include "core/engine/openings.h"
 #include "core/engine/recount.h"
 
@@ -36,8 +39,8 @@ const NewAccount kAccounts[] = {
     {"111", "みなと銀行", "家賃の振込口座", 1200000},
     {"112", "さくら信金", "ローン返済用", 0},
     {"1121", "さくら信金 返済口", "毎月10日引落", 300000},
-    {"200", "", "ひまわり荘・つばき荘", 18000000},
-    {"210", "", "給湯設備ほか", 2400000},
+    {"200", "", "ひまわり荘・つばき荘", 17155000},  // the register's opening book values
+    {"210", "", "給湯設備ほか", 1332030},
     {"250", "", "", 25000000},
     {"280", "車両運搬具", "軽トラック", 600000},
     {"401", "さくら信金ローン", "2010年借入 20年", 12000000},
@@ -120,6 +123,32 @@ void AddTenantsAndModels(Books& b) {
     b.SwkMdlCount = static_cast<int>(b.SwkMdlArray.size());
 }
 
+// The first year's register; the second year's is carried from it.
+std::vector<morvane::FixedAsset> FirstYearAssets() {
+    using M = morvane::DepreciationMethod;
+    return {
+        {"ひまわり荘 建物", "木造 6室", 2010, 4, 10000000, M::StraightLine, 22, 46, 12, 100,
+         7815000, "770", "200", "住宅用 木造"},
+        {"つばき荘 建物", "鉄筋コンクリート造", 2012, 1, 10000000, M::StraightLine, 47, 22, 12, 100,
+         9340000, "770", "200", "店舗付住宅"},
+        {"つばき荘 給湯設備", "一式", 2012, 7, 1500000, M::StraightLine, 15, 67, 12, 100, 1248750,
+         "770", "210", ""},
+        {"ひまわり荘 受水槽", "1基", 1999, 5, 1200000, M::OldStraightLine, 15, 66, 12, 100, 83280,
+         "770", "210", "旧定額法"},
+    };
+}
+
+// The closing rows of the register: one per asset account, in the order of the accounts.
+std::vector<DemoDepreciation> DepreciationRows(const std::vector<morvane::FixedAsset>& assets) {
+    std::vector<DemoDepreciation> rows = {{"200", 0, "建物 減価償却"},
+                                          {"210", 0, "建物付属設備 減価償却"}};
+    for (const morvane::FixedAsset& asset : assets)
+        for (DemoDepreciation& row : rows)
+            if (row.creditCode == asset.creditCode)
+                row.amount += morvane::DepreciateAsset(asset).deductible;
+    return rows;
+}
+
 void SetCompany(Books& b, const std::string& year) {
     b.CompanyName = "ひまわり荘・つばき荘";
     b.Address1 = "横浜市港北区日吉本町１－２－３";
@@ -148,16 +177,24 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
         SetCapital(b);
     }
     AddTenantsAndModels(b);
-    b.SwkArray = DemoJournal(std::atoi(year.c_str()), [&b](const std::string& code) {
-        return morvane::Trim(
-            b.CtrlArray[morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, code, -1).index].Name);
-    });
+    b.Assets.assets = previous
+                          ? morvane::CarriedAssets(previous->Assets.assets, std::atoi(year.c_str()))
+                          : FirstYearAssets();
+    b.SwkArray = DemoJournal(
+        std::atoi(year.c_str()),
+        [&b](const std::string& code) {
+            return morvane::Trim(
+                b.CtrlArray[morvane::FindCtrlCode(b, morvane::SearchDir::Fwd, code, -1).index]
+                    .Name);
+        },
+        DepreciationRows(b.Assets.assets));
     b.SwkCount = static_cast<int>(b.SwkArray.size());
     morvane::ForceFileDir(b.SwkFile);
     morvane::WriteSwkFile(b);
     morvane::SilentMessages silent;
     morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);
     morvane::WriteCtrlFile(b);
+    morvane::WriteFileAtomic(b.AssetFile, morvane::BuildAssetFileBytes(b.Assets.assets));
     return b;
 }
 
@@ -168,7 +205,8 @@ int MakeDemo(const std::string& dataRoot, std::ostream& out) {
     morvane::ForceFileDir(dataRoot);
     const Books first = WriteDemoYear(dataRoot, "2015", nullptr);
     const Books second = WriteDemoYear(dataRoot, "2016", &first);
-    for (const Books* b : {&first, &second}) out << b->SwkFile << '\n' << b->CtrlFile << '\n';
+    for (const Books* b : {&first, &second})
+        out << b->SwkFile << '\n' << b->CtrlFile << '\n' << b->AssetFile << '\n';
     return 0;
 }
 

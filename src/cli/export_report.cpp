@@ -12,6 +12,7 @@
 #include "core/engine/checks.h"
 #include "core/reports/account_list.h"
 #include "core/reports/balance_sheet.h"
+#include "core/reports/depreciation_report.h"
 #include "core/reports/journal_file.h"
 #include "core/reports/ledger.h"
 #include "core/reports/ledger_file.h"
@@ -121,6 +122,11 @@ int Accounts(Job& job) {
     return 0;
 }
 
+int Depreciation(Job& job) {
+    job.Write(morvane::DepreciationPrintFile(job.books));
+    return 0;
+}
+
 int Income(Job& job) {
     return ExportIncome(job.books, job.dataRoot, job.month, job.options.date, job.messages, job.out,
                         job.err);
@@ -145,9 +151,10 @@ MonthChoice ChoiceOf(const ExportOptions& options) {
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out, std::ostream& err) {
     static const std::map<std::string, int (*)(Job&)> kReports = {
-        {"journal", Journal},   {"pl", ProfitLoss}, {"bs", BalanceSheet},
-        {"monthly", Monthly},   {"trial", Trial},   {"ledger", Ledger},
-        {"accounts", Accounts}, {"income", Income}, {"tax", Tax}};
+        {"journal", Journal},          {"pl", ProfitLoss}, {"bs", BalanceSheet},
+        {"monthly", Monthly},          {"trial", Trial},   {"ledger", Ledger},
+        {"accounts", Accounts},        {"income", Income}, {"tax", Tax},
+        {"depreciation", Depreciation}};
     const auto report = kReports.find(options.report);
     if (report == kReports.end())
         throw UsageError("知らない帳票です: " + options.report);

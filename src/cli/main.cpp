@@ -24,7 +24,7 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
-    "REPORT: journal pl bs monthly trial ledger accounts income tax\n"
+    "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
     "LINE: 3 5 6 10 15 16 21 (2: は税率が変わった年の改正後の期間)\n"
     "DIR の既定値: $HOME/ZEMTARw\n";
 

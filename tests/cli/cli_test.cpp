@@ -9,6 +9,8 @@
 #include "core/books/ctrl_file.h"
 #include "core/books/encoding.h"
 #include "core/books/swk_file.h"
+#include "core/books/text_fields.h"
+#include "core/engine/depreciation.h"
 #include "core/engine/open_year.h"
 #include "core/reports/balance_sheet.h"
 #include "core/reports/journal_file.h"
@@ -120,6 +122,7 @@ TEST_F(CliTest, ExportWritesEveryReportForTheYearAndAMonth) {
         {"ledger", "--account 111", "ExcelInp/009 111 みなと銀行.txt"},
         {"ledger", "--account 7411", "ExcelInp/009 7411固定資産税 ひまわり荘.txt"},
         {"accounts", "", "勘定科目一覧.txt"},
+        {"depreciation", "", "ExcelInp/007 減価償却費の計算.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.report) + " " + c.options);
@@ -145,6 +148,51 @@ TEST_F(CliTest, ExportWritesEveryReportForTheYearAndAMonth) {
               morvane::PrintFileBytes(morvane::TaisyakuPrintFile(
                                           books, morvane::BuildTaisyakuReport(books, march), march),
                                       "2016/12/31"));
+}
+
+TEST_F(CliTest, DemoRegistersMatchTheBalanceSheetsAndTheirDepreciationRows) {
+    Demo();
+    morvane::testing::RecordingMessages messages;
+    for (const char* year : {"2015", "2016"}) {
+        SCOPED_TRACE(year);
+        morvane::Books books;
+        morvane::LoadYearBooks(books, root.path().string(), year, false, messages);
+        ASSERT_EQ(books.Assets.assets.size(), 4u);
+        for (const char* code : {"200", "210"}) {
+            SCOPED_TRACE(code);
+            long long opening = 0, closing = 0, journal = 0;
+            for (const morvane::FixedAsset& a : books.Assets.assets)
+                if (a.creditCode == code) {
+                    opening += a.openingBook;
+                    closing += morvane::DepreciateAsset(a).closingBook;
+                }
+            for (const auto& row : books.SwkArray)
+                if (morvane::Trim(row.KariCode) == "770" && morvane::Trim(row.KasiCode) == code)
+                    journal += static_cast<long long>(
+                        morvane::ParseAmount(morvane::RightAlignPlain(row.KariKin, 0)));
+            const auto at = morvane::FindCtrlCode(books, morvane::SearchDir::Fwd, code, -1).index;
+            EXPECT_EQ(static_cast<long long>(books.CtrlArray[at].KisyuZanF), opening);
+            EXPECT_EQ(opening - closing, journal);
+        }
+    }
+    Result r = Cli("export 2016 depreciation --date 2016/12/31");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    std::string text;
+    ASSERT_TRUE(morvane::Cp932ToUtf8(ReadBytes(Year("ExcelInp/007 減価償却費の計算.txt")), text));
+    // 2016: the old-method tank is past 95 % and spreads (60,000 − 1) / 5.
+    EXPECT_NE(
+        text.find("\"ひまわり荘 受水槽\",\"1基\",\"1999/05\",1200000,59999,\"旧定額法\",\"15\","
+                  "\"1/5\",\"12/12\",11999,,11999,\"100%\",11999,48001,"),
+        std::string::npos)
+        << text;
+
+    // A register that does not follow from the previous year's is told by check.
+    std::string bytes = ReadBytes(Year("固定資産台帳.txt"));
+    bytes.replace(bytes.find(",7355000,"), 9, ",7355001,");
+    WriteBytes(Year("固定資産台帳.txt"), bytes);
+    Result check = Cli("check 2016");
+    EXPECT_EQ(check.exit, 1);
+    EXPECT_EQ(check.out, "固定資産台帳: ひまわり荘 建物: 期首 7355001, 前年の期末 7355000\n");
 }
 
 TEST_F(CliTest, LedgerOfEveryAccountWritesOneFileEach) {

@@ -23,6 +23,7 @@ void ResetYearState(Books& books, AppState& app) {
     books.SwkMdlCount = 0;
     books.TenantSyuArray.clear();
     books.TenantCount = 0;
+    books.Assets = {};
     app.SwkAction = JournalAction::None;
     app.TensoZan = 0;
     app.SwkMdlRefresh = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/books/fixed_assets.h"
 #include "core/books/records.h"
 
 namespace morvane {
@@ -14,6 +15,7 @@ struct Books {
     std::string YearDir;  // "Y" + TargetYear
     std::string SwkFile, SwkBakFile, CtrlFile, CtrlBakFile;
     std::string MemoFile;
+    std::string AssetFile, AssetBakFile;  // 固定資産台帳
 
     // Year values.
     std::string TargetYear;
@@ -48,6 +50,9 @@ struct Books {
     int SwkChanged = 0;
     int CtrlChanged = 0;
     int TenantChanged = 0;  // survives ResetYearState
+
+    // The asset register; changed marks it for the next save.
+    AssetRegister Assets;
 
     // The 24 candidate account lines of a new chart.
     std::vector<std::string> CandidateLines;

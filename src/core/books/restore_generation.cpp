@@ -1,4 +1,5 @@
 #include "core/books/restore_generation.h"
+#include "core/books/asset_file.h"
 
 #include <filesystem>
 
@@ -47,6 +48,9 @@ GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, Fil
         ReadCtrlFile(kept, ctrl, CtrlRecords::All);
     if (Kept(generation, "Siwake.txt", files))
         ReadSwkFile(kept, swk);
+    const std::string assets = (fs::path(generation) / std::string(kAssetFileName)).string();
+    if (Kept(generation, std::string(kAssetFileName), files))
+        ParseAssetFileBytes(files.ReadAll(assets), assets);
     return {stamp, Shown(stamp), kept.SwkCount, {}};
 }
 
@@ -75,9 +79,10 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
         if (!Kept(generation, name, files))
             continue;
         // The files with a .BAK keep it as a save does; another file has none.
-        const std::string backup = target == books.SwkFile    ? books.SwkBakFile
-                                   : target == books.CtrlFile ? books.CtrlBakFile
-                                                              : std::string();
+        const std::string backup = target == books.SwkFile     ? books.SwkBakFile
+                                   : target == books.CtrlFile  ? books.CtrlBakFile
+                                   : target == books.AssetFile ? books.AssetBakFile
+                                                               : std::string();
         replaced.push_back({target, backup, files.ReadAll((fs::path(generation) / name).string()),
                             fs::path(target).stem().string()});
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/asset_file.h"
 #include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/era.h"
@@ -28,6 +29,9 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
         changed.push_back({books.CtrlFile, books.CtrlBakFile,
                            BuildCtrlFileBytes(books, journalLayout), "Control"});
     }
+    if (books.Assets.changed)
+        changed.push_back({books.AssetFile, books.AssetBakFile,
+                           BuildAssetFileBytes(books.Assets.assets), "固定資産台帳"});
     if (notebook.Modified)
         changed.push_back({memoFile, "", BuildNotebookBytes(notebook), "雑記帳"});
     return changed;
@@ -36,7 +40,7 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
 }  // namespace
 
 std::vector<std::string> YearDataFiles(const Books& books) {
-    return {books.CtrlFile, books.SwkFile};
+    return {books.CtrlFile, books.SwkFile, books.AssetFile};
 }
 
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
@@ -82,6 +86,8 @@ void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& 
     books.CtrlFile = (dir / "Control.txt").string();
     books.CtrlBakFile = (dir / "Control.BAK").string();
     books.MemoFile = (fs::path(dataRoot) / "雑記帳.txt").string();
+    books.AssetFile = (dir / std::string(kAssetFileName)).string();
+    books.AssetBakFile = (dir / std::string(kAssetBakFileName)).string();
 }
 
 }  // namespace morvane

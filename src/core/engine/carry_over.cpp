@@ -6,6 +6,7 @@
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_lock.h"
+#include "core/engine/depreciation.h"
 #include "core/engine/open_year.h"
 #include "core/engine/openings.h"
 #include "core/engine/recount.h"
@@ -26,6 +27,8 @@ void TakeYearPlace(Books& carried, const Books& open) {
     carried.CtrlFile = open.CtrlFile;
     carried.CtrlBakFile = open.CtrlBakFile;
     carried.MemoFile = open.MemoFile;
+    carried.AssetFile = open.AssetFile;
+    carried.AssetBakFile = open.AssetBakFile;
     carried.TargetYear = open.TargetYear;
     carried.HeiseiYear = open.HeiseiYear;
     carried.FebLastDay = open.FebLastDay;
@@ -59,6 +62,8 @@ CarryOverResult CarryOverPreviousYear(Books& books, const std::string& dataRoot,
         return CarryOverResult::NoPreviousYear;
     LoadYearBooks(carried, dataRoot, previousYear, false, messages);
     RollChartIntoNextYear(carried);
+    carried.Assets.assets = CarriedAssets(carried.Assets.assets, ParseInt(books.TargetYear));
+    carried.Assets.changed = !carried.Assets.assets.empty() || !books.Assets.assets.empty();
     TakeYearPlace(carried, books);
     RepostOwnJournal(carried, messages);
     RecomputeLevels(carried);

@@ -1,6 +1,7 @@
 #include "core/engine/open_year.h"
 
 #include "core/books/account_codes.h"
+#include "core/books/asset_file.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/file_ops.h"
 #include "core/books/save_year.h"
@@ -30,6 +31,9 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     RecomputeLevels(books);
     if (DataFilePresent(books.SwkFile))
         ReadSwkFile(books, books.SwkFile);
+    books.Assets = {};
+    if (DataFilePresent(books.AssetFile))
+        books.Assets.assets = ReadAssetFile(books.AssetFile);
     if (rebuild)
         RecountTotals(books, messages, RecountMode::Rebuild);
 }

@@ -9,7 +9,7 @@ namespace screens {
 // disabled.
 struct MenuLinks {
     std::function<void()> settings, journal, ledger, profitLoss, balanceSheet, consumptionTax,
-        trialBalance, monthlyList, incomeBreakdown, carryOver;
+        trialBalance, monthlyList, incomeBreakdown, carryOver, depreciation;
     // Fills the screens that live for the whole run after a year is read.
     std::function<void()> yearOpened;
     // Refills the settings screen after its chart or company data changed.

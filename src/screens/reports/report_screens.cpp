@@ -38,6 +38,30 @@ void ReportScreens::AddLinks(MenuLinks& links) {
         closed_tax_.reset();
         OpenTaxReturn();
     };
+    links.depreciation = [this] {
+        closed_depreciation_.reset();
+        OpenDepreciation();
+    };
+}
+
+void ReportScreens::OpenDepreciation() {
+    using Leaving = DepreciationScreen::Leaving;
+    if (!depreciation_) {
+        depreciation_ = std::make_unique<DepreciationScreen>(app_, state_);
+        depreciation_->OnLeave = [this](Leaving where, std::optional<morvane::TSwkArray> row) {
+            closed_depreciation_ = std::move(depreciation_);
+            if (where == Leaving::ToMenu) {
+                if (ShowMenu)
+                    ShowMenu();
+                return;
+            }
+            if (row && TransferToJournal)
+                TransferToJournal(*row);
+            if (ShowJournal)
+                ShowJournal();
+        };
+    }
+    depreciation_->Show();
 }
 
 void ReportScreens::OpenTaxReturn() {
@@ -98,6 +122,8 @@ void ReportScreens::Free() {
     balance_sheet_.reset();
     closed_tax_.reset();
     tax_.reset();
+    closed_depreciation_.reset();
+    depreciation_.reset();
 }
 
 }  // namespace screens

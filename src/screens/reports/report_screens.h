@@ -9,6 +9,7 @@
 #include "screens/common/menu_links.h"
 #include "screens/common/program_state.h"
 #include "screens/reports/balance_sheet_screen.h"
+#include "screens/reports/depreciation_screen.h"
 #include "screens/reports/ledger_screen.h"
 #include "screens/reports/profit_loss_screen.h"
 #include "screens/reports/tax_return_screen.h"
@@ -23,7 +24,7 @@ class ReportScreens {
     // Set by the shell.
     std::function<void()> ShowMenu;
     std::function<void()> ShowJournal;
-    // Puts the tax return's entry into the journal's input row.
+    // Puts the tax return's or the depreciation's entry into the journal's input row.
     std::function<void(const morvane::TSwkArray&)> TransferToJournal;
 
     // The menu's buttons 勘定元帳, 損益計算書, 貸借対照表, 合計残高試算表, 月別残高一覧表,
@@ -38,10 +39,12 @@ class ReportScreens {
     ProfitLossScreen* ProfitLoss() { return profit_loss_.get(); }
     BalanceSheetScreen* BalanceSheet() { return balance_sheet_.get(); }
     TaxReturnScreen* TaxReturn() { return tax_.get(); }
+    DepreciationScreen* Depreciation() { return depreciation_.get(); }
 
   private:
     void OpenStatement(int handover);
     void OpenTaxReturn();
+    void OpenDepreciation();
     template <class Screen>
     void Open(std::unique_ptr<Screen>& screen);
     template <class Screen>
@@ -56,6 +59,8 @@ class ReportScreens {
     std::unique_ptr<StatementScreen> closed_;
     std::unique_ptr<TaxReturnScreen> tax_;
     std::unique_ptr<TaxReturnScreen> closed_tax_;
+    std::unique_ptr<DepreciationScreen> depreciation_;
+    std::unique_ptr<DepreciationScreen> closed_depreciation_;
 };
 
 }  // namespace screens

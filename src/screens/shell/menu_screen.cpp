@@ -42,6 +42,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
       consumptionTaxButton(screensBox.Add<ui::Button>("consumptionTaxButton")),
       monthlyListButton(screensBox.Add<ui::Button>("monthlyListButton")),
       trialBalanceButton(screensBox.Add<ui::Button>("trialBalanceButton")),
+      depreciationButton(screensBox.Add<ui::Button>("depreciationButton")),
       beforeYearBox(Add<ui::GroupBox>("beforeYearBox")),
       carryOverButton(beforeYearBox.Add<ui::Button>("carryOverButton")),
       carryOverNote(beforeYearBox.Add<ui::Panel>("carryOverNote")),
@@ -66,6 +67,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
     consumptionTaxButton.OnClick = [this](ui::Control&) { Open(links_.consumptionTax, true); };
     trialBalanceButton.OnClick = [this](ui::Control&) { Open(links_.trialBalance, true); };
     monthlyListButton.OnClick = [this](ui::Control&) { Open(links_.monthlyList, true); };
+    depreciationButton.OnClick = [this](ui::Control&) { Open(links_.depreciation, true); };
     incomeBreakdownButton.OnClick = [this](ui::Control&) {
         Open(links_.incomeBreakdown, true);
         Show();
@@ -91,7 +93,7 @@ void MenuScreen::Layout() {
     yearPanel.SetCaption("対象年 ： 200X年");
     yearPanel.SetBold(true);
 
-    screensBox.SetBounds(16, 80, 248, 330);
+    screensBox.SetBounds(16, 80, 248, 363);
     screensBox.SetCaption(" 選んでください ");
     screensBox.SetColor(kBoxColor);
     struct Item {
@@ -105,7 +107,8 @@ void MenuScreen::Layout() {
                  {incomeBreakdownButton, "収入の内訳"},
                  {consumptionTaxButton, "消費税"},
                  {monthlyListButton, "月別残高一覧表"},
-                 {trialBalanceButton, "合計残高試算表"}};
+                 {trialBalanceButton, "合計残高試算表"},
+                 {depreciationButton, "減価償却"}};
     int top = 26;
     for (Item& item : items) {
         item.button.SetBounds(20, top, 208, 30);
@@ -128,7 +131,7 @@ void MenuScreen::Layout() {
     notebookButton.SetBounds(280, 360, 224, 36);
     notebookButton.SetCaption("雑記帳の読み書き");
 
-    leavePanel.SetBounds(16, 420, 488, 60);
+    leavePanel.SetBounds(16, 453, 488, 60);
     leavePanel.SetColor(kBoxColor);
     otherYearButton.SetBounds(10, 12, 150, 36);
     otherYearButton.SetCaption("別の年次の処理");
@@ -160,6 +163,7 @@ void MenuScreen::ApplyLinks() {
     balanceSheetButton.SetEnabled(usable && links_.balanceSheet);
     trialBalanceButton.SetEnabled(usable && links_.trialBalance);
     monthlyListButton.SetEnabled(usable && links_.monthlyList);
+    depreciationButton.SetEnabled(usable && links_.depreciation);
     carryOverButton.SetEnabled(usable && links_.carryOver);
     RefreshTenantAndTaxButtons();
 }
@@ -227,6 +231,7 @@ void MenuScreen::LoadYear() {
             // Partly read books must never be written over the files.
             year_usable_ = false;
             books.SwkChanged = books.CtrlChanged = books.TenantChanged = 0;
+            books.Assets.changed = false;
             error = e.what();
         }
         yearPanel.SetCaption("対象年：" +
@@ -247,7 +252,8 @@ void MenuScreen::LoadYear() {
 
 bool MenuScreen::AnythingChanged() const {
     const morvane::Books& b = state_.books;
-    return b.SwkChanged || b.CtrlChanged || b.TenantChanged || state_.notebook.Modified;
+    return b.SwkChanged || b.CtrlChanged || b.TenantChanged || b.Assets.changed ||
+           state_.notebook.Modified;
 }
 
 void MenuScreen::LeaveYear(bool switching) {

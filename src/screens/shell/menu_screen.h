@@ -34,6 +34,7 @@ class MenuScreen : public ui::Form {
     ui::Button& consumptionTaxButton;   // 消費税
     ui::Button& monthlyListButton;      // 月別残高一覧表
     ui::Button& trialBalanceButton;     // 合計残高試算表
+    ui::Button& depreciationButton;     // 減価償却
     ui::GroupBox& beforeYearBox;
     ui::Button& carryOverButton;  // 前年初期設定の引継ぎ
     ui::Panel& carryOverNote;

@@ -8,6 +8,7 @@
 #include "../support/test_support.h"
 #include "core/books/backup_generations.h"
 #include "core/books/errors.h"
+#include "core/books/fixed_assets.h"
 #include "core/books/restore_generation.h"
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
@@ -57,6 +58,34 @@ TEST_F(RestoreGenerationTest, ARestoreAndTheRestoreOfTheGenerationItMadeGiveBack
     RestoreGeneration(books, made);
     EXPECT_EQ(Files(), saved);
     EXPECT_FALSE(fs::exists(PendingSavePath(books)));
+}
+
+TEST_F(RestoreGenerationTest, TheAssetRegisterIsKeptAndRestoredWithTheBooks) {
+    FixedAsset house;
+    house.name = "木造アパート";
+    house.acquiredYear = 2016;
+    house.acquiredMonth = 4;
+    house.cost = 20000000;
+    house.life = 22;
+    house.rate = 46;
+    house.months = 9;
+    house.openingBook = 20000000;
+    house.creditCode = "200";
+    books.Assets.assets = {house};
+    books.Assets.changed = true;
+    Notebook notebook;
+    SaveYearFiles(books, notebook, books.MemoFile, quiet);
+    const std::string first = ReadBytes(books.AssetFile);
+    books.Assets.assets[0].openingBook = 19000000;
+    books.Assets.changed = true;
+    SaveYearFiles(books, notebook, books.MemoFile, quiet);
+    ASSERT_NE(ReadBytes(books.AssetFile), first);
+
+    // The newest generation holds the register as the second save found it.
+    const std::string stamp = ListGenerations(Year(), SystemFiles()).back();
+    RestoreGeneration(books, stamp);
+    EXPECT_EQ(ReadBytes(books.AssetFile), first);
+    EXPECT_TRUE(fs::exists(books.AssetBakFile));
 }
 
 TEST_F(RestoreGenerationTest, ADamagedGenerationIsRefusedNamingTheFileAndTheLine) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
+#include "core/books/asset_file.h"
 #include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/swk_file.h"
@@ -222,6 +224,32 @@ TEST_F(CarryOverTest, WithoutAPreviousControlFileNothingChanges) {
 }
 
 // A damaged file anywhere on the way leaves the open year exactly as it was.
+TEST_F(CarryOverTest, TheAssetRegisterOpensWithLastYearsClosingBookValues) {
+    using M = DepreciationMethod;
+    Books previous = WorkedExampleYear();
+    SaveYear(previous, true);
+    const std::vector<FixedAsset> assets = {
+        {"家屋", "1棟", 2015, 4, 12000000, M::StraightLine, 22, 46, 9, 100, 12000000, "770", "160",
+         ""},
+        {"物置", "1基", 2005, 6, 100000, M::OldStraightLine, 10, 100, 12, 100, 1, "770", "170", ""},
+        {"エアコン", "2台", 2015, 8, 150000, M::Pool3Years, 0, 0, 5, 100, 150000, "770", "170", ""},
+        {"パソコン", "1台", 2015, 9, 250000, M::SmallExpensed, 0, 0, 4, 100, 250000, "770", "170",
+         ""},
+    };
+    WriteBytes(previous.AssetFile, BuildAssetFileBytes(assets));
+    Books books = OpenYear();
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    EXPECT_EQ(books.AssetFile, (root.path() / "Y2016" / "固定資産台帳.txt").string());
+    EXPECT_TRUE(books.Assets.changed);
+    std::vector<std::tuple<std::string, AssetYen, int>> opened;
+    for (const FixedAsset& a : books.Assets.assets)
+        opened.emplace_back(a.name, a.openingBook, a.months);
+    // 12,000,000 − 414,000; the memo value stays; the pool in its second year; the
+    // small asset was written off and leaves.
+    EXPECT_EQ(opened, (std::vector<std::tuple<std::string, AssetYen, int>>{
+                          {"家屋", 11586000, 12}, {"物置", 1, 12}, {"エアコン", 100000, 12}}));
+}
+
 TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
     const struct {
         const char* name;
@@ -232,11 +260,16 @@ TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
         {"previous control file", "Y2015/Control.txt", "300000", "3O0000"},
         {"previous journal", "Y2015/Siwake.txt", ",50000,", ",5O000,"},
         {"own journal", "Y2016/Siwake.txt", ",1000,", ",1O00,"},
+        {"previous asset register", "Y2015/固定資産台帳.txt", ",2015/04,", ",2015/4x,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Books previous = WorkedExampleYear();
         SaveYear(previous, true);
+        WriteBytes(previous.AssetFile,
+                   BuildAssetFileBytes(
+                       {{"家屋", "1棟", 2015, 4, 12000000, DepreciationMethod::StraightLine, 22, 46,
+                         9, 100, 12000000, "770", "160", ""}}));
         Books own = MakeYearBooks(Root(), "2016");
         SetStandardChart(own);
         own.CompanyName = "つばき荘";

@@ -90,7 +90,7 @@ TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
     EXPECT_FALSE(menu().incomeBreakdownButton.Font().bold);
     EXPECT_FALSE(menu().CloseBoxEnabled());
     EXPECT_EQ(menu().Width(), 520);
-    EXPECT_EQ(menu().Height(), 560);
+    EXPECT_EQ(menu().Height(), 593);  // ten screen buttons, 減価償却 the last
     EXPECT_EQ(shell.State().app.YearOpen, 1);
 }
 

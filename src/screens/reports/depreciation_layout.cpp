@@ -1,0 +1,184 @@
+// Controls of the depreciation screen.
+
+#include <algorithm>
+
+#include "core/engine/depreciation.h"
+#include "screens/common/place.h"
+#include "screens/reports/depreciation_screen.h"
+
+namespace screens {
+
+namespace {
+
+constexpr ui::Color kFormColor = ui::Rgb(226, 250, 230);
+constexpr ui::Color kHeaderColor = ui::Rgb(254, 235, 190);
+constexpr int kHeaderHeight = 36;
+constexpr int kListRowHeight = 18;
+constexpr int kListRowsInView = 12;
+constexpr int kLeft = 10;
+
+// No, 名称等, 数量, 取得年月, 取得価額, 方法, 耐用年数, 経過年数, 償却率, 月数, 事業割合,
+// 期首残高, 借方, 貸方, 摘要
+const std::vector<int> kInputWidths = {28, 150, 80, 62, 90, 80, 40, 40,
+                                       50, 36,  40, 90, 40, 40, 120};
+
+int GridWidth(const std::vector<int>& widths, int line) {
+    int width = 2 * ui::kGridFrame;
+    for (int w : widths) width += w + (w > 0 ? line : 0);
+    return width;
+}
+
+ui::CellStyle HeaderStyle() {
+    ui::CellStyle style;
+    style.align = ui::Alignment::Center;
+    style.multiLine = true;
+    style.background = kHeaderColor;
+    style.text = ui::colors::WindowText;
+    return style;
+}
+
+std::string LivesText() {
+    std::string text = "住宅用の耐用年数：";
+    int shown = 0;
+    for (const morvane::BuildingLife& b : morvane::ResidentialBuildingLives())
+        text += std::string(b.structure) + " " + std::to_string(b.life) + "年" +
+                (++shown == 3 ? "\n　" : "　");
+    return text + "\n中古は経過年数を入れると簡便法の耐用年数になります。";
+}
+
+}  // namespace
+
+void DepreciationScreen::LayoutActions() {
+    SetColor(kFormColor);
+    SetBorderStyle(ui::BorderStyle::Single);
+    actionGroup.SetCaption(" アクションの指定 ");
+    actionGroup.SetBounds(kLeft, 8, 330, 50);
+    const struct {
+        ui::RadioButton& rb;
+        const char* caption;
+        AssetAction action;
+        int left;
+    } actions[] = {{newAction, "新規", AssetAction::New, 10},
+                   {correctAction, "訂正", AssetAction::Correct, 80},
+                   {deleteAction, "削除", AssetAction::Delete, 150},
+                   {insertAction, "前に挿入", AssetAction::Insert, 220}};
+    for (const auto& a : actions) {
+        a.rb.SetCaption(a.caption);
+        a.rb.SetBounds(a.left, 20, a.action == AssetAction::Insert ? 96 : 64, 22);
+        a.rb.SetTag(static_cast<int>(a.action));
+    }
+    Place(actionButton, "ｱｸｼｮﾝ", 350, 18, 100, 34);
+    actionButton.SetEnabled(false);
+    Place(clearButton, "入力欄クリアー", 460, 18, 120, 34);
+    Place(closeButton, "メニューへ", 590, 18, 100, 34);
+    Place(keyHelp, " 入力欄移動\n  右へ：Enter\n  左へ：CTRL+← ", 710, 4, 110, 60);
+}
+
+void DepreciationScreen::LayoutInput() {
+    Place(inputLabel, "入力欄：", kLeft, 72, 80, 18);
+    const std::vector<std::string> headers = {
+        "No",          "名称等",           "面積又\nは数量", "取得年月", "取得価額",
+        "償却方法",    "耐用\n年数",       "中古\n経過",     "償却率",   "月数",
+        "事業\n割合%", "期首\n未償却残高", "借方",           "貸方",     "摘要"};
+    inputHeader.SetSize(static_cast<int>(headers.size()), 1);
+    inputHeader.SetFixedCols(0);
+    inputHeader.SetFixedRows(0);
+    inputHeader.SetColWidths(kInputWidths);
+    inputHeader.SetDefaultRowHeight(kHeaderHeight);
+    inputHeader.SetRowCells(0, headers);
+    inputHeader.SetScrollBars(ui::ScrollBars::None);
+    inputHeader.SetTabStop(false);
+    const int line = inputHeader.GridLineWidth();
+    inputHeader.SetBounds(kLeft, 94, GridWidth(kInputWidths, line),
+                          kHeaderHeight + 2 * ui::kGridFrame);
+    inputHeader.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) {
+        return HeaderStyle();
+    };
+
+    const int top = inputHeader.Top() + inputHeader.Height() + 2;
+    int x = kLeft + ui::kGridFrame;
+    const std::vector<ui::TextEntry*> fields = InputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        ui::TextEntry& e = *fields[i];
+        e.SetBounds(x, top, kInputWidths[i] + line, 22);
+        e.SetTag(static_cast<int>(i) + 1);
+        e.SetColor(ui::colors::Window);
+        e.SetImeMode(ui::ImeMode::Off);
+        x += kInputWidths[i] + line;
+    }
+    for (ui::Edit* e : {&assetName, &quantity, &memo}) e->SetImeMode(ui::ImeMode::Hiragana);
+    for (ui::Edit* e : {&cost, &openingBook, &life, &elapsed, &rate, &months, &business})
+        e->SetAlignment(ui::Alignment::Right);
+    method.SetStyle(ui::ComboStyle::DropDownList);
+    std::vector<std::string> names;
+    for (auto m :
+         {morvane::DepreciationMethod::StraightLine, morvane::DepreciationMethod::OldStraightLine,
+          morvane::DepreciationMethod::Pool3Years, morvane::DepreciationMethod::SmallExpensed})
+        names.emplace_back(morvane::DepreciationMethodName(m));
+    method.SetItems(names);
+    Place(lifeHelp, LivesText(), kLeft, top + 28, 1000, 50);
+}
+
+void DepreciationScreen::LayoutList() {
+    const int top = lifeHelp.Top() + lifeHelp.Height() + 8;
+    Place(listLabel, "資産一覧（減価償却費の計算）：", kLeft, top, 260, 18);
+    // *, No, then the columns of the form without ⑥ and ⑦.
+    const std::vector<int> widths = {14, 28, 150, 80, 62, 90, 90, 62, 36,
+                                     52, 44, 90,  0,  0,  40, 90, 90, 120};
+    std::vector<std::string> headers = {"*",
+                                        "No",
+                                        "名称等",
+                                        "面積又\nは数量",
+                                        "取得年月",
+                                        "①取得価額",
+                                        "②償却の基\n礎になる金額",
+                                        "償却方法",
+                                        "耐用\n年数",
+                                        "③償却率",
+                                        "④期間",
+                                        "⑤普通償却費",
+                                        "⑥",
+                                        "⑦",
+                                        "⑧事業\n割合",
+                                        "⑨必要経費\n算入額",
+                                        "⑩未償却残高\n(期末残高)",
+                                        "摘要"};
+    assetList.SetSize(static_cast<int>(headers.size()), 2);
+    assetList.SetFixedRows(1);
+    assetList.SetFixedCols(1);
+    assetList.SetColWidths(widths);
+    assetList.SetDefaultRowHeight(kListRowHeight);
+    assetList.SetRowHeight(0, kHeaderHeight);
+    assetList.SetScrollBars(ui::ScrollBars::Vertical);
+    assetList.SetParkOnExit(true);
+    assetList.SetRowCells(0, headers);
+    const int line = assetList.GridLineWidth();
+    const int height =
+        2 * ui::kGridFrame + kHeaderHeight + line + kListRowsInView * (kListRowHeight + line);
+    assetList.SetBounds(kLeft, top + 22, GridWidth(widths, line) + ui::kScrollBarThickness, height);
+    assetList.OnDrawCell = [](ui::StringGrid&, int col, int row, const ui::CellState&) {
+        if (row == 0)
+            return HeaderStyle();
+        ui::CellStyle style;
+        if (col == 1 || (col >= 5 && col <= 6) || (col >= 8 && col <= 16))
+            style.align = ui::Alignment::Right;
+        if (col == 0)
+            style.align = ui::Alignment::Center;
+        return style;
+    };
+    const int below = assetList.Top() + assetList.Height() + 8;
+    Place(totalLabel, "", kLeft, below + 6, 560, 40);
+    totalLabel.SetBold(true);
+    Place(transferBox, " 仕訳日記帳へ転送（借方／貸方） ", 590, below, 380, 56);
+    Place(transferAllButton, "本年分の合計", 10, 18, 170, 30);
+    Place(transferOneButton, "No の資産", 190, 18, 170, 30);
+    Place(printBox, " 印刷用 ", 990, below, 140, 56);
+    Place(csvButton, "ＣＳＶ出力", 10, 18, 120, 30);
+    SetWidth(
+        std::max({assetList.Left() + assetList.Width(), inputHeader.Left() + inputHeader.Width(),
+                  printBox.Left() + printBox.Width()}) +
+        kLeft);
+    SetHeight(printBox.Top() + printBox.Height() + 12);
+}
+
+}  // namespace screens

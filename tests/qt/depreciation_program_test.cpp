@@ -1,0 +1,180 @@
+// 減価償却 in the program with real Qt events: an asset registered with the keys,
+// the year's depreciation sent to the journal's input row, the year left with
+// saving and the next year's carry-over opening the asset at its book value
+// (with a picture of the screen).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "core/books/account_codes.h"
+#include "core/books/asset_file.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/default_chart.h"
+#include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
+#include "core/books/save_year.h"
+#include "core/engine/depreciation.h"
+#include "support/program_fixture.h"
+
+namespace qt::testing {
+namespace {
+
+using M = morvane::DepreciationMethod;
+
+class DepreciationProgramTest : public ProgramFixture {
+  protected:
+    // 2015 with two buildings in its register; the start-up dialog offers the last year.
+    DepreciationProgramTest() { WriteYear("2015"); }
+    // A year begun with a chart of its own.
+    void WriteYear(const char* year) {
+        {
+            morvane::Books b;
+            morvane::SetYearPaths(b, data_root, year);
+            morvane::BuildDefaultChart(b);
+            morvane::RecomputeLevels(b);
+            morvane::ForceFileDir(b.CtrlFile);
+            morvane::WriteCtrlFile(b);
+            if (std::string(year) == "2015")
+                morvane::WriteFileAtomic(
+                    b.AssetFile,
+                    morvane::BuildAssetFileBytes(
+                        {{"ひまわり荘 建物", "木造 6室", 2010, 4, 10000000, M::StraightLine, 22, 46,
+                          12, 100, 7815000, "770", "200", "住宅用"},
+                         {"倉庫", "1棟", 1990, 5, 3000000, M::OldStraightLine, 24, 42, 12, 100,
+                          150000, "770", "200", "95%到達済み"}}));
+        }
+    }
+    void OpenYear(const char* year) {
+        Script script;
+        script.When([] { return ModalWindowNamed("startup") != nullptr; },
+                    [year] {
+                        QWidget* dialog = ModalWindowNamed("startup");
+                        QTest::mouseClick(Find<QRadioButton>(dialog, "bookkeepingRadio"),
+                                          Qt::LeftButton);
+                        QTest::keyClicks(dialog->focusWidget(), year);
+                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                        QTest::mouseClick(Find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+                    });
+        if (shell.State().books.TargetYear.empty())
+            shell.Start();
+        else
+            QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "otherYearButton"),
+                              Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return script.Done(); }));
+        ASSERT_EQ(shell.State().books.TargetYear, year);
+    }
+    QWidget* OpenDepreciation() {
+        QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "depreciationButton"),
+                          Qt::LeftButton);
+        screens::DepreciationScreen* screen = shell.Reports().Depreciation();
+        EXPECT_NE(screen, nullptr);
+        FormWindow* window = screen ? WindowOf(app, *screen) : nullptr;
+        EXPECT_TRUE(window && window->isVisible());
+        return window;
+    }
+    static void Field(QWidget* window, const char* expected, const char* keys) {
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), expected);
+        QTest::keyClicks(focus, keys);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    static void Commit(QWidget* window, const char* expected, const char* text) {
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), expected);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(text));
+        QApplication::sendEvent(focus, &commit);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+};
+
+TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear) {
+    OpenYear("2015");
+    QWidget* window = OpenDepreciation();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(window, "newAction"), Qt::LeftButton);
+    Commit(window, "assetName", "つばき荘 建物");
+    Commit(window, "quantity", "木造 4室");
+    Field(window, "acquired", "2015/4");
+    Field(window, "cost", "12000000");
+    Field(window, "method", "");
+    Field(window, "life", "22");
+    Field(window, "elapsed", "");
+    Field(window, "rate", "");
+    Field(window, "months", "");
+    Field(window, "business", "");
+    Field(window, "openingBook", "");
+    Field(window, "debitCode", "");
+    Field(window, "creditCode", "200");
+    Commit(window, "memo", "新築");
+    ASSERT_EQ(window->focusWidget(), Find<QPushButton>(window, "actionButton"));
+    QTest::mouseClick(Find<QPushButton>(window, "actionButton"), Qt::LeftButton);
+
+    const morvane::Books& books = shell.State().books;
+    ASSERT_EQ(books.Assets.assets.size(), 3u);
+    const morvane::FixedAsset& typed = books.Assets.assets[2];
+    EXPECT_EQ(typed.name, "つばき荘 建物");
+    EXPECT_EQ(typed.months, 9);
+    EXPECT_EQ(typed.rate, 46);
+    EXPECT_EQ(typed.openingBook, 12000000);
+    // 460,000 + the tank's spread (150,000 − 1) / 5 + 12,000,000 × 0.046 × 9/12.
+    EXPECT_EQ(morvane::TotalsOf(books.Assets.assets).deductible, 460000 + 29999 + 414000);
+    QApplication::processEvents();
+    const QImage picture = window->grab().toImage();
+    EXPECT_EQ(picture.width(), window->width());
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/depreciation.png")));
+
+    QTest::mouseClick(Find<QPushButton>(window, "transferAllButton"), Qt::LeftButton);
+    screens::JournalScreen& j = shell.Journal();
+    ASSERT_TRUE(WindowOf(app, j)->isVisible());
+    EXPECT_EQ((std::vector<std::string>{
+                  j.debitCode.Text(), j.debitName.Text(), j.debitAmount.Text(), j.creditCode.Text(),
+                  j.creditName.Text(), j.creditAmount.Text(), j.description.Text()}),
+              (std::vector<std::string>{"770", "減価償却費", "903,999", "200", "建　物", "903,999",
+                                        "減価償却費"}));
+
+    // Left with saving; 2016, begun meanwhile, carries 2015 over.
+    WriteYear("2016");
+    QTest::mouseClick(Find<QPushButton>(WindowOf(app, j), "menuButton"), Qt::LeftButton);
+    BoxAnswerer boxes;
+    boxes.Expect("いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。",
+                 "はい");
+    boxes.Expect("変更ﾌｧｲﾙを保存しますか", "はい");
+    boxes.Expect("変更ﾌｧｲﾙの保存がおわりました", "OK");
+    OpenYear("2016");
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_TRUE(shell.State().books.Assets.assets.empty());
+    boxes.Expect("本当に「引継ぎ」をしてもいいのですか", "はい");
+    boxes.Expect(
+        "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると新しい制御ﾌｧｲﾙが作成されます。\n"
+        "初期設定画面、仕訳ﾓﾃﾞﾙ登録画面で\n確認してください\n\n実行してよいですか？",
+        "はい");
+    boxes.Expect("「引継ぎ」がおわりました", "OK");
+    QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "carryOverButton"),
+                      Qt::LeftButton);
+    EXPECT_TRUE(boxes.Done());
+
+    window = OpenDepreciation();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(Find<QRadioButton>(window, "correctAction"), Qt::LeftButton);
+    Field(window, "number", "3");
+    screens::DepreciationScreen& screen = *shell.Reports().Depreciation();
+    EXPECT_EQ(screen.assetName.Text(), "つばき荘 建物");
+    EXPECT_EQ(screen.openingBook.Text(), "11,586,000");  // 12,000,000 − 414,000
+    EXPECT_EQ(screen.months.Text(), "12");
+    EXPECT_EQ(screen.assetList.Cell(16, 3), "11,034,000");  // − 552,000 in 2016
+    EXPECT_EQ(screen.assetList.Cell(16, 2), "90,002");      // the tank's second spread year
+}
+
+}  // namespace
+}  // namespace qt::testing

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/engine/depreciation.h"
+#include "screens/common/header_grid.h"
 #include "screens/common/place.h"
 #include "screens/reports/depreciation_screen.h"
 
@@ -22,21 +23,6 @@ constexpr int kLeft = 10;
 const std::vector<int> kInputWidths = {28, 150, 80, 62, 90, 80, 40, 40,
                                        50, 36,  40, 90, 40, 40, 120};
 
-int GridWidth(const std::vector<int>& widths, int line) {
-    int width = 2 * ui::kGridFrame;
-    for (int w : widths) width += w + (w > 0 ? line : 0);
-    return width;
-}
-
-ui::CellStyle HeaderStyle() {
-    ui::CellStyle style;
-    style.align = ui::Alignment::Center;
-    style.multiLine = true;
-    style.background = kHeaderColor;
-    style.text = ui::colors::WindowText;
-    return style;
-}
-
 std::string LivesText() {
     std::string text = "住宅用の耐用年数：";
     int shown = 0;
@@ -51,22 +37,7 @@ std::string LivesText() {
 void DepreciationScreen::LayoutActions() {
     SetColor(kFormColor);
     SetBorderStyle(ui::BorderStyle::Single);
-    actionGroup.SetCaption(" アクションの指定 ");
-    actionGroup.SetBounds(kLeft, 8, 330, 50);
-    const struct {
-        ui::RadioButton& rb;
-        const char* caption;
-        AssetAction action;
-        int left;
-    } actions[] = {{newAction, "新規", AssetAction::New, 10},
-                   {correctAction, "訂正", AssetAction::Correct, 80},
-                   {deleteAction, "削除", AssetAction::Delete, 150},
-                   {insertAction, "前に挿入", AssetAction::Insert, 220}};
-    for (const auto& a : actions) {
-        a.rb.SetCaption(a.caption);
-        a.rb.SetBounds(a.left, 20, a.action == AssetAction::Insert ? 96 : 64, 22);
-        a.rb.SetTag(static_cast<int>(a.action));
-    }
+    PlaceRowActions(actionGroup, {newAction, correctAction, deleteAction, insertAction}, kLeft);
     Place(actionButton, "ｱｸｼｮﾝ", 350, 18, 100, 34);
     actionButton.SetEnabled(false);
     Place(clearButton, "入力欄クリアー", 460, 18, 120, 34);
@@ -80,20 +51,8 @@ void DepreciationScreen::LayoutInput() {
         "No",          "名称等",           "面積又\nは数量", "取得年月", "取得価額",
         "償却方法",    "耐用\n年数",       "中古\n経過",     "償却率",   "月数",
         "事業\n割合%", "期首\n未償却残高", "借方",           "貸方",     "摘要"};
-    inputHeader.SetSize(static_cast<int>(headers.size()), 1);
-    inputHeader.SetFixedCols(0);
-    inputHeader.SetFixedRows(0);
-    inputHeader.SetColWidths(kInputWidths);
-    inputHeader.SetDefaultRowHeight(kHeaderHeight);
-    inputHeader.SetRowCells(0, headers);
-    inputHeader.SetScrollBars(ui::ScrollBars::None);
-    inputHeader.SetTabStop(false);
+    PlaceCaptionGrid(inputHeader, headers, kInputWidths, kLeft, 94, kHeaderHeight, kHeaderColor);
     const int line = inputHeader.GridLineWidth();
-    inputHeader.SetBounds(kLeft, 94, GridWidth(kInputWidths, line),
-                          kHeaderHeight + 2 * ui::kGridFrame);
-    inputHeader.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) {
-        return HeaderStyle();
-    };
 
     const int top = inputHeader.Top() + inputHeader.Height() + 2;
     int x = kLeft + ui::kGridFrame;
@@ -158,7 +117,7 @@ void DepreciationScreen::LayoutList() {
     assetList.SetBounds(kLeft, top + 22, GridWidth(widths, line) + ui::kScrollBarThickness, height);
     assetList.OnDrawCell = [](ui::StringGrid&, int col, int row, const ui::CellState&) {
         if (row == 0)
-            return HeaderStyle();
+            return HeaderCellStyle(kHeaderColor);
         ui::CellStyle style;
         if (col == 1 || (col >= 5 && col <= 6) || (col >= 8 && col <= 16))
             style.align = ui::Alignment::Right;

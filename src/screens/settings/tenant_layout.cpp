@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screens/common/header_grid.h"
 #include "screens/settings/tenant_screen.h"
 
 namespace screens {
@@ -27,56 +28,17 @@ std::vector<int> WithMarkWidths(std::vector<int> widths) {
     return widths;
 }
 
-int GridWidth(const std::vector<int>& widths, int line) {
-    int width = 2 * ui::kGridFrame;
-    for (int w : widths) width += w + (w > 0 ? line : 0);
-    return width;
-}
-
-ui::CellStyle HeaderStyle() {
-    ui::CellStyle style;
-    style.align = ui::Alignment::Center;
-    style.multiLine = true;
-    style.background = kHeaderColor;
-    style.text = ui::colors::WindowText;
-    return style;
-}
-
-// A grid that only carries captions: one row, no scrolling, never focused.
+// A grid that only carries captions on the header colour.
 void CaptionGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
                  const std::vector<int>& widths, int left, int top, int height) {
-    grid.SetSize(static_cast<int>(captions.size()), 1);
-    grid.SetFixedCols(0);
-    grid.SetFixedRows(0);
-    grid.SetColWidths(widths);
-    grid.SetDefaultRowHeight(height);
-    grid.SetRowCells(0, captions);
-    grid.SetScrollBars(ui::ScrollBars::None);
-    grid.SetTabStop(false);
-    grid.SetBounds(left, top, GridWidth(widths, grid.GridLineWidth()), height + 2 * ui::kGridFrame);
-    grid.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) { return HeaderStyle(); };
+    PlaceCaptionGrid(grid, captions, widths, left, top, height, kHeaderColor);
 }
 
 }  // namespace
 
 void TenantScreen::LayoutActions() {
     SetColor(kFormColor);
-    actionGroup.SetCaption(" アクションの指定 ");
-    actionGroup.SetBounds(kLeft, 8, 330, 50);
-    const struct {
-        ui::RadioButton& rb;
-        const char* caption;
-        TenantAction action;
-        int left;
-    } actions[] = {{newAction, "新規", TenantAction::New, 10},
-                   {correctAction, "訂正", TenantAction::Correct, 80},
-                   {deleteAction, "削除", TenantAction::Delete, 150},
-                   {insertAction, "前に挿入", TenantAction::Insert, 220}};
-    for (const auto& a : actions) {
-        a.rb.SetCaption(a.caption);
-        a.rb.SetBounds(a.left, 20, a.action == TenantAction::Insert ? 96 : 64, 22);
-        a.rb.SetTag(static_cast<int>(a.action));
-    }
+    PlaceRowActions(actionGroup, {newAction, correctAction, deleteAction, insertAction}, kLeft);
     actionButton.SetCaption("ｱｸｼｮﾝ");
     actionButton.SetBounds(350, 18, 100, 34);
     actionButton.SetEnabled(false);
@@ -162,7 +124,7 @@ void TenantScreen::LayoutList() {
                          height);
     tenantList.OnDrawCell = [](ui::StringGrid&, int col, int row, const ui::CellState&) {
         if (row == 0)
-            return HeaderStyle();
+            return HeaderCellStyle(kHeaderColor);
         ui::CellStyle style;
         if (col == 5 || col == 6)
             style.align = ui::Alignment::Right;

@@ -45,4 +45,18 @@ bool ParentAccountAccepted(ui::Dialogs& dialogs, const morvane::CodeLookup& foun
            ui::Answer::Yes;
 }
 
+ui::Edit* CheckTypedCodes(const morvane::Books& books, const std::vector<CodeAndName>& sides,
+                          const AcceptCode& accept) {
+    for (const CodeAndName& side : sides) {
+        const morvane::CodeLookup found = morvane::LookupCodeName(books, side.code.Text());
+        if (found.kind == morvane::LookupKind::EmptyCode)
+            continue;
+        const bool confirmed = !found.name.empty() && morvane::Trim(side.name.Text()) == found.name;
+        if (!confirmed && !accept(side.code, found))
+            return &side.code;
+        side.name.SetText(found.name);
+    }
+    return nullptr;
+}
+
 }  // namespace screens

@@ -4,7 +4,9 @@
 // on an account with sub-accounts.
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/books/account_codes.h"
 #include "ui/ui.h"
@@ -27,5 +29,17 @@ bool CheckRowNumber(ui::Dialogs& dialogs, const std::string& text, int count, in
 
 // An account with sub-accounts is used only when the user says so.
 bool ParentAccountAccepted(ui::Dialogs& dialogs, const morvane::CodeLookup& found);
+
+// An action button clicked with codes typed but never confirmed by Enter: each
+// code field that holds a code is checked by `accept` (which tells why it
+// refuses), unless the name shown beside it is already that code's name; the
+// name then follows the code. The field refused, or nullptr.
+struct CodeAndName {
+    ui::Edit& code;
+    ui::Edit& name;
+};
+using AcceptCode = std::function<bool(ui::Edit& code, const morvane::CodeLookup& found)>;
+ui::Edit* CheckTypedCodes(const morvane::Books& books, const std::vector<CodeAndName>& sides,
+                          const AcceptCode& accept);
 
 }  // namespace screens

@@ -67,20 +67,13 @@ bool JournalScreen::AccountAccepted(JournalField field, const morvane::CodeLooku
 // Enter: the codes are checked as Enter checks them and the names follow the
 // codes. A name already shown for the code was accepted by Enter.
 bool JournalScreen::ActionCodeChecks() {
-    const std::pair<ui::Edit*, ui::Edit*> sides[] = {{&debitCode, &debitName},
-                                                     {&creditCode, &creditName}};
-    for (const auto& [code, name] : sides) {
-        const morvane::CodeLookup found = morvane::LookupCodeName(books_, code->Text());
-        if (found.kind == morvane::LookupKind::EmptyCode)
-            continue;
-        const bool confirmed = !found.name.empty() && morvane::Trim(name->Text()) == found.name;
-        if (!confirmed && !AccountAccepted(FieldOf(*code), found)) {
-            FocusControl(*code);
-            return false;
-        }
-        name->SetText(found.name);
-    }
-    return true;
+    ui::Edit* refused = CheckTypedCodes(books_, {{debitCode, debitName}, {creditCode, creditName}},
+                                        [this](ui::Edit& code, const morvane::CodeLookup& found) {
+                                            return AccountAccepted(FieldOf(code), found);
+                                        });
+    if (refused)
+        FocusControl(*refused);
+    return refused == nullptr;
 }
 
 void JournalScreen::AcceptAccount(JournalField field, const std::string& name, bool moveFocus) {

@@ -194,40 +194,32 @@ void ModelRegistrationScreen::UnknownCode(bool debit, const std::string& text) {
 // Enter: it is checked as Enter checks it and the name follows the code. A name
 // already shown for the code was accepted by Enter; a separator stays as it is.
 bool ModelRegistrationScreen::ActionCodeChecks() {
+    // A separator's "----" is no code.
+    std::vector<CodeAndName> sides;
+    for (const CodeAndName& side : {CodeAndName{debitCode, debitName}, {creditCode, creditName}})
+        if (!morvane::Trim(side.code.Text()).starts_with('-'))
+            sides.push_back(side);
     ui::Dialogs& dialogs = App().dialogs();
-    const std::pair<ui::Edit*, ui::Edit*> sides[] = {{&debitCode, &debitName},
-                                                     {&creditCode, &creditName}};
-    for (const auto& [code, name] : sides) {
-        const std::string text = morvane::Trim(code->Text());
-        if (text.empty() || text.starts_with('-'))
-            continue;
-        const morvane::CodeLookup found = morvane::LookupCodeName(books_, text);
-        const bool debit = code == &debitCode;
-        bool accepted = false;
-        switch (found.kind) {
-            case morvane::LookupKind::Parent:
-                accepted = morvane::Trim(name->Text()) == found.name ||
-                           ParentAccountAccepted(dialogs, found);
-                break;
-            case morvane::LookupKind::Posting:
-                accepted = true;
-                break;
-            case morvane::LookupKind::NoName:
-                dialogs.Info(std::string(debit ? "借方" : "貸方") +
-                             "科目名が空白です\n初期設定してください");
-                break;
-            case morvane::LookupKind::EmptyCode:
-            case morvane::LookupKind::UnknownCode:
-                UnknownCode(debit, text);
-                break;
-        }
-        if (!accepted) {
-            FocusControl(*code);
-            return false;
-        }
-        name->SetText(found.name);
-    }
-    return true;
+    ui::Edit* refused =
+        CheckTypedCodes(books_, sides, [&](ui::Edit& code, const morvane::CodeLookup& found) {
+            const bool debit = &code == &debitCode;
+            switch (found.kind) {
+                case morvane::LookupKind::Parent:
+                    return ParentAccountAccepted(dialogs, found);
+                case morvane::LookupKind::Posting:
+                    return true;
+                case morvane::LookupKind::NoName:
+                    dialogs.Info(std::string(debit ? "借方" : "貸方") +
+                                 "科目名が空白です\n初期設定してください");
+                    return false;
+                default:
+                    UnknownCode(debit, code.Text());
+                    return false;
+            }
+        });
+    if (refused)
+        FocusControl(*refused);
+    return refused == nullptr;
 }
 
 // The read-only names are passed over.

@@ -11,8 +11,11 @@ QString KeyOf(const std::string& formName) {
     return "windowSizes/" + ToQString(formName);
 }
 
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Morvane", "morvane");
+// One settings object for the run: a resize drag sends many sizes, and Qt
+// writes the file once the events are done instead of once per size.
+QSettings& Settings() {
+    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Morvane", "morvane");
+    return settings;
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ struct TTenantSyuArray {
     Extended TSSikiUkeF = 0;
     Extended TSSikiKaeF = 0;
     Extended TSSikikinF = 0;
+
+    bool operator==(const TTenantSyuArray&) const = default;
 };
 
 void ClearTenantSums(TTenantSyuArray& tenant);

@@ -37,8 +37,8 @@ void RecordChartChange(UndoStack<ChartEdit>& history, const std::vector<TCtrlArr
         history.Record(*edit);
 }
 
-void RecordTenantChange(UndoStack<TenantEdit>& history,
-                        const std::vector<TTenantSyuArray>& before, const Books& books) {
+void RecordTenantChange(UndoStack<TenantEdit>& history, const std::vector<TTenantSyuArray>& before,
+                        const Books& books) {
     RecordSlices(history, before, Counted(books.TenantSyuArray, books.TenantCount));
 }
 

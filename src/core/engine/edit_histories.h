@@ -31,8 +31,8 @@ struct EditHistories {
 // of more than one account cannot be taken back in steps: the history ends.
 void RecordChartChange(UndoStack<ChartEdit>& history, const std::vector<TCtrlArray>& before,
                        const Books& books);
-void RecordTenantChange(UndoStack<TenantEdit>& history,
-                        const std::vector<TTenantSyuArray>& before, const Books& books);
+void RecordTenantChange(UndoStack<TenantEdit>& history, const std::vector<TTenantSyuArray>& before,
+                        const Books& books);
 void RecordMdlChange(UndoStack<MdlEdit>& history, const std::vector<TSwkMdlArray>& before,
                      const Books& books);
 

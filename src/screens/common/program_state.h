@@ -7,6 +7,7 @@
 #include "core/books/books.h"
 #include "core/books/notebook_file.h"
 #include "core/books/year_lock.h"
+#include "core/engine/edit_histories.h"
 
 namespace screens {
 
@@ -16,6 +17,8 @@ struct ProgramState {
     morvane::Notebook notebook;
     // Held from the start-up dialog's OK until the year is left.
     std::unique_ptr<morvane::YearLock> yearLock;
+    // What the settings and model screens can take back; ends with the year.
+    morvane::EditHistories histories;
 };
 
 }  // namespace screens

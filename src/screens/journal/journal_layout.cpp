@@ -4,6 +4,7 @@
 #include "screens/journal/journal_columns.h"
 
 #include "screens/common/place.h"
+#include "screens/common/undo_buttons.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/journal/search_target.h"
 
@@ -145,12 +146,7 @@ void JournalScreen::LayoutInputButtons() {
     Place(actionButton, "アクション", 320, 30, 90, 32);
     actionButton.SetEnabled(false);
     Place(clearInputButton, "入力欄クリアー", 416, 30, 110, 32);
-    Place(undoButton, "元に戻す", 250, 156, 84, 26);
-    GiveHint(undoButton, "直前の変更を元に戻します（Ctrl+Z）");
-    undoButton.SetEnabled(false);
-    Place(redoButton, "やり直し", 340, 156, 84, 26);
-    GiveHint(redoButton, "元に戻した変更をやり直します（Ctrl+Y）");
-    redoButton.SetEnabled(false);
+    PlaceUndoButtons(undoButton, redoButton, 250, 156, 84, 26);
     Place(accountHelpPanel, "科目ヘルプ", 532, 30, 80, 32);
     Place(examplesPanel, "仕訳の例", 616, 30, 80, 32);
     Place(modelGroup, " 仕訳モデル ", 702, 16, 132, 54);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/common/dialog_messages.h"
+#include "screens/common/undo_buttons.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
 
@@ -25,16 +26,12 @@ void JournalScreen::RecordChange(morvane::SwkChange change) {
 }
 
 void JournalScreen::ShowUndoButtons() {
-    undoButton.SetEnabled(history_.CanUndo());
-    redoButton.SetEnabled(history_.CanRedo());
+    screens::ShowUndoButtons(undoButton, redoButton, history_.CanUndo(), history_.CanRedo());
 }
 
 void JournalScreen::FormKeyDown(ui::Key& key, ui::Modifiers mods) {
-    if (mods != ui::Ctrl || (key != ui::LetterKey('Z') && key != ui::LetterKey('Y')))
-        return;
-    const bool redo = key == ui::LetterKey('Y');
-    key = ui::Key::None;
-    UndoStep(redo);
+    if (const auto direction = TakeUndoKey(key, mods))
+        UndoStep(*direction == UndoDirection::Redo);
 }
 
 void JournalScreen::UndoStep(bool redo) {

@@ -112,15 +112,24 @@ void ModelRegistrationScreen::OnActionClick() {
     }
     const bool storesInput = action == ModelAction::New || action == ModelAction::Correct ||
                              action == ModelAction::Insert;
-    if (!SelectionComplete() || (storesInput && !ActionCodeChecks()) || !CarryOut(action))
+    if (!SelectionComplete() || (storesInput && !ActionCodeChecks()))
         return;
+    const std::vector<morvane::TSwkMdlArray> before = books_.SwkMdlArray;
+    if (!CarryOut(action))
+        return;
+    morvane::RecordMdlChange(state_.histories.models, before, books_);
+    AfterListChange();
+    AfterChange();
+}
+
+void ModelRegistrationScreen::AfterListChange() {
     mdl_grid::Fill(modelGrid, books_, mdl_grid::Mode::Reg);
+    ShowUndoState();
     if (ModelsChanged)
         ModelsChanged();
     books_.CtrlChanged = 1;
     app_state_.SwkMdlRefresh = 1;
     ClearInput();
-    AfterChange();
 }
 
 bool ModelRegistrationScreen::CarryOut(ModelAction action) {

@@ -130,6 +130,7 @@ void ModelRegistrationScreen::LayoutList() {
     Place(listLabel, "登録した仕訳モデル", 10, 166, 140, 16);
     Place(firstPageButton, "先頭", 160, 162, 44, 22);
     Place(lastPageButton, "末尾", 206, 162, 44, 22);
+    PlaceUndoButtons(undoButton, redoButton, 270, 160, 74, 24);
     for (ui::Button* b : {&firstPageButton, &lastPageButton}) b->SetStyle(ui::ButtonStyle::Speed);
     mdl_grid::Layout(modelGrid, kFixedColor);
     // 18 models in view.

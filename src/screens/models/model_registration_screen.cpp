@@ -41,6 +41,8 @@ ModelRegistrationScreen::ModelRegistrationScreen(ui::Application& app, ProgramSt
       listLabel(Add<ui::Label>("listLabel")),
       firstPageButton(Add<ui::Button>("firstPageButton")),
       lastPageButton(Add<ui::Button>("lastPageButton")),
+      undoButton(Add<ui::Button>("undoButton")),
+      redoButton(Add<ui::Button>("redoButton")),
       modelGrid(Add<ui::StringGrid>("modelGrid")),
       state_(state),
       books_(state.books),
@@ -95,6 +97,10 @@ void ModelRegistrationScreen::WireEvents() {
     };
     firstPageButton.OnClick = [this](ui::Control&) { modelGrid.SetTopRow(1); };
     lastPageButton.OnClick = [this](ui::Control&) { ScrollNearEnd(); };
+    undoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Undo); };
+    redoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Redo); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
 }
 
 void ModelRegistrationScreen::FormShow(const morvane::TSwkMdlArray& journalRow) {
@@ -106,6 +112,7 @@ void ModelRegistrationScreen::FormShow(const morvane::TSwkMdlArray& journalRow) 
     PutModel(journalRow);
     savedDescription.SetText("");
     mdl_grid::Fill(modelGrid, books_, mdl_grid::Mode::Reg);
+    ShowUndoState();
     modelGrid.SetTopRow(1);
     modelGrid.ParkSelection();
     FocusControl(modelNumber.Visible() ? modelNumber : debitCode);

@@ -10,6 +10,7 @@
 #include "core/books/mdl_list.h"
 #include "core/books/records.h"
 #include "screens/common/program_state.h"
+#include "screens/common/undo_buttons.h"
 #include "screens/journal/account_help_screen.h"
 #include "ui/ui.h"
 
@@ -99,6 +100,8 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     ui::Label& listLabel;                  // 登録した仕訳モデル
     ui::Button& firstPageButton;           // 先頭
     ui::Button& lastPageButton;            // 末尾
+    ui::Button& undoButton;                // 元に戻す (Ctrl+Z)
+    ui::Button& redoButton;                // やり直し (Ctrl+Y)
     ui::StringGrid& modelGrid;
 
   private:
@@ -136,6 +139,12 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     void MoveOrCopy(ModelAction action);
     void AfterChange();
     void ScrollNearEnd();
+
+    // 元に戻す / やり直し (model_registration_undo.cpp).
+    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
+    void UndoStep(UndoDirection direction);
+    void ShowUndoState();
+    void AfterListChange();
 
     // The mouse on the list (model_registration_mouse.cpp).
     void OnGridMouseUp(const ui::MouseInfo& mouse);

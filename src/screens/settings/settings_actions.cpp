@@ -54,11 +54,18 @@ void SettingsScreen::OnActionClick() {
     }
     DialogMessages messages(dialogs);
     const morvane::CtrlFields fields{code.Text(), name.Text(), opening.Text(), memo.Text()};
+    const std::vector<morvane::TCtrlArray> before = books_.CtrlArray;
     morvane::ApplyCtrlAction(
         books_,
         action_ == AccountAction::Delete ? morvane::CtrlMode::Delete : morvane::CtrlMode::Correct,
         fields, messages);
+    morvane::RecordChartChange(state_.histories.chart, before, books_);
+    AfterChartChange();
+}
+
+void SettingsScreen::AfterChartChange() {
     FillCtrlGrid();
+    ShowUndoState();
     books_.CtrlChanged = 1;
     state_.app.MotoRefresh = 1;
     if (ChartChanged)

@@ -91,6 +91,7 @@ void SettingsScreen::LayoutChart() {
     Place(firstRowButton, "先頭", 120, 66, 50, 24);
     Place(lastRowButton, "末尾", 174, 66, 50, 24);
     Place(candidatesButton, "科目候補", 400, 66, 88, 24);
+    PlaceUndoButtons(undoButton, redoButton, 236, 66, 74, 24);
 
     const std::vector<int> widths = {35, 0, 42, 141, 80, 150};
     accountGrid.SetSize(6, 2);

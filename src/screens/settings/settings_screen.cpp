@@ -43,6 +43,8 @@ SettingsScreen::SettingsScreen(ui::Application& app, ProgramState& state)
       firstRowButton(accountGroup.Add<ui::Button>("firstRowButton")),
       lastRowButton(accountGroup.Add<ui::Button>("lastRowButton")),
       candidatesButton(accountGroup.Add<ui::Button>("candidatesButton")),
+      undoButton(accountGroup.Add<ui::Button>("undoButton")),
+      redoButton(accountGroup.Add<ui::Button>("redoButton")),
       accountGrid(accountGroup.Add<ui::StringGrid>("accountGrid")),
       actionGroup(accountGroup.Add<ui::GroupBox>("actionGroup")),
       newAction(actionGroup.Add<ui::RadioButton>("newAction")),
@@ -124,6 +126,10 @@ void SettingsScreen::WireEvents() {
     firstRowButton.OnClick = [this](ui::Control&) { accountGrid.SetTopRow(1); };
     lastRowButton.OnClick = [this](ui::Control&) { ShowLastRows(); };
     candidatesButton.OnClick = [this](ui::Control&) { OpenCandidates(); };
+    undoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Undo); };
+    redoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Redo); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
 
     for (ui::Edit* e : InputFields()) {
         e->OnKeyPress = [this](ui::Control& c, char32_t& ch) {
@@ -146,6 +152,7 @@ void SettingsScreen::FormShow() {
     SetCaption("初期設定：" + books_.YearTitle);
     SetCloseBoxEnabled(false);
     FillCtrlGrid();
+    ShowUndoState();
     top_row_ = 0;
     accountGrid.ParkSelection();
     FocusControl(companyName);
@@ -191,6 +198,9 @@ void SettingsScreen::ShowCompanyToSettings() {
 }
 
 void SettingsScreen::Refill() {
+    // A chart read or carried over is not the one the steps were taken on.
+    state_.histories.chart.Clear();
+    ShowUndoState();
     FillCtrlGrid();
     accountGrid.SetTopRow(1);
     ShowCompanyToSettings();

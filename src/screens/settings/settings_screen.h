@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens/common/program_state.h"
+#include "screens/common/undo_buttons.h"
 #include "ui/ui.h"
 
 namespace screens {
@@ -70,6 +71,8 @@ class SettingsScreen : public ui::Form {
     ui::Button& firstRowButton;    // 先頭
     ui::Button& lastRowButton;     // 末尾
     ui::Button& candidatesButton;  // 科目候補
+    ui::Button& undoButton;        // 元に戻す (Ctrl+Z)
+    ui::Button& redoButton;        // やり直し (Ctrl+Y)
     ui::StringGrid& accountGrid;
     ui::GroupBox& actionGroup;
     ui::RadioButton& newAction;      // 新規に登録
@@ -138,6 +141,12 @@ class SettingsScreen : public ui::Form {
     void OnSaveListClick();
     void OpenTenants();
     void OpenCandidates();
+
+    // 元に戻す / やり直し (settings_undo.cpp).
+    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
+    void UndoStep(UndoDirection direction);
+    void ShowUndoState();
+    void AfterChartChange();
 
     ProgramState& state_;
     morvane::Books& books_;

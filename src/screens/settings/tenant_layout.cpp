@@ -99,6 +99,7 @@ void TenantScreen::LayoutList() {
     firstRowButton.SetBounds(kLeft + 110, top - 4, 50, 24);
     lastRowButton.SetCaption("末尾");
     lastRowButton.SetBounds(kLeft + 164, top - 4, 50, 24);
+    PlaceUndoButtons(undoButton, redoButton, kLeft + 236, top - 4, 74, 24);
 
     const std::vector<int> widths = WithMarkWidths({14, 0, 24, 147, 91, 73, 85});
     const int line = tenantList.GridLineWidth();

@@ -176,6 +176,7 @@ void TenantScreen::OnActionClick() {
     int n = 0;
     if (!CheckBeforeAction(n))
         return;
+    const std::vector<morvane::TTenantSyuArray> before = books_.TenantSyuArray;
     const auto confirmed = [&dialogs](const char* question) {
         return dialogs.Confirm(question, ui::Buttons::YesNo) == ui::Answer::Yes;
     };
@@ -201,11 +202,13 @@ void TenantScreen::OnActionClick() {
         case TenantAction::None:
             return;
     }
+    morvane::RecordTenantChange(state_.histories.tenants, before, books_);
     AfterAction(n);
 }
 
 void TenantScreen::AfterAction(int n) {
     FillTenantList();
+    ShowUndoState();
     books_.TenantChanged = 1;
     ClearInput();
     switch (action_) {

@@ -33,6 +33,8 @@ TenantScreen::TenantScreen(ui::Application& app, ProgramState& state)
       listLabel(Add<ui::Label>("listLabel")),
       firstRowButton(Add<ui::Button>("firstRowButton")),
       lastRowButton(Add<ui::Button>("lastRowButton")),
+      undoButton(Add<ui::Button>("undoButton")),
+      redoButton(Add<ui::Button>("redoButton")),
       tenantList(Add<ui::StringGrid>("tenantList")),
       listMarkHeader(Add<ui::StringGrid>("listMarkHeader")),
       state_(state),
@@ -73,6 +75,10 @@ void TenantScreen::WireEvents() {
         }
     };
     firstRowButton.OnClick = [this](ui::Control&) { tenantList.SetTopRow(1); };
+    undoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Undo); };
+    redoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Redo); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
     lastRowButton.OnClick = [this](ui::Control&) {
         if (books_.TenantCount > 10)
             tenantList.SetTopRow(tenantList.RowCount() - 9);
@@ -88,6 +94,7 @@ void TenantScreen::FormShow() {
     for (ui::RadioButton* rb : {&newAction, &correctAction, &deleteAction, &insertAction})
         rb->SetChecked(false);
     FillTenantList();
+    ShowUndoState();
     actionButton.SetEnabled(false);
     tenantList.ParkSelection();
 }

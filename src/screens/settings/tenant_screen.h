@@ -8,6 +8,7 @@
 
 #include "core/books/tenant_rules.h"
 #include "screens/common/program_state.h"
+#include "screens/common/undo_buttons.h"
 #include "ui/ui.h"
 
 namespace screens {
@@ -47,6 +48,8 @@ class TenantScreen : public ui::Form {
     ui::Label& listLabel;
     ui::Button& firstRowButton;  // 先頭
     ui::Button& lastRowButton;   // 末尾
+    ui::Button& undoButton;      // 元に戻す (Ctrl+Z)
+    ui::Button& redoButton;      // やり直し (Ctrl+Y)
     ui::StringGrid& tenantList;
     ui::StringGrid& listMarkHeader;  // 月 経 過(参考)
 
@@ -83,6 +86,11 @@ class TenantScreen : public ui::Form {
     void OnActionClick();
     bool CheckBeforeAction(int& n);
     void AfterAction(int n);
+
+    // 元に戻す / やり直し (tenant_undo.cpp).
+    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
+    void UndoStep(UndoDirection direction);
+    void ShowUndoState();
 
     ProgramState& state_;
     morvane::Books& books_;

@@ -71,6 +71,7 @@ MenuLinks ProgramShell::Links() {
     links.settings = [this] { settings_->Show(); };
     links.refillSettings = [this] { settings_->Refill(); };
     links.yearOpened = [this] {
+        state_.histories.Clear();
         journal_->YearOpened();
         settings_->Refill();
     };

@@ -123,7 +123,8 @@ TEST(EditHistories, TenantAndModelEditsFollowTheirCounts) {
     EXPECT_EQ(books.TenantCount, 3);
     EXPECT_TRUE(books.TenantSyuArray == before);
 
-    for (int i = 0; i < 6; ++i) AppendMdlRow(books, {"111", "現金", std::to_string(i), "", "", "", ""});
+    for (int i = 0; i < 6; ++i)
+        AppendMdlRow(books, {"111", "現金", std::to_string(i), "", "", "", ""});
     UndoStack<MdlEdit> models;
     const auto mdlBefore = books.SwkMdlArray;
     MoveMdlRange(books, {2, 3}, 6);
@@ -144,7 +145,8 @@ TEST(EditHistories, SliceEditsOfRandomListsGoBothWays) {
         for (int& x : a) x = static_cast<int>(random() % 4);
         b = a;
         const int cut = b.empty() ? 0 : static_cast<int>(random() % b.size());
-        b.erase(b.begin() + cut, b.begin() + cut + static_cast<int>(random() % (b.size() - cut + 1)));
+        b.erase(b.begin() + cut,
+                b.begin() + cut + static_cast<int>(random() % (b.size() - cut + 1)));
         for (int k = static_cast<int>(random() % 3); k > 0; --k)
             b.insert(b.begin() + static_cast<int>(random() % (b.size() + 1)),
                      static_cast<int>(random() % 4));

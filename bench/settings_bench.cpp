@@ -1,6 +1,6 @@
 // The settings screen with a chart of over 1,000 accounts: 新規 of a sub-account
-// and its 削除, each with the recomputation of levels and sums and the grid
-// refill, driven as the user does.
+// and its 削除, each with the recomputation of levels and sums, the undo step
+// and the grid refill, driven as the user does; and their undo and redo.
 
 #include <benchmark/benchmark.h>
 
@@ -131,6 +131,24 @@ void BM_DeleteSubAccount(benchmark::State& bench) {
     bench.counters["accounts"] = before;
 }
 BENCHMARK(BM_DeleteSubAccount)->Unit(benchmark::kMillisecond);
+
+// 元に戻す and やり直し of a 新規, each with the grid refill.
+void BM_UndoRedoNewSubAccount(benchmark::State& bench) {
+    LargeChart chart;
+    const int before = chart.state.books.CtrlCount;
+    chart.Act(chart.screen.newAction, "211");
+    for (auto _ : bench) {
+        chart.screen.UserClick(chart.screen.undoButton);
+        bench.PauseTiming();
+        const bool failed = chart.Failed(bench, before);
+        bench.ResumeTiming();
+        if (failed)
+            break;
+        chart.screen.UserClick(chart.screen.redoButton);
+    }
+    bench.counters["accounts"] = before + 1;
+}
+BENCHMARK(BM_UndoRedoNewSubAccount)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace screens

@@ -124,7 +124,7 @@ void ModelRegistrationScreen::OnActionClick() {
 
 void ModelRegistrationScreen::AfterListChange() {
     mdl_grid::Fill(modelGrid, books_, mdl_grid::Mode::Reg);
-    ShowUndoState();
+    undo_.ShowState();
     if (ModelsChanged)
         ModelsChanged();
     books_.CtrlChanged = 1;

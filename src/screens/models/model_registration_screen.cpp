@@ -97,10 +97,6 @@ void ModelRegistrationScreen::WireEvents() {
     };
     firstPageButton.OnClick = [this](ui::Control&) { modelGrid.SetTopRow(1); };
     lastPageButton.OnClick = [this](ui::Control&) { ScrollNearEnd(); };
-    undoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Undo); };
-    redoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Redo); };
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
 }
 
 void ModelRegistrationScreen::FormShow(const morvane::TSwkMdlArray& journalRow) {
@@ -112,7 +108,7 @@ void ModelRegistrationScreen::FormShow(const morvane::TSwkMdlArray& journalRow) 
     PutModel(journalRow);
     savedDescription.SetText("");
     mdl_grid::Fill(modelGrid, books_, mdl_grid::Mode::Reg);
-    ShowUndoState();
+    undo_.ShowState();
     modelGrid.SetTopRow(1);
     modelGrid.ParkSelection();
     FocusControl(modelNumber.Visible() ? modelNumber : debitCode);

@@ -139,11 +139,6 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     void MoveOrCopy(ModelAction action);
     void AfterChange();
     void ScrollNearEnd();
-
-    // 元に戻す / やり直し (model_registration_undo.cpp).
-    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
-    void UndoStep(UndoDirection direction);
-    void ShowUndoState();
     void AfterListChange();
 
     // The mouse on the list (model_registration_mouse.cpp).
@@ -170,6 +165,15 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     // What the finished action leaves marked.
     morvane::MdlPlacement placed_;
     int after_row_ = 0;
+    UndoWiring<morvane::MdlEdit> undo_{
+        *this,
+        {undoButton, redoButton, state_.histories.models,
+         [this](const morvane::MdlEdit& edit) { return morvane::ApplyMdlEdit(books_, edit); },
+         [this] {
+             ResetMdlSelection();
+             AfterListChange();
+         },
+         "仕訳モデルが変わったため\n元に戻す履歴を消しました"}};
 };
 
 }  // namespace screens

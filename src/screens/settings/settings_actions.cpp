@@ -65,7 +65,7 @@ void SettingsScreen::OnActionClick() {
 
 void SettingsScreen::AfterChartChange() {
     FillCtrlGrid();
-    ShowUndoState();
+    undo_.ShowState();
     books_.CtrlChanged = 1;
     state_.app.MotoRefresh = 1;
     if (ChartChanged)

@@ -126,10 +126,6 @@ void SettingsScreen::WireEvents() {
     firstRowButton.OnClick = [this](ui::Control&) { accountGrid.SetTopRow(1); };
     lastRowButton.OnClick = [this](ui::Control&) { ShowLastRows(); };
     candidatesButton.OnClick = [this](ui::Control&) { OpenCandidates(); };
-    undoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Undo); };
-    redoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Redo); };
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
 
     for (ui::Edit* e : InputFields()) {
         e->OnKeyPress = [this](ui::Control& c, char32_t& ch) {
@@ -152,7 +148,7 @@ void SettingsScreen::FormShow() {
     SetCaption("初期設定：" + books_.YearTitle);
     SetCloseBoxEnabled(false);
     FillCtrlGrid();
-    ShowUndoState();
+    undo_.ShowState();
     top_row_ = 0;
     accountGrid.ParkSelection();
     FocusControl(companyName);
@@ -200,7 +196,7 @@ void SettingsScreen::ShowCompanyToSettings() {
 void SettingsScreen::Refill() {
     // A chart read or carried over is not the one the steps were taken on.
     state_.histories.chart.Clear();
-    ShowUndoState();
+    undo_.ShowState();
     FillCtrlGrid();
     accountGrid.SetTopRow(1);
     ShowCompanyToSettings();

@@ -141,11 +141,6 @@ class SettingsScreen : public ui::Form {
     void OnSaveListClick();
     void OpenTenants();
     void OpenCandidates();
-
-    // 元に戻す / やり直し (settings_undo.cpp).
-    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
-    void UndoStep(UndoDirection direction);
-    void ShowUndoState();
     void AfterChartChange();
 
     ProgramState& state_;
@@ -154,6 +149,11 @@ class SettingsScreen : public ui::Form {
     int top_row_ = 0;                 // remembered top row of the grid, 0 for none
     std::vector<std::string> marks_;  // "*" per grid row of an account in use
     bool loading_ = false;            // the books fill the controls: nothing changed
+    UndoWiring<morvane::ChartEdit> undo_{
+        *this,
+        {undoButton, redoButton, state_.histories.chart,
+         [this](const morvane::ChartEdit& edit) { return morvane::ApplyChartEdit(books_, edit); },
+         [this] { AfterChartChange(); }, "勘定科目が変わったため\n元に戻す履歴を消しました"}};
 };
 
 }  // namespace screens

@@ -206,9 +206,17 @@ void TenantScreen::OnActionClick() {
     AfterAction(n);
 }
 
+void TenantScreen::AfterUndo() {
+    FillTenantList();
+    books_.TenantChanged = 1;
+    ClearInput();
+    MarkRow(0);
+    tenantList.SetTopRow(std::max(1, std::min(top_row_, tenantList.RowCount() - 1)));
+}
+
 void TenantScreen::AfterAction(int n) {
     FillTenantList();
-    ShowUndoState();
+    undo_.ShowState();
     books_.TenantChanged = 1;
     ClearInput();
     switch (action_) {

@@ -75,10 +75,6 @@ void TenantScreen::WireEvents() {
         }
     };
     firstRowButton.OnClick = [this](ui::Control&) { tenantList.SetTopRow(1); };
-    undoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Undo); };
-    redoButton.OnClick = [this](ui::Control&) { UndoStep(UndoDirection::Redo); };
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Control&, ui::Key& k, ui::Modifiers m) { FormKeyDown(k, m); };
     lastRowButton.OnClick = [this](ui::Control&) {
         if (books_.TenantCount > 10)
             tenantList.SetTopRow(tenantList.RowCount() - 9);
@@ -94,7 +90,7 @@ void TenantScreen::FormShow() {
     for (ui::RadioButton* rb : {&newAction, &correctAction, &deleteAction, &insertAction})
         rb->SetChecked(false);
     FillTenantList();
-    ShowUndoState();
+    undo_.ShowState();
     actionButton.SetEnabled(false);
     tenantList.ParkSelection();
 }

@@ -86,17 +86,18 @@ class TenantScreen : public ui::Form {
     void OnActionClick();
     bool CheckBeforeAction(int& n);
     void AfterAction(int n);
-
-    // 元に戻す / やり直し (tenant_undo.cpp).
-    void FormKeyDown(ui::Key& key, ui::Modifiers mods);
-    void UndoStep(UndoDirection direction);
-    void ShowUndoState();
+    void AfterUndo();
 
     ProgramState& state_;
     morvane::Books& books_;
     TenantAction action_ = TenantAction::None;
     int mark_row_ = 0;
     int top_row_ = 1;
+    UndoWiring<morvane::TenantEdit> undo_{
+        *this,
+        {undoButton, redoButton, state_.histories.tenants,
+         [this](const morvane::TenantEdit& edit) { return morvane::ApplyTenantEdit(books_, edit); },
+         [this] { AfterUndo(); }, "賃借人が変わったため\n元に戻す履歴を消しました"}};
 };
 
 }  // namespace screens

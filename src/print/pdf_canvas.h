@@ -3,11 +3,15 @@
 // set in Noto Sans CJK JP, embedded as a subset with its Unicode map, so that
 // the text of the PDF can be selected and searched.
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoFontDescription PangoFontDescription;
 
@@ -51,16 +55,22 @@ class PdfCanvas {
     std::string Finish();
 
   private:
-    void Prepare(double width, std::string_view text, const TextStyle& style);
+    PangoLayout* Layout(double width, std::string_view text, const TextStyle& style);
+    void ForgetLayouts();
+    void StrokeLines();
 
     std::string bytes_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
-    PangoLayout* layout_ = nullptr;
+    PangoContext* context_ = nullptr;
     PangoFontDescription* font_ = nullptr;
-    double fontSize_ = 0;
-    bool fontBold_ = false;
-    bool wrap_ = false;
+    std::unordered_map<std::string, PangoLayout*> layouts_;
+    // The page's rules by line width, stroked as one path each when the page
+    // ends: a PDF page of a thousand strokes takes cairo far longer to write.
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    std::map<double, std::vector<Segment>> lines_;
 };
 
 }  // namespace morvane::print

@@ -9,8 +9,8 @@ namespace morvane::print {
 
 namespace {
 
-constexpr double kDepreciationWidths[] = {60, 30, 32, 42, 42, 28, 18, 22,
-                                          20, 38, 26, 38, 22, 40, 42, 27};
+constexpr double kDepreciationWidths[] = {58, 44, 30, 40, 40, 28, 18, 22,
+                                          22, 36, 20, 36, 20, 38, 42, 33};
 constexpr double kBalanceHalf = 258;
 
 std::vector<Column> DepreciationColumns() {
@@ -18,8 +18,8 @@ std::vector<Column> DepreciationColumns() {
     const DepreciationRow& headings = DepreciationHeadings();
     for (int col = 0; col < kDepreciationColumns; ++col) {
         const auto c = static_cast<DepreciationColumn>(col);
-        const bool left = c == DepreciationColumn::Name || c == DepreciationColumn::Memo ||
-                          c == DepreciationColumn::Method;
+        const bool left = c == DepreciationColumn::Name || c == DepreciationColumn::Quantity ||
+                          c == DepreciationColumn::Memo || c == DepreciationColumn::Method;
         columns.push_back(
             {headings[col], kDepreciationWidths[col], left ? Align::Left : Align::Right});
     }

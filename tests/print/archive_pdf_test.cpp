@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
+#include "core/books/errors.h"
 #include "core/books/text_fields.h"
 #include "core/reports/ledger_list.h"
 #include "print/journal_pdf.h"
@@ -101,6 +103,25 @@ TEST(ArchiveEmptyTest, AnEmptyYearPrintsOnePageThatSaysSo) {
         EXPECT_EQ(PdfPages(pdf), 1);
         EXPECT_NE(PdfText(pdf).find("仕訳日記帳の記帳がされていません"), std::string::npos);
     }
+}
+
+TEST(ArchiveWriteTest, AFolderThatCannotBeMadeIsAnIoErrorAndTheOldFileStays) {
+    TempDir root;
+    Books books = MakeYearBooks(root.path().string());
+    SetChart(books, {Account("100", "現金"), Account("700", "賃貸料")});
+    WriteBytes(root.File("taken"), "a file where the folder should be");
+    EXPECT_THROW(print::WriteJournalPdf(books, root.File("taken"), kPrintDate), IoError);
+    EXPECT_EQ(ReadBytes(root.File("taken")), "a file where the folder should be");
+
+    // A second print replaces the first whole, through a temporary file.
+    const std::string first = print::WriteJournalPdf(books, root.File("print"), kPrintDate);
+    SetJournal(books, {Row("01/05", "100", "5,000", "700", "5,000", "家賃")});
+    const std::string again = print::WriteJournalPdf(books, root.File("print"), kPrintDate);
+    EXPECT_EQ(again, first);
+    EXPECT_NE(PdfText(again).find("家賃"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.File("print")),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace

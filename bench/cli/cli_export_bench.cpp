@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "bench/large_demo_year.h"
 #include "cli/commands.h"
 #include "cli/demo_year.h"
 #include "core/books/ctrl_file.h"
@@ -17,16 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The demo year, with every row repeated in place until the journal is full.
-// Repeating a row next to itself keeps the dates in order and the groups balanced.
+// The demo year grown to 9,999 rows, written with its totals.
 void GrowTo9999(morvane::Books& b) {
-    std::vector<morvane::TSwkArray> rows;
-    const int times = 9999 / b.SwkCount + 1;
-    for (const auto& r : b.SwkArray)
-        for (int k = 0; k < times && static_cast<int>(rows.size()) < 9999; ++k) rows.push_back(r);
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].SerNo = std::to_string(i + 1);
-    b.SwkArray = rows;
-    b.SwkCount = static_cast<int>(rows.size());
+    bench::RepeatRowsTo(b, 9999);
     morvane::WriteSwkFile(b);
     morvane::SilentMessages silent;
     morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/options.h"
+#include "app/print_port.h"
 #include "core/books/encoding.h"
 #include "qt/qt_application.h"
 #include "screens/shell/program_shell.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         ReportTiming(app, started);
 
     screens::ProgramShell shell(app, options->dataRoot);
+    shell.print = app::MakePrintPort();
     bool ended = false;
     shell.OnQuit = [&ended] {
         ended = true;

@@ -1,5 +1,6 @@
 #include "cli/export_income_tax.h"
 
+#include "cli/deposit_messages.h"
 #include "cli/usage_error.h"
 #include "core/reports/income_breakdown.h"
 #include "core/reports/tax_return.h"
@@ -9,26 +10,6 @@ namespace cli {
 namespace {
 
 using morvane::TaxPromptEntry;
-
-// The deposit question answered Yes, and told on one line.
-class DepositMessages : public morvane::Messages {
-  public:
-    DepositMessages(PrintingMessages& messages, std::ostream& err)
-        : messages_(messages), err_(err) {}
-    void Info(const std::string& text) override { messages_.Info(text); }
-    bool Confirm(const std::string& text) override {
-        std::string line;
-        for (char c : text)
-            if (c != '\n')
-                line += c;
-        err_ << line << ": はい\n";
-        return true;
-    }
-
-  private:
-    PrintingMessages& messages_;
-    std::ostream& err_;
-};
 
 struct TaxSet {
     int period = 1;

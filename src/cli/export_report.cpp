@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/export_income_tax.h"
+#include "cli/export_pdf.h"
 #include "cli/open_year.h"
 #include "cli/usage_error.h"
 #include "core/books/swk_file.h"
@@ -137,6 +138,24 @@ int Tax(Job& job) {
                      job.out);
 }
 
+PdfJob PdfOf(const Job& job) {
+    return {job.books,        morvane::PrintFolder(job.dataRoot, job.books),
+            job.options.date, job.messages,
+            job.out,          job.err};
+}
+
+int StatementPdf(Job& job) {
+    return ExportStatementPdf(PdfOf(job));
+}
+
+int JournalPdf(Job& job) {
+    return ExportJournalPdf(PdfOf(job));
+}
+
+int LedgerPdf(Job& job) {
+    return ExportLedgerPdf(PdfOf(job));
+}
+
 MonthChoice ChoiceOf(const ExportOptions& options) {
     if (!options.month)
         return morvane::WholeYearChoice();
@@ -150,11 +169,19 @@ MonthChoice ChoiceOf(const ExportOptions& options) {
 
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out, std::ostream& err) {
-    static const std::map<std::string, int (*)(Job&)> kReports = {
-        {"journal", Journal},          {"pl", ProfitLoss}, {"bs", BalanceSheet},
-        {"monthly", Monthly},          {"trial", Trial},   {"ledger", Ledger},
-        {"accounts", Accounts},        {"income", Income}, {"tax", Tax},
-        {"depreciation", Depreciation}};
+    static const std::map<std::string, int (*)(Job&)> kReports = {{"journal", Journal},
+                                                                  {"pl", ProfitLoss},
+                                                                  {"bs", BalanceSheet},
+                                                                  {"monthly", Monthly},
+                                                                  {"trial", Trial},
+                                                                  {"ledger", Ledger},
+                                                                  {"accounts", Accounts},
+                                                                  {"income", Income},
+                                                                  {"tax", Tax},
+                                                                  {"depreciation", Depreciation},
+                                                                  {"statement", StatementPdf},
+                                                                  {"journal-pdf", JournalPdf},
+                                                                  {"ledger-pdf", LedgerPdf}};
     const auto report = kReports.find(options.report);
     if (report == kReports.end())
         throw UsageError("知らない帳票です: " + options.report);

@@ -94,26 +94,10 @@ class CarryOverProgramTest : public ProgramFixture {
         return books
             .CtrlArray[morvane::FindCtrlCode(books, morvane::SearchDir::Fwd, code, -1).index];
     }
-    // The registered year 2016 opened from the start-up dialog.
-    void OpenYear() {
-        Script script;
-        script.When([] { return ModalWindowNamed("startup") != nullptr; },
-                    [] {
-                        QWidget* dialog = ModalWindowNamed("startup");
-                        QTest::mouseClick(Find<QRadioButton>(dialog, "bookkeepingRadio"),
-                                          Qt::LeftButton);
-                        QTest::keyClicks(dialog->focusWidget(), "2016");
-                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-                        QTest::mouseClick(Find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-                    });
-        shell.Start();
-        ASSERT_TRUE(script.Done());
-        ASSERT_EQ(shell.State().books.TargetYear, "2016");
-    }
 };
 
 TEST_F(CarryOverProgramTest, TheMenuCarriesLastYearOverAfterBothQuestions) {
-    OpenYear();
+    OpenRegisteredYear("2016");
     morvane::Books& books = shell.State().books;
     EXPECT_EQ(FindAccount(books, "100").KisyuZanF, 0);
     FormWindow* menu = WindowOf(app, shell.Menu());
@@ -141,7 +125,7 @@ TEST_F(CarryOverProgramTest, TheMenuCarriesLastYearOverAfterBothQuestions) {
 }
 
 TEST_F(CarryOverProgramTest, RowsOfLastYearMarkedWithTheMouseGoToTheJournal) {
-    OpenYear();
+    OpenRegisteredYear("2016");
     FormWindow* menu = WindowOf(app, shell.Menu());
     QTest::mouseClick(Find<QPushButton>(menu, "journalButton"), Qt::LeftButton);
     FormWindow* journal = WindowOf(app, shell.Journal());

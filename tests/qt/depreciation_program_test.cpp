@@ -51,25 +51,6 @@ class DepreciationProgramTest : public ProgramFixture {
                           150000, "770", "200", "95%到達済み"}}));
         }
     }
-    void OpenYear(const char* year) {
-        Script script;
-        script.When([] { return ModalWindowNamed("startup") != nullptr; },
-                    [year] {
-                        QWidget* dialog = ModalWindowNamed("startup");
-                        QTest::mouseClick(Find<QRadioButton>(dialog, "bookkeepingRadio"),
-                                          Qt::LeftButton);
-                        QTest::keyClicks(dialog->focusWidget(), year);
-                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-                        QTest::mouseClick(Find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-                    });
-        if (shell.State().books.TargetYear.empty())
-            shell.Start();
-        else
-            QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "otherYearButton"),
-                              Qt::LeftButton);
-        ASSERT_TRUE(WaitUntil([&] { return script.Done(); }));
-        ASSERT_EQ(shell.State().books.TargetYear, year);
-    }
     QWidget* OpenDepreciation() {
         QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "depreciationButton"),
                           Qt::LeftButton);
@@ -98,7 +79,7 @@ class DepreciationProgramTest : public ProgramFixture {
 };
 
 TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear) {
-    OpenYear("2015");
+    OpenRegisteredYear("2015");
     QWidget* window = OpenDepreciation();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(Find<QRadioButton>(window, "newAction"), Qt::LeftButton);
@@ -151,7 +132,7 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
                  "はい");
     boxes.Expect("変更ﾌｧｲﾙを保存しますか", "はい");
     boxes.Expect("変更ﾌｧｲﾙの保存がおわりました", "OK");
-    OpenYear("2016");
+    OpenRegisteredYear("2016");
     EXPECT_TRUE(boxes.Done());
     EXPECT_TRUE(shell.State().books.Assets.assets.empty());
     boxes.Expect("本当に「引継ぎ」をしてもいいのですか", "はい");

@@ -8,9 +8,8 @@ namespace morvane {
 
 namespace {
 
-std::string MonthHeading(std::string_view month) {
-    const std::string label = month == "13" ? "決算" : std::string(month) + "月";
-    return CsvLine().Empty(3).Quoted("*** " + label + " ***").Empty(4);
+std::string MonthHeading(std::string_view label) {
+    return CsvLine().Empty(3).Quoted("*** " + std::string(label) + " ***").Empty(4);
 }
 
 std::string JournalLine(const TSwkArray& r) {
@@ -27,22 +26,37 @@ std::string JournalLine(const TSwkArray& r) {
 
 }  // namespace
 
+std::vector<JournalPrintLine> JournalPrintLines(const Books& books) {
+    std::vector<JournalPrintLine> lines;
+    lines.reserve(books.SwkCount + 13);
+    std::string month;  // of the last heading
+    for (int i = 0; i < books.SwkCount; ++i) {
+        const TSwkArray& r = books.SwkArray[i];
+        if (!r.MonDay.empty() && r.MonDay.substr(0, 2) != month) {
+            month = r.MonDay.substr(0, 2);
+            lines.push_back({month == "13" ? "決算" : month + "月", nullptr});
+        }
+        lines.push_back({"", &r});
+    }
+    return lines;
+}
+
 PrintFile JournalPrintFile(const Books& books) {
     PrintFile file;
     file.name = "000 仕訳日記帳.txt";
     file.title = TitleText("仕訳日記帳", books.TargetYear);
     file.after = AfterExport::KeepButton;
     file.lines.push_back("連番,伝票,月日,借方科目,借方金額,貸方科目,貸方金額,摘　要,");
-    std::string month;  // of the last heading
-    for (int i = 0; i < books.SwkCount; ++i) {
-        const TSwkArray& r = books.SwkArray[i];
-        if (!r.MonDay.empty() && r.MonDay.substr(0, 2) != month) {
-            if (!month.empty())
-                file.lines.push_back(std::string(8, ','));
-            month = r.MonDay.substr(0, 2);
-            file.lines.push_back(MonthHeading(month));
+    bool headed = false;
+    for (const JournalPrintLine& line : JournalPrintLines(books)) {
+        if (line.row) {
+            file.lines.push_back(JournalLine(*line.row));
+            continue;
         }
-        file.lines.push_back(JournalLine(r));
+        if (headed)
+            file.lines.push_back(std::string(8, ','));
+        headed = true;
+        file.lines.push_back(MonthHeading(line.monthHeading));
     }
     return file;
 }

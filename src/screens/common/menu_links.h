@@ -10,6 +10,8 @@ namespace screens {
 struct MenuLinks {
     std::function<void()> settings, journal, ledger, profitLoss, balanceSheet, consumptionTax,
         trialBalance, monthlyList, incomeBreakdown, carryOver, depreciation;
+    // 決算書PDF: the blue-return statement of the year as a PDF.
+    std::function<void()> statementPdf;
     // Fills the screens that live for the whole run after a year is read.
     std::function<void()> yearOpened;
     // Refills the settings screen after its chart or company data changed.

@@ -218,8 +218,11 @@ void JournalScreen::LayoutListTools() {
     GiveHint(changeCodeButton, "一括変更を開始");
     Place(printGroup, " 印刷用 ", 820, 572, 120, 70);
     printGroup.SetColor(kGroupColor);
-    Place(csvButton, "ＣＳＶ出力", 10, 26, 100, 28);
-    csvButton.SetStyle(ui::ButtonStyle::Speed);
+    Place(csvButton, "ＣＳＶ出力", 10, 16, 100, 24);
+    Place(pdfButton, "ＰＤＦ出力", 10, 42, 100, 24);
+    for (ui::Button* b : {&csvButton, &pdfButton}) b->SetStyle(ui::ButtonStyle::Speed);
+    GiveHint(pdfButton, "仕訳日記帳をＰＤＦで保存して表示");
+    pdfButton.SetEnabled(false);
     Place(balanceHelpLabel, " 残高表示：ｺｰﾄﾞか科目をCTRL+ﾏｳｽ左 ", 10, 650, 300, 16);
 }
 

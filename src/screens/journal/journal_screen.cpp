@@ -77,6 +77,7 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
       changeCodeButton(codeChangeGroup.Add<ui::Button>("changeCodeButton")),
       printGroup(Add<ui::GroupBox>("printGroup")),
       csvButton(printGroup.Add<ui::Button>("csvButton")),
+      pdfButton(printGroup.Add<ui::Button>("pdfButton")),
       state_(state),
       books_(state.books),
       app_state_(state.app) {
@@ -141,6 +142,10 @@ void JournalScreen::WireEvents() {
     newCode.OnChange = [this](ui::Control&) { new_code_accepted_ = false; };
     changeCodeButton.OnClick = [this](ui::Control&) { OnChangeCodeClick(); };
     csvButton.OnClick = [this](ui::Control&) { OnCsvClick(); };
+    pdfButton.OnClick = [this](ui::Control&) {
+        if (PrintPdf)
+            PrintPdf();
+    };
 }
 
 // The screens beside the journal: models, account help and examples.

@@ -66,6 +66,8 @@ class JournalScreen : public ui::Form {
     std::function<void()> ShowLedger;
     // Set by the shell: shows the other-year journal beside this screen.
     std::function<void()> ShowOtherYear;
+    // Set by the shell, which then enables ＰＤＦ出力: the journal as a PDF to keep.
+    std::function<void()> PrintPdf;
     // Set with the model screens: 表示, 登録, 科目ヘルプ, 仕訳の例.
     std::function<void()> ShowModels;
     std::function<void()> RegisterModels;
@@ -156,6 +158,7 @@ class JournalScreen : public ui::Form {
     ui::Button& changeCodeButton;  // 変更
     ui::GroupBox& printGroup;      // 印刷用
     ui::Button& csvButton;         // ＣＳＶ出力
+    ui::Button& pdfButton;         // ＰＤＦ出力
 
   private:
     // Layout and showing (journal_layout.cpp, journal_screen.cpp).

@@ -32,6 +32,7 @@ LedgerScreen::LedgerScreen(ui::Application& app, ProgramState& state)
       oneAccountRadio(printBox.Add<ui::RadioButton>("oneAccountRadio")),
       allAccountsRadio(printBox.Add<ui::RadioButton>("allAccountsRadio")),
       csvButton(printBox.Add<ui::Button>("csvButton")),
+      pdfButton(printBox.Add<ui::Button>("pdfButton")),
       state_(state),
       view_(ledgerGrid) {
     Layout();
@@ -82,7 +83,9 @@ void LedgerScreen::LayoutBottom() {
     printBox.SetColor(kGroupColor);
     Place(oneAccountRadio, "個別", 12, 26, 60, 20);
     Place(allAccountsRadio, "すべて", 76, 26, 70, 20);
-    Place(csvButton, "ＣＳＶ出力", 160, 18, 124, 32);
+    Place(csvButton, "ＣＳＶ出力", 150, 18, 70, 32);
+    Place(pdfButton, "ＰＤＦ出力", 224, 18, 70, 32);
+    pdfButton.SetEnabled(false);
     Place(menuButton, "メニューへ", 710, top + 14, 96, 34);
     Place(journalButton, "仕訳日記帳へ", 814, top + 14, 112, 34);
     SetWidth(2 * ledgerGrid.Left() + ledgerGrid.Width());
@@ -98,6 +101,10 @@ void LedgerScreen::Wire() {
         EndSequence();
     };
     csvButton.OnClick = [this](ui::Control&) { OnCsvClick(); };
+    pdfButton.OnClick = [this](ui::Control&) {
+        if (PrintPdf)
+            PrintPdf();
+    };
     firstButton.OnClick = [this](ui::Control&) { ledgerGrid.ScrollToFirst(); };
     lastButton.OnClick = [this](ui::Control&) { ledgerGrid.ScrollToLast(); };
     menuButton.OnClick = [this](ui::Control&) {

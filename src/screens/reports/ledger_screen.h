@@ -41,6 +41,9 @@ class LedgerScreen : public ui::Form {
     ui::RadioButton& oneAccountRadio;   // 個別
     ui::RadioButton& allAccountsRadio;  // すべて
     ui::Button& csvButton;              // ＣＳＶ出力
+    ui::Button& pdfButton;              // ＰＤＦ出力 (every account)
+    // Set by the shell, which then enables ＰＤＦ出力: the general ledger as a PDF.
+    std::function<void()> PrintPdf;
 
   private:
     enum class Mode { None, One, All };

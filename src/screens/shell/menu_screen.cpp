@@ -49,6 +49,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
       carryOverText(carryOverNote.Add<ui::Label>("carryOverText")),
       settingsHint(Add<ui::Label>("settingsHint")),
       notebookButton(Add<ui::Button>("notebookButton")),
+      statementPdfButton(Add<ui::Button>("statementPdfButton")),
       leavePanel(Add<ui::Panel>("leavePanel")),
       otherYearButton(leavePanel.Add<ui::Button>("otherYearButton")),
       otherYearNote(leavePanel.Add<ui::Panel>("otherYearNote")),
@@ -74,6 +75,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
     };
     carryOverButton.OnClick = [this](ui::Control&) { Open(links_.carryOver, false); };
     notebookButton.OnClick = [this](ui::Control&) { notebook_.Show(); };
+    statementPdfButton.OnClick = [this](ui::Control&) { Open(links_.statementPdf, false); };
     quitButton.OnClick = [this](ui::Control&) { LeaveYear(false); };
     otherYearButton.OnClick = [this](ui::Control&) { LeaveYear(true); };
     ApplyLinks();
@@ -130,6 +132,8 @@ void MenuScreen::Layout() {
     settingsHint.SetBounds(274, 288, 244, 40);
     notebookButton.SetBounds(280, 360, 224, 36);
     notebookButton.SetCaption("雑記帳の読み書き");
+    statementPdfButton.SetBounds(280, 404, 224, 36);
+    statementPdfButton.SetCaption("決算書PDF");
 
     leavePanel.SetBounds(16, 453, 488, 60);
     leavePanel.SetColor(kBoxColor);
@@ -165,6 +169,7 @@ void MenuScreen::ApplyLinks() {
     monthlyListButton.SetEnabled(usable && links_.monthlyList);
     depreciationButton.SetEnabled(usable && links_.depreciation);
     carryOverButton.SetEnabled(usable && links_.carryOver);
+    statementPdfButton.SetEnabled(usable && links_.statementPdf);
     RefreshTenantAndTaxButtons();
 }
 

@@ -40,7 +40,8 @@ class MenuScreen : public ui::Form {
     ui::Panel& carryOverNote;
     ui::Label& carryOverText;
     ui::Label& settingsHint;
-    ui::Button& notebookButton;  // 雑記帳の読み書き
+    ui::Button& notebookButton;      // 雑記帳の読み書き
+    ui::Button& statementPdfButton;  // 決算書PDF
     ui::Panel& leavePanel;
     ui::Button& otherYearButton;  // 別の年次の処理
     ui::Panel& otherYearNote;

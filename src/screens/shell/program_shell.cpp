@@ -60,6 +60,7 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
         journal_->searchText.ClearItems();
         journal_->searchText.SetText("");
     };
+    LinkPrinting();
     for (int step : {12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());
 }
@@ -85,6 +86,8 @@ MenuLinks ProgramShell::Links() {
         notebook_->Hide();
     };
     models_->AddLinks(links);
+    if (print.write)
+        links.statementPdf = [this] { PrintPdf(app_, state_, print, PrintDocument::Statement); };
     return links;
 }
 
@@ -99,6 +102,17 @@ void ProgramShell::LinkOtherYear() {
         if (journal_->voucherNumber.CanFocus())
             journal_->FocusControl(journal_->voucherNumber);
     };
+}
+
+// ＰＤＦ出力 of the journal and the ledger, when the program can print.
+void ProgramShell::LinkPrinting() {
+    if (!print.write)
+        return;
+    journal_->PrintPdf = [this] { PrintPdf(app_, state_, print, PrintDocument::Journal); };
+    journal_->pdfButton.SetEnabled(true);
+    LedgerScreen& ledger = reports_->Ledger();
+    ledger.PrintPdf = [this] { PrintPdf(app_, state_, print, PrintDocument::Ledger); };
+    ledger.pdfButton.SetEnabled(true);
 }
 
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "screens/common/print_port.h"
 #include "screens/common/program_state.h"
 #include "screens/journal/journal_screen.h"
 #include "screens/journal/other_year_screen.h"
@@ -36,10 +37,14 @@ class ProgramShell {
 
     // The program is to end.
     std::function<void()> OnQuit;
+    // Set before Start(): the printed documents. Without it the PDF buttons stay
+    // disabled.
+    PrintPort print;
 
   private:
     void CreateScreens(const std::function<void(int)>& advance);
     void LinkOtherYear();
+    void LinkPrinting();
     MenuLinks Links();
 
     ui::Application& app_;

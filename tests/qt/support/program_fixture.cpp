@@ -1,5 +1,6 @@
 #include "support/program_fixture.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,6 +27,26 @@ void ProgramFixture::StartNewYear(BoxAnswerer& boxes) {
     shell.Start();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(boxes.Done());
+}
+
+void ProgramFixture::OpenRegisteredYear(const char* year) {
+    Script script;
+    script.When([] { return ModalWindowNamed("startup") != nullptr; },
+                [year] {
+                    QWidget* dialog = ModalWindowNamed("startup");
+                    QTest::mouseClick(Find<QRadioButton>(dialog, "bookkeepingRadio"),
+                                      Qt::LeftButton);
+                    QTest::keyClicks(dialog->focusWidget(), year);
+                    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                    QTest::mouseClick(Find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+                });
+    if (shell.State().books.TargetYear.empty())
+        shell.Start();
+    else
+        QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "otherYearButton"),
+                          Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return script.Done(); }));
+    ASSERT_EQ(shell.State().books.TargetYear, year);
 }
 
 }  // namespace qt::testing

@@ -16,6 +16,9 @@ class ProgramFixture : public ::testing::Test {
     ProgramFixture();
     // The start-up dialog: 記帳, the year 2016 typed and Enter, the new year confirmed.
     void StartNewYear(BoxAnswerer& boxes);
+    // A registered year opened from the start-up dialog: at the start, or after
+    // the menu's 別の年次の処理 once a year is open.
+    void OpenRegisteredYear(const char* year);
 
     morvane::testing::TempDir root;
     std::string data_root = (root.path() / "ZEMTARw").string();

@@ -1,0 +1,33 @@
+#include "app/print_port.h"
+
+#include "print/journal_pdf.h"
+#include "print/ledger_pdf.h"
+#include "print/statement_pdf.h"
+#include "qt/desktop_viewer.h"
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> WriteDocument(screens::PrintDocument document,
+                                         const morvane::Books& books, morvane::Messages& messages,
+                                         const std::string& folder, const std::string& date) {
+    namespace print = morvane::print;
+    switch (document) {
+        case screens::PrintDocument::Statement:
+            return print::WriteStatementPdf(books, messages, folder, date);
+        case screens::PrintDocument::Journal:
+            return print::WriteJournalPdf(books, folder, date);
+        case screens::PrintDocument::Ledger:
+            return print::WriteLedgerPdf(books, messages, folder, date);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+screens::PrintPort MakePrintPort() {
+    return {WriteDocument, qt::OpenInViewer};
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "print/statement_pdf.h"
+
+#include "core/engine/checks.h"
+#include "core/reports/balance_sheet.h"
+#include "core/reports/income_breakdown.h"
+#include "core/reports/month_choice.h"
+#include "core/reports/profit_loss.h"
+#include "print/pdf_file.h"
+#include "print/statement_pages.h"
+
+namespace morvane::print {
+
+namespace {
+
+// Keeps what a check tells, for the warning line, instead of showing it.
+class KeptMessages : public Messages {
+  public:
+    void Info(const std::string& text) override { kept += text; }
+    bool Confirm(const std::string&) override { return true; }
+    std::string kept;
+};
+
+// One line of a message of several.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c != '\n' && c != '\r')
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+std::vector<std::string> Warnings(const Books& books) {
+    if (books.SwkCount == 0)
+        return {"仕訳日記帳の記帳がされていません（金額はすべて 0 です）"};
+    std::vector<std::string> warnings;
+    KeptMessages order;
+    if (CheckMonDayOrder(books, order))
+        warnings.push_back("注意：帳簿の点検で誤りがあります　" + OneLine(order.kept));
+    const SyokutiCheck groups = CheckSyokutiBalance(books);
+    if (groups.Faulty())
+        warnings.push_back("注意：諸口の貸借が一致しません　" + OneLine(groups.list));
+    return warnings;
+}
+
+std::vector<DepreciationRow> DepreciationRows(const Books& books) {
+    std::vector<DepreciationRow> rows;
+    for (const FixedAsset& asset : books.Assets.assets) rows.push_back(DepreciationRowOf(asset));
+    if (!rows.empty())
+        rows.push_back(DepreciationTotalRow(books.Assets.assets));
+    return rows;
+}
+
+}  // namespace
+
+std::optional<StatementSheets> CollectStatement(const Books& books, Messages& messages) {
+    const MonthChoice year = WholeYearChoice();
+    StatementSheets sheets;
+    sheets.soneki = BuildSonekiReport(books, year);
+    sheets.taisyaku = BuildTaisyakuReport(books, year);
+    if (books.SwkCount > 0 && books.TenantCount > 0) {
+        sheets.income = BuildIncomeBreakdown(books, messages, year);
+        if (!sheets.income)
+            return std::nullopt;
+    }
+    sheets.depreciation = DepreciationRows(books);
+    sheets.warnings = Warnings(books);
+    return sheets;
+}
+
+std::string RenderStatement(const Books& books, const StatementSheets& sheets,
+                            std::string_view printDate) {
+    PdfCanvas canvas(books.TargetYear + "年分 所得税青色申告決算書（不動産所得用）");
+    const PageFooter footer = FooterOf(books, printDate);
+    DrawProfitLossPage(canvas, books, sheets);
+    DrawFooter(canvas, footer, 1, 4);
+    canvas.NextPage();
+    DrawIncomePage(canvas, books, sheets);
+    DrawFooter(canvas, footer, 2, 4);
+    canvas.NextPage();
+    DrawDepreciationPage(canvas, books, sheets);
+    DrawFooter(canvas, footer, 3, 4);
+    canvas.NextPage();
+    DrawBalanceSheetPage(canvas, books, sheets);
+    DrawFooter(canvas, footer, 4, 4);
+    return canvas.Finish();
+}
+
+std::optional<std::string> WriteStatementPdf(const Books& books, Messages& messages,
+                                             const std::string& folder,
+                                             std::string_view printDate) {
+    const auto sheets = CollectStatement(books, messages);
+    if (!sheets)
+        return std::nullopt;
+    return WritePdfFile(folder, kStatementPdfName, RenderStatement(books, *sheets, printDate));
+}
+
+}  // namespace morvane::print

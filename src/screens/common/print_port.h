@@ -1,0 +1,43 @@
+#pragma once
+// The printed documents (PDF), reached through a port that the program sets: the
+// print layer and the desktop's viewer live outside the screens.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/books/books.h"
+#include "core/books/messages.h"
+#include "screens/common/program_state.h"
+#include "ui/application.h"
+
+namespace screens {
+
+enum class PrintDocument {
+    Statement,  // 青色申告決算書 of the year
+    Journal,    // 仕訳日記帳
+    Ledger,     // 総勘定元帳 of every account in use
+};
+
+struct PrintPort {
+    // Writes the document of the open year into the folder, with the print date
+    // in its footers. The path written, or none when the user stopped it. Throws
+    // IoError.
+    std::function<std::optional<std::string>(PrintDocument, const morvane::Books&,
+                                             morvane::Messages&, const std::string& folder,
+                                             const std::string& date)>
+        write;
+    // Shows the file in the desktop's viewer; false when there is none.
+    std::function<bool(const std::string& path)> open;
+};
+
+inline constexpr std::string_view kPdfWritten = "ＰＤＦを作成しました\n";
+inline constexpr std::string_view kPdfNoViewer = "\nＰＤＦを表示するアプリケーションがありません";
+
+// A PDF button's step: writes the document into the year's print folder, opens
+// it in the viewer and tells the path (and that no viewer opened it).
+void PrintPdf(ui::Application& app, ProgramState& state, const PrintPort& port,
+              PrintDocument document);
+
+}  // namespace screens

@@ -1,0 +1,115 @@
+// The PDF buttons of the menu, the journal and the ledger: each writes its
+// document through the program's print port, opens it and tells the path.
+
+#include <optional>
+
+#include "screens/reports/program_fixture.h"
+
+namespace screens {
+namespace {
+
+using namespace ui::testing;
+
+// What the port was asked to do, and what it answers.
+struct RecordedPort {
+    std::vector<PrintDocument> written;
+    std::vector<std::string> folders, dates, opened;
+    std::optional<std::string> path = "/print/file.pdf";
+    bool viewer = true;
+
+    PrintPort Port() {
+        return {[this](PrintDocument document, const morvane::Books& books, morvane::Messages&,
+                       const std::string& folder, const std::string& date) {
+                    EXPECT_EQ(books.TargetYear, "2016");
+                    written.push_back(document);
+                    folders.push_back(folder);
+                    dates.push_back(date);
+                    return path;
+                },
+                [this](const std::string& file) {
+                    opened.push_back(file);
+                    return viewer;
+                }};
+    }
+};
+
+class PrintButtonsTest : public testing::ProgramTest {
+  protected:
+    PrintButtonsTest() {
+        shell.print = port.Port();
+        app.SetToday("2017/03/10");
+    }
+
+    RecordedPort port;
+    std::string PrintFolder() const {
+        return (root.path() / "ZEMTARw" / "Y2016" / "ExcelInp").string();
+    }
+};
+
+// In turn: the menu's button, then the journal opened from the menu, then the
+// ledger opened from the journal.
+struct ButtonCase {
+    const char* name;
+    PrintDocument document;
+    ui::Button& (*show)(ProgramShell& shell);
+};
+
+const ButtonCase kButtons[] = {
+    {"menu", PrintDocument::Statement,
+     [](ProgramShell& s) -> ui::Button& { return s.Menu().statementPdfButton; }},
+    {"journal", PrintDocument::Journal,
+     [](ProgramShell& s) -> ui::Button& {
+         Click(s.Menu().journalButton);
+         return s.Journal().pdfButton;
+     }},
+    {"ledger", PrintDocument::Ledger,
+     [](ProgramShell& s) -> ui::Button& {
+         Click(s.Journal().ledgerButton);
+         return s.Reports().Ledger().pdfButton;
+     }},
+};
+
+TEST_F(PrintButtonsTest, EachButtonWritesItsDocumentOpensItAndTellsThePath) {
+    EXPECT_EQ(shell.Menu().statementPdfButton.Caption(), "決算書PDF");
+    for (const ButtonCase& c : kButtons) {
+        SCOPED_TRACE(c.name);
+        ui::Button& button = c.show(shell);
+        ASSERT_TRUE(button.OwnerForm()->Visible());
+        ASSERT_TRUE(button.Enabled());
+        app.Dialogs().ExpectInfo("ＰＤＦを作成しました\n/print/file.pdf");
+        Click(button);
+        app.Dialogs().VerifyAllShown();
+        ASSERT_FALSE(port.written.empty());
+        EXPECT_EQ(port.written.back(), c.document);
+        EXPECT_EQ(port.folders.back(), PrintFolder());
+        EXPECT_EQ(port.dates.back(), "2017/03/10");
+        EXPECT_EQ(port.opened.back(), "/print/file.pdf");
+    }
+    EXPECT_EQ(port.written.size(), 3u);
+}
+
+TEST_F(PrintButtonsTest, WithoutAViewerThePathIsToldAndThatNothingShowsIt) {
+    port.viewer = false;
+    app.Dialogs().ExpectInfo(
+        "ＰＤＦを作成しました\n/print/file.pdf\nＰＤＦを表示するアプリケーションがありません");
+    Click(shell.Menu().statementPdfButton);
+    EXPECT_EQ(port.opened.size(), 1u);
+}
+
+TEST_F(PrintButtonsTest, AStoppedDocumentIsNeitherOpenedNorTold) {
+    port.path = std::nullopt;
+    Click(shell.Journal().pdfButton);
+    EXPECT_EQ(port.written.size(), 1u);
+    EXPECT_TRUE(port.opened.empty());
+}
+
+class NoPrintPortTest : public testing::ProgramTest {};
+
+TEST_F(NoPrintPortTest, ThePdfButtonsStayDisabled) {
+    EXPECT_FALSE(shell.Menu().statementPdfButton.Enabled());
+    EXPECT_FALSE(shell.Journal().pdfButton.Enabled());
+    EXPECT_FALSE(shell.Reports().Ledger().pdfButton.Enabled());
+}
+
+}  // namespace
+}  // namespace screens

@@ -85,6 +85,9 @@ class JournalScreen : public ui::Form {
     // The tax return's entry: one row, nothing left to follow it.
     void StartTaxTransfer(const morvane::TSwkArray& row);
 
+    // Rows an import booked: the list shows them, one undo step takes them back.
+    void RowsBooked(morvane::RowsAdded step);
+
     // The list row with the "*" mark (0 for none), the remembered top row.
     int SwkMarkRow() const { return swk_mark_row_; }
     int SwkTopRow() const { return swk_top_row_; }
@@ -259,6 +262,7 @@ class JournalScreen : public ui::Form {
     void UndoStep(bool redo);
     void ShowChange(const morvane::SwkChange& change);
     void ShowCodeSwap(const morvane::CodeSwap& swap);
+    void ShowRowsStep(const std::vector<morvane::RowAdded>& rows);
     void ShowUndoButtons();
     void FormKeyDown(ui::Key& key, ui::Modifiers mods);
 

@@ -31,7 +31,14 @@ std::string FillPattern(std::string_view pattern, int month, std::string_view ba
 std::string SafeOutsideText(std::string_view text) {
     const bool formula =
         !text.empty() && std::string_view("=+-@\t").find(text.front()) != std::string_view::npos;
-    std::string out = formula ? "'" : "";
+    std::string safe = (formula ? "'" : "") + WithoutControls(text);
+    // The journal file quotes its descriptions and holds no quote inside one.
+    ReplaceAll(safe, "\"", "＂");
+    return safe;
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t ch = utf8::DecodeAt(text, i);

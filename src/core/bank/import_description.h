@@ -16,7 +16,11 @@ inline constexpr std::size_t kComntBytes = 40;
 std::string FillPattern(std::string_view pattern, int month, std::string_view bankText,
                         std::string_view tenant);
 
-// Control characters removed; a text that would start with =, +, -, @ or a tab
+// The text without control characters (line breaks and tabs included).
+std::string WithoutControls(std::string_view text);
+
+// Control characters removed, a double quote made full-width (the journal file
+// cannot hold it); a text that would start with =, +, -, @ or a tab
 // gets a leading apostrophe so that no spreadsheet reads it as a formula.
 std::string SafeOutsideText(std::string_view text);
 

@@ -86,7 +86,8 @@ TEST(ImportDescriptionTest, OutsideTextCannotStartAFormula) {
         const char* safe;
     };
     const Case cases[] = {
-        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(＂x＂)"},
+        {"say \"hi\"", "say ＂hi＂"},
         {"+81 振込", "'+81 振込"},
         {"-5", "'-5"},
         {"@SUM(A1)", "'@SUM(A1)"},

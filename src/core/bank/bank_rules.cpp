@@ -38,7 +38,7 @@ const char* WordOf(MoneyWay way) {
 
 // A field written back so that the file reads it again the same.
 std::string Quoted(const std::string& field) {
-    if (field.find_first_of(",\"") == std::string::npos)
+    if (field.find_first_of(",\"") == std::string::npos && !field.starts_with("#"))
         return field;
     std::string out = "\"";
     for (char c : field) {

@@ -41,10 +41,9 @@ int TargetYearOf(const Books& books) {
 }  // namespace
 
 std::string AccountName(const Books& books, const std::string& code) {
-    if (Trim(code).empty())
-        return {};
-    const CodeSearch s = FindCtrlCode(books, SearchDir::Fwd, Trim(code), -1);
-    return s.result == CodeFound::Exact ? books.CtrlArray[s.index].Name : std::string();
+    const CodeLookup found = LookupCodeName(books, code);
+    const bool named = found.kind == LookupKind::Posting || found.kind == LookupKind::Parent;
+    return named ? found.name : std::string();
 }
 
 const std::string& CounterCode(const Proposal& p) {

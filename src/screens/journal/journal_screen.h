@@ -71,6 +71,8 @@ class JournalScreen : public ui::Form {
     std::function<void()> RegisterModels;
     std::function<void()> ShowAccountHelp;
     std::function<void()> ShowExamples;
+    // Set with the model screens: 銀行明細の取込 (it shares the account help).
+    std::function<void()> ImportStatement;
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();
@@ -128,6 +130,7 @@ class JournalScreen : public ui::Form {
     ui::Button& showModelsButton;     // 表示
     ui::Button& registerModelButton;  // 登録
     ui::Button& otherYearButton;      // 他年次の仕訳日記帳
+    ui::Button& bankImportButton;     // 銀行明細の取込
     ui::Button& menuButton;           // メニューへ
     ui::Button& ledgerButton;         // 勘定元帳へ
     ui::Label& keyHelpLabel;

@@ -86,6 +86,7 @@ ui::CellStyle BankImportScreen::DrawCell(int col, int row) const {
         return style;
     const morvane::Proposal& p = import_->proposals[row - 1];
     style.background = StateColor(p.state);
+    style.text = ui::colors::WindowText;  // readable on the selected cell too
     if (p.state == morvane::ProposalState::OutsideYear)
         style.text = kGreyText;
     if (col == morvane::kComnt && p.cut)

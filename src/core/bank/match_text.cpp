@@ -26,37 +26,42 @@ std::string CompatibilityForm(std::string_view utf8) {
     return Mapped(utf8, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD);
 }
 
-std::string MatchKey(std::string_view utf8) {
-    const std::string folded = CompatibilityForm(utf8);
-    std::string key;
-    key.reserve(folded.size());
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(folded.data());
-    utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(folded.size());
-    while (left > 0) {
-        utf8proc_int32_t ch = 0;
-        const utf8proc_ssize_t len = utf8proc_iterate(p, left, &ch);
-        if (len <= 0)
-            return key;
-        if (utf8proc_category(ch) != UTF8PROC_CATEGORY_ZS && ch != '\t')
-            key.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len));
-        p += len;
-        left -= len;
-    }
-    return key;
-}
+namespace {
 
-bool IsValidUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data());
-    utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(bytes.size());
+// Calls onChar(code point, its bytes) for each character; false at the first
+// invalid sequence.
+template <class F>
+bool ForEachCodePoint(std::string_view text, F onChar) {
+    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(text.size());
     while (left > 0) {
         utf8proc_int32_t ch = 0;
         const utf8proc_ssize_t len = utf8proc_iterate(p, left, &ch);
         if (len <= 0)
             return false;
+        onChar(ch,
+               std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len)));
         p += len;
         left -= len;
     }
     return true;
+}
+
+}  // namespace
+
+std::string MatchKey(std::string_view utf8) {
+    const std::string folded = CompatibilityForm(utf8);
+    std::string key;
+    key.reserve(folded.size());
+    ForEachCodePoint(folded, [&](utf8proc_int32_t ch, std::string_view bytes) {
+        if (utf8proc_category(ch) != UTF8PROC_CATEGORY_ZS && ch != '\t')
+            key.append(bytes);
+    });
+    return key;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return ForEachCodePoint(bytes, [](utf8proc_int32_t, std::string_view) {});
 }
 
 }  // namespace morvane

@@ -170,6 +170,32 @@ TEST_F(BankImportTest, RefusalsLeaveTheJournalAsItWas) {
     EXPECT_FALSE(screen.undoButton.Enabled());
 }
 
+TEST_F(BankImportTest, TheAccountHelpSendsTheCounterAccount) {
+    Open();
+    Import([&](BankImportScreen& s) {
+        Read(s, "1111", "utf8_bom.csv");
+        ClickCell(s.proposalGrid, morvane::kBankText, 3);
+        Click(s.accountHelpPanel);
+        AccountHelp& help = models.Help();
+        ASSERT_TRUE(help.Visible());
+        EXPECT_EQ(help.destinationPanel.Caption(), "借 方");
+        int row = 0;
+        for (int r = 1; r < help.accountGrid.RowCount(); ++r)
+            if (morvane::Trim(help.accountGrid.Cell(2, r)) == "740")
+                row = r;
+        ASSERT_GT(row, 0);
+        ClickCell(help.accountGrid, 3, row, ui::MouseButton::Right);
+        EXPECT_FALSE(help.Visible());
+        EXPECT_EQ(s.counterCode.Text(), "740");
+        EXPECT_EQ(s.counterName.Text(), "租税公課");
+        EXPECT_EQ(s.Focused(), &s.counterCode);
+        Click(s.applyButton);
+        EXPECT_EQ(s.proposalGrid.Cell(morvane::kKariCode, 3), "740");
+        EXPECT_EQ(s.proposalGrid.Cell(morvane::kState, 3), "入力済");
+    });
+    EXPECT_FALSE(models.Help().Visible());
+}
+
 TEST_F(BankImportTest, AStatementWithoutHeaderIsReadWithTheColumnsTyped) {
     Open();
     const std::string file = root.File("noheader.csv");

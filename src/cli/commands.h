@@ -28,6 +28,17 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
                  std::ostream& out);
 // YEAR−1 carried into YEAR and YEAR's control file saved (with its backup).
 int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
+struct ImportOptions {
+    std::string file;     // the bank statement
+    std::string account;  // the bank account's code
+    std::string rules;    // empty: the data root's rules file
+    bool dryRun = false;  // only the table, nothing booked
+};
+// A bank statement proposed as journal rows; without dryRun the matched rows are
+// booked and the year saved. 1 when lines were left unmatched (import_statement.cpp).
+int ImportStatement(const std::string& dataRoot, const std::string& year,
+                    const ImportOptions& options, std::ostream& out);
+
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 
 // The backup generations of a year, newest first (backup_commands.cpp).

@@ -20,6 +20,7 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR tax [--set [2:]LINE=AMOUNT]... [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
     "  morvane-cli [--data-root DIR] demo\n"
@@ -59,6 +60,8 @@ struct CommandLine {
     std::string dataRoot = DefaultDataRoot();
     std::vector<std::string> words;
     cli::ExportOptions options;
+    std::string rules;
+    bool dryRun = false;
 };
 
 CommandLine Parse(const std::vector<std::string>& args) {
@@ -74,6 +77,10 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.options.account = TakeValue(args, i);
         else if (a == "--set")
             cl.options.taxSets.push_back(TakeValue(args, i));
+        else if (a == "--rules")
+            cl.rules = TakeValue(args, i);
+        else if (a == "--dry-run")
+            cl.dryRun = true;
         else if (a == "--date")
             cl.options.date = TakeValue(args, i);
         else if (a.rfind("--", 0) == 0)
@@ -104,6 +111,16 @@ int Run(const std::vector<std::string>& args) {
     const std::string& command = cl.words[0];
     const bool exportOptions =
         cl.options.month || !cl.options.account.empty() || !cl.options.taxSets.empty();
+    const bool importOptions = !cl.rules.empty() || cl.dryRun;
+    if (command == "import") {
+        if (cl.options.month || !cl.options.taxSets.empty())
+            throw cli::UsageError("import のオプションは --account --rules --dry-run です");
+        Expect(cl, 3);
+        const cli::ImportOptions options{cl.words[2], cl.options.account, cl.rules, cl.dryRun};
+        return cli::ImportStatement(cl.dataRoot, cl.words[1], options, std::cout);
+    }
+    if (importOptions)
+        throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
     if (command != "export" && exportOptions)
         throw cli::UsageError("--month と --account は export だけのオプションです");
     if (command == "years")

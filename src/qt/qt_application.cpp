@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QProxyStyle>
 #include <QScreen>
 
@@ -153,6 +154,16 @@ ui::Size QtApplication::ScreenSize() const {
     if (!screen)
         return {};
     return {screen->size().width(), screen->size().height()};
+}
+
+std::optional<std::string> QtApplication::ChooseFileToOpen(const std::string& title,
+                                                           const std::string& filter) {
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                     QString(), QString::fromStdString(filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.toStdString();
 }
 
 std::string QtApplication::Today() const {

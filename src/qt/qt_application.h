@@ -32,6 +32,8 @@ class QtApplication : public ui::Application {
     ui::Size ScreenSize() const override;
     std::string Today() const override;
     ui::Dialogs& dialogs() override { return dialogs_; }
+    std::optional<std::string> ChooseFileToOpen(const std::string& title,
+                                                const std::string& filter) override;
 
     // The window of a form, null before its first showing.
     FormWindow* WindowOf(const ui::Form& form) const;

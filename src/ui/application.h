@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ class Application {
     virtual Size ScreenSize() const = 0;
     virtual std::string Today() const = 0;  // short date, yyyy/MM/dd
     virtual Dialogs& dialogs() = 0;
+    // The platform's file box: the path of an existing file the user chose, or
+    // nothing when cancelled (always, on a platform without one). filter is like
+    // "CSV (*.csv *.txt)".
+    virtual std::optional<std::string> ChooseFileToOpen(const std::string& /*title*/,
+                                                        const std::string& /*filter*/) {
+        return std::nullopt;
+    }
 
     // Runs a user action. Any std::exception it throws (the books' file and
     // conversion errors among them) is shown with Error and the form stays open.

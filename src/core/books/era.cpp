@@ -30,6 +30,13 @@ std::string EraYear(int year) {
     return era.name + era.number;
 }
 
+int WesternYear(std::string_view eraName, int number) {
+    for (const Era& era : kEras)
+        if (eraName == era.name)
+            return era.firstYear + number - 1;
+    return 0;
+}
+
 std::string EraYearText(int year) {
     return EraYear(year) + "年";
 }

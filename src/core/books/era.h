@@ -3,6 +3,7 @@
 // store Western years; the era is shown only.
 
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -14,6 +15,10 @@ EraOfYear EraOf(int year);
 
 // "平成28", "令和元", "令和8": the era and its year number.
 std::string EraYear(int year);
+
+// The Western year of an era's year number ("平成", 28 -> 2016); 0 for a name
+// that is not an era.
+int WesternYear(std::string_view eraName, int number);
 
 // EraYear with 年: "平成28年", "令和元年".
 std::string EraYearText(int year);

@@ -1,5 +1,6 @@
 #include "core/engine/swk_history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/engine/swk_rows.h"
@@ -44,6 +45,12 @@ std::size_t RowBytes(const TSwkArray& r) {
     return n;
 }
 
+std::size_t RowsBytes(const std::vector<RowAdded>& rows) {
+    std::size_t n = sizeof(SwkChange);
+    for (const RowAdded& r : rows) n += sizeof(RowAdded) + RowBytes(r.row);
+    return n;
+}
+
 std::size_t ChangeBytes(const SwkChange& change) {
     return std::visit(
         Overloaded{[](const RowAdded& c) { return sizeof(SwkChange) + RowBytes(c.row); },
@@ -51,6 +58,8 @@ std::size_t ChangeBytes(const SwkChange& change) {
                    [](const RowReplaced& c) {
                        return sizeof(SwkChange) + RowBytes(c.before) + RowBytes(c.after);
                    },
+                   [](const RowsAdded& c) { return RowsBytes(c.rows); },
+                   [](const RowsRemoved& c) { return RowsBytes(c.rows); },
                    [](const CodeSwap& c) {
                        std::size_t n = sizeof(SwkChange) + c.sides.capacity() * sizeof(ChangedSide);
                        for (const auto* names : {&c.toNames, &c.fromNames})
@@ -60,20 +69,43 @@ std::size_t ChangeBytes(const SwkChange& change) {
         change);
 }
 
+bool RowsHold(const Books& books, const std::vector<RowAdded>& rows) {
+    const std::vector<int> places = FinalPlaces(rows);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (!RowIs(books, places[k], rows[k].row))
+            return false;
+    return true;
+}
+
 }  // namespace
 
+std::vector<int> FinalPlaces(const std::vector<RowAdded>& rows) {
+    std::vector<int> places(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        int place = rows[k].index;
+        for (std::size_t j = k + 1; j < rows.size(); ++j)
+            if (rows[j].index <= place)
+                ++place;
+        places[k] = place;
+    }
+    return places;
+}
+
 SwkChange Reversed(const SwkChange& change) {
-    return std::visit(Overloaded{[](const RowAdded& c) -> SwkChange {
-                                     return RowRemoved{c.index, c.row};
-                                 },
-                                 [](const RowRemoved& c) -> SwkChange {
-                                     return RowAdded{c.index, c.row};
-                                 },
-                                 [](const RowReplaced& c) -> SwkChange {
-                                     return RowReplaced{c.index, c.after, c.before};
-                                 },
-                                 [](const CodeSwap& c) -> SwkChange { return Reversed(c); }},
-                      change);
+    return std::visit(
+        Overloaded{[](const RowAdded& c) -> SwkChange {
+                       return RowRemoved{c.index, c.row};
+                   },
+                   [](const RowRemoved& c) -> SwkChange {
+                       return RowAdded{c.index, c.row};
+                   },
+                   [](const RowReplaced& c) -> SwkChange {
+                       return RowReplaced{c.index, c.after, c.before};
+                   },
+                   [](const CodeSwap& c) -> SwkChange { return Reversed(c); },
+                   [](const RowsAdded& c) -> SwkChange { return RowsRemoved{c.rows}; },
+                   [](const RowsRemoved& c) -> SwkChange { return RowsAdded{c.rows}; }},
+        change);
 }
 
 void ApplySwkChange(Books& books, Messages& messages, const SwkChange& change) {
@@ -86,7 +118,15 @@ void ApplySwkChange(Books& books, Messages& messages, const SwkChange& change) {
                        row.Fusen = books.SwkArray.at(c.index).Fusen;
                        ReplaceWholeRow(books, messages, row, c.index);
                    },
-                   [&](const CodeSwap& c) { ApplyCodeSwap(books, messages, c); }},
+                   [&](const CodeSwap& c) { ApplyCodeSwap(books, messages, c); },
+                   [&](const RowsAdded& c) {
+                       for (const RowAdded& r : c.rows)
+                           InsertWholeRow(books, messages, r.row, r.index);
+                   },
+                   [&](const RowsRemoved& c) {
+                       for (auto r = c.rows.rbegin(); r != c.rows.rend(); ++r)
+                           DeleteSwkRow(books, messages, r->index);
+                   }},
         change);
 }
 
@@ -95,7 +135,16 @@ bool ChangeIsLatest(const Books& books, const SwkChange& change) {
         Overloaded{[&](const RowAdded& c) { return RowIs(books, c.index, c.row); },
                    [&](const RowRemoved& c) { return c.index >= 0 && c.index <= books.SwkCount; },
                    [&](const RowReplaced& c) { return RowIs(books, c.index, c.after); },
-                   [&](const CodeSwap& c) { return SidesHold(books, c); }},
+                   [&](const CodeSwap& c) { return SidesHold(books, c); },
+                   [&](const RowsAdded& c) { return RowsHold(books, c.rows); },
+                   [&](const RowsRemoved& c) {
+                       // Added again in order, row k finds k rows more than now.
+                       for (std::size_t k = 0; k < c.rows.size(); ++k)
+                           if (c.rows[k].index < 0 ||
+                               c.rows[k].index > books.SwkCount + static_cast<int>(k))
+                               return false;
+                       return true;
+                   }},
         change);
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "core/books/books.h"
 #include "core/books/messages.h"
@@ -30,7 +31,21 @@ struct RowReplaced {
     TSwkArray before, after;
 };
 
-using SwkChange = std::variant<RowAdded, RowRemoved, RowReplaced, CodeSwap>;
+// Several rows added as one step (an import): in the order they went in, each
+// index the row's place when it was added.
+struct RowsAdded {
+    std::vector<RowAdded> rows;
+};
+
+// The same rows taken out again, last added first.
+struct RowsRemoved {
+    std::vector<RowAdded> rows;
+};
+
+using SwkChange = std::variant<RowAdded, RowRemoved, RowReplaced, CodeSwap, RowsAdded, RowsRemoved>;
+
+// Where each row of a step stands once all of them are in.
+std::vector<int> FinalPlaces(const std::vector<RowAdded>& rows);
 
 // The change that takes the journal back.
 SwkChange Reversed(const SwkChange& change);

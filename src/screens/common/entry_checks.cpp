@@ -45,6 +45,24 @@ bool ParentAccountAccepted(ui::Dialogs& dialogs, const morvane::CodeLookup& foun
            ui::Answer::Yes;
 }
 
+bool AccountAcceptedOnSide(ui::Dialogs& dialogs, const std::string& side,
+                           const morvane::CodeLookup& found) {
+    switch (found.kind) {
+        case morvane::LookupKind::Parent:
+            return ParentAccountAccepted(dialogs, found);
+        case morvane::LookupKind::Posting:
+            return true;
+        case morvane::LookupKind::NoName:
+            dialogs.Info(side + "科目名が空白です\n初期設定してください");
+            return false;
+        case morvane::LookupKind::EmptyCode:
+        case morvane::LookupKind::UnknownCode:
+            break;
+    }
+    dialogs.Info(side + "科目ｺｰﾄﾞのあやまり");
+    return false;
+}
+
 ui::Edit* CheckTypedCodes(const morvane::Books& books, const std::vector<CodeAndName>& sides,
                           const AcceptCode& accept) {
     for (const CodeAndName& side : sides) {

@@ -30,6 +30,11 @@ bool CheckRowNumber(ui::Dialogs& dialogs, const std::string& text, int count, in
 // An account with sub-accounts is used only when the user says so.
 bool ParentAccountAccepted(ui::Dialogs& dialogs, const morvane::CodeLookup& found);
 
+// A code that names an account, with the parent's question answered Yes; tells
+// why a code is refused ("借方科目ｺｰﾄﾞのあやまり" with side "借方").
+bool AccountAcceptedOnSide(ui::Dialogs& dialogs, const std::string& side,
+                           const morvane::CodeLookup& found);
+
 // An action button clicked with codes typed but never confirmed by Enter: each
 // code field that holds a code is checked by `accept` (which tells why it
 // refuses), unless the name shown beside it is already that code's name; the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/bank/import_booking.h"
 #include "core/books/text_fields.h"
 #include "core/engine/checks.h"
 #include "core/engine/swk_rows.h"
@@ -15,7 +16,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kMaxRows = 9999;
+constexpr int kMaxRows = morvane::kMaxSwkRows;
 
 const char* ActionCaption(JournalAction action) {
     switch (action) {
@@ -139,8 +140,7 @@ bool JournalScreen::ActionChecks() {
     }
     const bool adds = action == JournalAction::New || action == JournalAction::Insert;
     if (adds && books_.SwkCount >= kMaxRows) {
-        dialogs.Warning(
-            "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。");
+        dialogs.Warning(msg::kPastRowLimit);
         return false;
     }
     if (action != JournalAction::Delete && (!RowChecks() || !ActionCodeChecks()))

@@ -45,22 +45,7 @@ bool JournalScreen::LookupAccount(ui::Edit& codeField, bool moveFocus) {
 // A code that names an account, with the parent's question answered Yes; tells
 // why a code is refused.
 bool JournalScreen::AccountAccepted(JournalField field, const morvane::CodeLookup& found) {
-    ui::Dialogs& dialogs = App().dialogs();
-    const std::string side = SideWord(field);
-    switch (found.kind) {
-        case morvane::LookupKind::Parent:
-            return ParentAccountAccepted(dialogs, found);
-        case morvane::LookupKind::Posting:
-            return true;
-        case morvane::LookupKind::NoName:
-            dialogs.Info(side + "科目名が空白です\n初期設定してください");
-            return false;
-        case morvane::LookupKind::EmptyCode:
-        case morvane::LookupKind::UnknownCode:
-            break;
-    }
-    dialogs.Info(side + "科目ｺｰﾄﾞのあやまり");
-    return false;
+    return AccountAcceptedOnSide(App().dialogs(), SideWord(field), found);
 }
 
 // The action button can be clicked with a code typed but never confirmed by

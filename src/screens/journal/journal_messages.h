@@ -11,5 +11,7 @@ inline constexpr const char* kBadMonthDay = "月/日のあやまり";
 inline constexpr const char* kBothCodesEmpty = "借方ｺｰﾄﾞも空白です\n確認してください";
 inline constexpr const char* kSameCode = "同じ科目ｺｰﾄﾞです\n処理していいですか。";
 inline constexpr const char* kNotDigits = "数字ではありません";
+inline constexpr const char* kPastRowLimit =
+    "このｱｸｼｮﾝを実行すると登録数が\n４桁を越えます。そのため実行で\nきません。";
 
 }  // namespace screens::msg

@@ -43,6 +43,7 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
       showModelsButton(modelGroup.Add<ui::Button>("showModelsButton")),
       registerModelButton(modelGroup.Add<ui::Button>("registerModelButton")),
       otherYearButton(Add<ui::Button>("otherYearButton")),
+      bankImportButton(Add<ui::Button>("bankImportButton")),
       menuButton(Add<ui::Button>("menuButton")),
       ledgerButton(Add<ui::Button>("ledgerButton")),
       keyHelpLabel(Add<ui::Label>("keyHelpLabel")),
@@ -168,6 +169,10 @@ void JournalScreen::WireHelperEvents() {
     examplesPanel.OnClick = [this](ui::Control&) {
         if (ShowExamples)
             ShowExamples();
+    };
+    bankImportButton.OnClick = [this](ui::Control&) {
+        if (ImportStatement)
+            ImportStatement();
     };
 }
 

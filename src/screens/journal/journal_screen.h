@@ -73,6 +73,8 @@ class JournalScreen : public ui::Form {
     std::function<void()> RegisterModels;
     std::function<void()> ShowAccountHelp;
     std::function<void()> ShowExamples;
+    // Set with the model screens: 銀行明細の取込 (it shares the account help).
+    std::function<void()> ImportStatement;
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();
@@ -86,6 +88,9 @@ class JournalScreen : public ui::Form {
     void StartOtherYearTransfer(std::vector<morvane::TSwkArray> rows);
     // The tax return's entry: one row, nothing left to follow it.
     void StartTaxTransfer(const morvane::TSwkArray& row);
+
+    // Rows an import booked: the list shows them, one undo step takes them back.
+    void RowsBooked(morvane::RowsAdded step);
 
     // The list row with the "*" mark (0 for none), the remembered top row.
     int SwkMarkRow() const { return swk_mark_row_; }
@@ -127,6 +132,7 @@ class JournalScreen : public ui::Form {
     ui::Button& showModelsButton;     // 表示
     ui::Button& registerModelButton;  // 登録
     ui::Button& otherYearButton;      // 他年次の仕訳日記帳
+    ui::Button& bankImportButton;     // 銀行明細の取込
     ui::Button& menuButton;           // メニューへ
     ui::Button& ledgerButton;         // 勘定元帳へ
     ui::Label& keyHelpLabel;
@@ -262,6 +268,7 @@ class JournalScreen : public ui::Form {
     void UndoStep(bool redo);
     void ShowChange(const morvane::SwkChange& change);
     void ShowCodeSwap(const morvane::CodeSwap& swap);
+    void ShowRowsStep(const std::vector<morvane::RowAdded>& rows);
     void ShowUndoButtons();
     void FormKeyDown(ui::Key& key, ui::Modifiers mods);
 

@@ -69,7 +69,9 @@ void JournalScreen::ShowChange(const morvane::SwkChange& change) {
                               row = c.index + 1;
                               moved = &c.after;
                           },
-                          [&](const morvane::CodeSwap& c) { ShowCodeSwap(c); }},
+                          [&](const morvane::CodeSwap& c) { ShowCodeSwap(c); },
+                          [&](const morvane::RowsAdded& c) { ShowRowsStep(c.rows); },
+                          [&](const morvane::RowsRemoved& c) { ShowRowsStep(c.rows); }},
                change);
     if (row > 0) {
         {
@@ -87,6 +89,27 @@ void JournalScreen::ShowChange(const morvane::SwkChange& change) {
         ZanCheck(false, count, moved->KariCode, moved->KariName);
     if (!moved->KasiCode.empty())
         ZanCheck(false, count, moved->KasiCode, moved->KasiName);
+}
+
+// Many rows moved: the whole list again, with the first row of the step in view.
+void JournalScreen::ShowRowsStep(const std::vector<morvane::RowAdded>& rows) {
+    FillSwkList();
+    if (rows.empty())
+        return;
+    const std::vector<int> places = morvane::FinalPlaces(rows);
+    const int first =
+        std::min(*std::min_element(places.begin(), places.end()) + 1, std::max(books_.SwkCount, 1));
+    MarkSwkRow(first);
+    swk_top_row_ = std::max(1, first - PageRows() / 2);
+    journalList.SetTopRow(swk_top_row_);
+}
+
+void JournalScreen::RowsBooked(morvane::RowsAdded step) {
+    books_.SwkChanged = 1;
+    books_.CtrlChanged = 1;
+    app_state_.MotoRefresh = 1;
+    ShowRowsStep(step.rows);
+    RecordChange(std::move(step));
 }
 
 }  // namespace screens

@@ -1,5 +1,6 @@
 #include "screens/models/model_screens.h"
 
+#include "screens/journal/bank_import_screen.h"
 #include "screens/journal/journal_examples_screen.h"
 #include "screens/models/model_registration_screen.h"
 
@@ -26,11 +27,13 @@ ModelScreens::ModelScreens(ui::Application& app, ProgramState& state, JournalScr
     journal_.RegisterModels = [this] { RegisterModels(); };
     journal_.ShowAccountHelp = [this] { help_->Open(); };
     journal_.ShowExamples = [this] { ShowExamples(); };
+    journal_.ImportStatement = [this] { ImportStatement(); };
 }
 
 ModelScreens::~ModelScreens() {
-    for (std::function<void()>* f : {&journal_.ShowModels, &journal_.RegisterModels,
-                                     &journal_.ShowAccountHelp, &journal_.ShowExamples})
+    for (std::function<void()>* f :
+         {&journal_.ShowModels, &journal_.RegisterModels, &journal_.ShowAccountHelp,
+          &journal_.ShowExamples, &journal_.ImportStatement})
         *f = nullptr;
 }
 
@@ -55,6 +58,13 @@ void ModelScreens::RegisterModels() {
         screen.ShowModal();
     }
     journal_.Show();
+}
+
+void ModelScreens::ImportStatement() {
+    BankImportScreen screen(app_, state_, *help_, [this](morvane::RowsAdded step) {
+        journal_.RowsBooked(std::move(step));
+    });
+    screen.ShowModal();
 }
 
 void ModelScreens::ShowExamples() {

@@ -1,7 +1,7 @@
 #pragma once
 // The journal's helpers in the program: the account help and the model display
-// live for the whole run; the model registration and the examples are created
-// for one modal run each. Wires the journal's buttons to them.
+// live for the whole run; the model registration, the examples and the bank
+// statement import are created for one modal run each. Wires the journal's buttons to them.
 
 #include <memory>
 
@@ -32,6 +32,7 @@ class ModelScreens {
   private:
     void RegisterModels();
     void ShowExamples();
+    void ImportStatement();
 
     ui::Application& app_;
     ProgramState& state_;

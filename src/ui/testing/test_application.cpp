@@ -50,6 +50,17 @@ ModalResult TestApplication::ShowModal(Form& form) {
     return result;
 }
 
+std::optional<std::string> TestApplication::ChooseFileToOpen(const std::string& title,
+                                                             const std::string&) {
+    if (files_.empty()) {
+        ADD_FAILURE() << "unexpected file box " << title;
+        return std::nullopt;
+    }
+    std::optional<std::string> path = std::move(files_.front());
+    files_.pop_front();
+    return path;
+}
+
 void TestApplication::Show(Form& form) {
     Dispatch([&] { form.SetVisible(true); });
 }

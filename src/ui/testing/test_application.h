@@ -27,6 +27,9 @@ class TestApplication : public Application {
     // Names of the forms shown modally so far, in order.
     const std::vector<std::string>& ModalsShown() const { return modals_shown_; }
 
+    // The answer of the next file box (nothing: the user cancels it).
+    void QueueFileChoice(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+
     void SetToday(std::string date) { today_ = std::move(date); }
     void SetScreenSize(ui::Size size) { screen_ = size; }
 
@@ -39,11 +42,14 @@ class TestApplication : public Application {
     ui::Size ScreenSize() const override { return screen_; }
     std::string Today() const override { return today_; }
     ui::Dialogs& dialogs() override { return dialogs_; }
+    std::optional<std::string> ChooseFileToOpen(const std::string& title,
+                                                const std::string& filter) override;
 
   private:
     ScriptedDialogs dialogs_;
     std::map<std::string, std::deque<ModalScript>> scripts_;
     std::vector<std::string> modals_shown_;
+    std::deque<std::optional<std::string>> files_;
     std::string clipboard_;
     std::string today_ = "2017/03/15";
     ui::Size screen_{1920, 1080};

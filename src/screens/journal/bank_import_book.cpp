@@ -1,0 +1,139 @@
+// 銀行明細の取込: a line completed by hand, the ticked rows booked, and the
+// rules offered for the lines completed by hand.
+
+#include "core/bank/bank_rules.h"
+#include "core/bank/import_booking.h"
+#include "core/bank/import_description.h"
+#include "core/books/account_codes.h"
+#include "core/books/text_fields.h"
+#include "screens/common/dialog_messages.h"
+#include "screens/common/entry_checks.h"
+#include "screens/journal/bank_import_screen.h"
+#include "screens/journal/journal_messages.h"
+
+namespace screens {
+
+namespace {
+
+const char* SideWord(const morvane::Proposal& p) {
+    return p.MoneyIn() ? "貸方" : "借方";
+}
+
+}  // namespace
+
+void BankImportScreen::OnCounterCodeEnter() {
+    if (CounterAccepted())
+        FocusControl(description);
+}
+
+// The counter account typed for the selected line, checked as the journal's
+// code fields check it.
+bool BankImportScreen::CounterAccepted() {
+    if (!import_ || selected_ < 0) {
+        App().dialogs().Info("明細の行を選んでください");
+        return false;
+    }
+    const morvane::Proposal& p = import_->proposals[selected_];
+    const morvane::CodeLookup found = morvane::LookupCodeName(books_, counterCode.Text());
+    if (found.kind == morvane::LookupKind::EmptyCode) {
+        App().dialogs().Info(std::string(SideWord(p)) + "科目ｺｰﾄﾞが空白です\n確認してください");
+        FocusControl(counterCode);
+        return false;
+    }
+    // A name already shown for the code was accepted before (parent question included).
+    const bool confirmed = !found.name.empty() && morvane::Trim(counterName.Text()) == found.name;
+    if (!confirmed && !AccountAcceptedOnSide(App().dialogs(), SideWord(p), found)) {
+        FocusControl(counterCode);
+        return false;
+    }
+    counterName.SetText(found.name);
+    return true;
+}
+
+void BankImportScreen::OnApplyClick() {
+    if (!CounterAccepted())
+        return;
+    morvane::Proposal& p = import_->proposals[selected_];
+    if (p.state == morvane::ProposalState::OutsideYear) {
+        App().dialogs().Info("会計年度の外の日付です。登録できません");
+        return;
+    }
+    if (!WithinByteLimit(App().dialogs(), description.Text(), morvane::kComntBytes)) {
+        FocusControl(description);
+        return;
+    }
+    morvane::SetCounterCode(books_, p, counterCode.Text());
+    morvane::SetDescription(p, description.Text());
+    if (p.state == morvane::ProposalState::ToComplete) {
+        by_hand_[selected_] = true;
+        p.ticked = true;
+    }
+    PutRow(selected_);
+    ShowSummary();
+    FocusControl(proposalGrid);
+}
+
+void BankImportScreen::OnBookClick() {
+    ui::Dialogs& dialogs = App().dialogs();
+    if (!import_ || import_->proposals.empty()) {
+        dialogs.Info("明細を読み込んでください");
+        return;
+    }
+    int ticked = 0;
+    for (const morvane::Proposal& p : import_->proposals) ticked += p.ticked ? 1 : 0;
+    if (ticked == 0) {
+        dialogs.Info("登録する行がありません");
+        return;
+    }
+    if (!RememberColumns())
+        return;
+    if (dialogs.Confirm(std::to_string(ticked) + " 行を仕訳日記帳に登録しますか") !=
+        ui::Answer::Yes)
+        return;
+    DialogMessages messages(dialogs);
+    morvane::Booking booking = morvane::BookProposals(books_, messages, import_->proposals);
+    switch (booking.outcome) {
+        case morvane::BookingOutcome::Booked:
+            break;
+        case morvane::BookingOutcome::TooManyRows:
+            dialogs.Warning(msg::kPastRowLimit);
+            return;
+        default: {
+            const morvane::Proposal& p = import_->proposals[booking.firstRefused];
+            dialogs.Info(std::to_string(p.line.lineNumber) +
+                         " 行目は登録できません。何も登録しませんでした");
+            return;
+        }
+    }
+    booked_(std::move(booking.step));
+    std::vector<int> byHand;
+    for (int i = 0; i < static_cast<int>(by_hand_.size()); ++i)
+        if (by_hand_[i] && import_->proposals[i].ticked)
+            byHand.push_back(i);
+    OfferRules(byHand);
+    SetModalResult(ui::ModalResult::Ok);
+}
+
+// A line completed by hand may become a rule, so that the next statement
+// matches it.
+void BankImportScreen::OfferRules(const std::vector<int>& byHand) {
+    const std::string path = morvane::BankRulesPath(state_.app.DataRoot);
+    for (int i : byHand) {
+        const morvane::Proposal& p = import_->proposals[i];
+        const std::string text = morvane::WithoutControls(p.line.text);
+        const std::string code = morvane::CounterCode(p);
+        const std::string question = "「" + text + "」を規則に記憶しますか\n次からは相手科目 " +
+                                     code + " " + morvane::AccountName(books_, code) + " にします";
+        if (App().dialogs().Confirm(question) != ui::Answer::Yes)
+            continue;
+        morvane::BankRule rule;
+        rule.text = text;
+        rule.way = p.MoneyIn() ? morvane::MoneyWay::In : morvane::MoneyWay::Out;
+        rule.code = code;
+        const bool ownText = p.comnt != morvane::FitBytes(morvane::SafeOutsideText(text)).text;
+        rule.pattern = ownText ? p.comnt : "{摘要}";
+        morvane::AppendBankRule(path, rule);
+    }
+}
+
+}  // namespace screens

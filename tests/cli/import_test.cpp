@@ -1,0 +1,109 @@
+// import YEAR FILE --account CODE [--rules FILE] [--dry-run] on the demo year.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_run.h"
+#include "core/books/encoding.h"
+#include "core/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cli::testing::Quote;
+using cli::testing::RunCli;
+using morvane::testing::ReadBytes;
+
+std::string Fixture(const std::string& name) {
+    return std::string(MORVANE_FIXTURES) + "/bank/" + name;
+}
+
+class ImportCliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = (dir.path() / "ZEMTARw").string();
+        swk = (fs::path(root) / "Y2016" / "Siwake.txt").string();
+        ASSERT_EQ(Run("demo").exit, 0);
+        morvane::testing::WriteCp932Lines(
+            (fs::path(root) / "BankRules.txt").string(),
+            {"# 家賃と税", "ﾔﾏﾀﾞ ﾀﾛｳ,in,700,{月}分家賃 {借主},山田太郎",
+             "ｺﾃｲｼｻﾝｾﾞｲ,out,740,固定資産税"});
+    }
+    cli::testing::Result Run(const std::string& args) {
+        return RunCli("--data-root " + Quote(root) + " " + args);
+    }
+    bool JournalHas(const std::string& text) {
+        return ReadBytes(swk).find(morvane::Utf8ToCp932(text)) != std::string::npos;
+    }
+
+    morvane::testing::TempDir dir;
+    std::string root, swk;
+};
+
+TEST_F(ImportCliTest, DryRunPrintsTheTableAndChangesNothing) {
+    const std::string before = ReadBytes(swk);
+    const auto r =
+        Run("import 2016 " + Quote(Fixture("in_out_western.csv")) + " --account 110 --dry-run");
+    EXPECT_EQ(r.exit, 1) << r.err;  // lines left unmatched
+    EXPECT_NE(r.out.find("取込\t行\t日付\t銀行の摘要\t入金\t出金\t借方\t借方科目\t貸方\t貸方科目\t"
+                         "摘　要\t状態\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("○\t4\t2016/04/25\t振込 ﾔﾏﾀﾞ "
+                         "ﾀﾛｳ\t80,000\t\t110\t普通預金\t700\t賃貸料\t4月分家賃 山田太郎\t照合\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\t10\t2017/01/04\t"), std::string::npos);
+    EXPECT_NE(r.out.find("年度外\n"), std::string::npos);
+    EXPECT_NE(r.out.find("9 行目: 日付を読めません: ５月末,利息,,12,\"1,339,402\"\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("5 行目: 規則がありません: ｽｲﾄﾞｳ, ﾄｳｷｮｳ\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("行を登録しました"), std::string::npos);
+    EXPECT_EQ(ReadBytes(swk), before);
+}
+
+TEST_F(ImportCliTest, BooksTheMatchedLinesSavesAndListsTheRest) {
+    const std::string file = Quote(Fixture("in_out_western.csv"));
+    const auto r = Run("import 2016 " + file + " --account 110");
+    EXPECT_EQ(r.exit, 1) << r.err;
+    EXPECT_NE(r.out.find("3 行を登録しました\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("8 行目: 規則がありません: ｶﾝﾘﾋ ﾐﾄﾞﾘｶﾝﾘ\n"), std::string::npos);
+    EXPECT_TRUE(JournalHas(",04/25,110,普通預金,80000,700,賃貸料,80000,\"4月分家賃 山田太郎\","));
+    EXPECT_TRUE(JournalHas(",05/06,740,租税公課,12000,110,普通預金,12000,\"固定資産税\","));
+    EXPECT_TRUE(fs::exists(swk + ".BAK") || fs::exists(fs::path(swk).replace_extension(".BAK")));
+    EXPECT_EQ(Run("check 2016").exit, 0);
+    // A second import finds the rows in the journal and books nothing.
+    const auto again = Run("import 2016 " + file + " --account 110");
+    EXPECT_NE(again.out.find("0 行を登録しました\n"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("5月分家賃 山田太郎\t仕訳済\n"), std::string::npos);
+}
+
+TEST_F(ImportCliTest, EveryLineMatchedExitsZeroWithTheFormulaDisarmed) {
+    morvane::testing::WriteCp932Lines(
+        (dir.path() / "rules.txt").string(),
+        {"ﾔﾏﾀﾞ,in,700,{月}分家賃", "HYPERLINK,out,860,{摘要}", "ﾃﾞﾝｷ,out,860,電気代"});
+    const auto r = Run("import 2016 " + Quote(Fixture("utf8_bom.csv")) + " --account 110 --rules " +
+                       Quote((dir.path() / "rules.txt").string()));
+    EXPECT_EQ(r.exit, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("3 行を登録しました\n"), std::string::npos);
+    EXPECT_TRUE(JournalHas(",05/02,860,"));
+    EXPECT_TRUE(JournalHas(",\"'=HYPERLINK(＂x＂)\","));
+    EXPECT_EQ(Run("check 2016").exit, 0);
+}
+
+TEST_F(ImportCliTest, WrongCommandLinesAreUsageErrors) {
+    const std::string file = Quote(Fixture("utf8_bom.csv"));
+    for (const std::string& args :
+         {"import 2016 " + file, "import 2016 " + file + " --account 9999",
+          std::string("import 2016 --account 110"), std::string("export 2016 pl --dry-run"),
+          "import 2016 " + file + " --account 110 --month 4"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Run(args).exit, 2);
+    }
+    EXPECT_NE(RunCli("--help").out.find(
+                  "morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] "
+                  "[--dry-run]"),
+              std::string::npos);
+}
+
+}  // namespace

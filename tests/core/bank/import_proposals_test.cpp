@@ -1,0 +1,143 @@
+// Proposals: the bank account's side, the rule's account and description, lines
+// already in the journal, lines of another year, and the description made safe.
+
+#include <gtest/gtest.h>
+
+#include "bank_fixture.h"
+#include "core/bank/import_description.h"
+#include "core/bank/import_proposals.h"
+
+namespace morvane::testing {
+namespace {
+
+std::vector<BankRule> LandlordRules() {
+    return {{"ﾔﾏﾀﾞ ﾀﾛｳ", MoneyWay::In, "700", "{月}分家賃 {借主}", "山田太郎"},
+            {"ｺﾃｲｼｻﾝｾﾞｲ", MoneyWay::Out, "740", "固定資産税", ""},
+            {"ｶﾝﾘﾋ", MoneyWay::Out, "9999", "管理費", ""}};  // a code not in the chart
+}
+
+class ImportProposalsTest : public BankYearTest {};
+
+TEST_F(ImportProposalsTest, StatesCodesAndDescriptionsOfEachLine) {
+    // The journal already has the May rent (110 on the debit side, 80,000 on 05/25).
+    SetJournal(books, {Row("05/25", "110", "80,000", "700", "80,000", "5月分家賃")});
+    const auto p = ProposeRows(books, ReadFixtureStatement("in_out_western.csv"),
+                               RuleMatcher(LandlordRules()), "110");
+    struct Expected {
+        ProposalState state;
+        bool ticked;
+        const char *kari, *kariName, *kasi, *kasiName, *comnt;
+    };
+    const Expected expected[] = {
+        {ProposalState::Matched, true, "110", "普通預金", "700", "賃貸料", "4月分家賃 山田太郎"},
+        {ProposalState::ToComplete, false, "", "", "110", "普通預金", "ｽｲﾄﾞｳ, ﾄｳｷｮｳ"},
+        {ProposalState::Matched, true, "740", "租税公課", "110", "普通預金", "固定資産税"},
+        {ProposalState::InJournal, false, "110", "普通預金", "700", "賃貸料", "5月分家賃 山田太郎"},
+        {ProposalState::ToComplete, false, "9999", "", "110", "普通預金", "管理費"},
+        {ProposalState::OutsideYear, false, "110", "普通預金", "700", "賃貸料",
+         "1月分家賃 山田太郎"},
+    };
+    ASSERT_EQ(p.size(), std::size(expected));
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Expected& e = expected[i];
+        EXPECT_EQ(p[i].state, e.state);
+        EXPECT_EQ(p[i].ticked, e.ticked);
+        EXPECT_EQ(p[i].kariCode, e.kari);
+        EXPECT_EQ(p[i].kariName, e.kariName);
+        EXPECT_EQ(p[i].kasiCode, e.kasi);
+        EXPECT_EQ(p[i].kasiName, e.kasiName);
+        EXPECT_EQ(p[i].comnt, e.comnt);
+    }
+}
+
+TEST_F(ImportProposalsTest, OneJournalRowAnswersForOneStatementLine) {
+    // Two equal rents on one day: the journal has one of them, the other is new.
+    SetJournal(books, {Row("04/25", "110", "80,000", "700", "80,000"),
+                       Row("04/25", "700", "80,000", "110", "80,000")});  // bank on the other side
+    const std::string bytes = Cp932Statement(
+        {"日付,摘要,出金,入金", "2016/04/25,ﾔﾏﾀﾞ ﾀﾛｳ,,80000", "2016/04/25,ﾔﾏﾀﾞ ﾀﾛｳ,,80000",
+         "2016/04/25,ﾔﾏﾀﾞ ﾀﾛｳ,,79999", "2016/04/26,ﾔﾏﾀﾞ ﾀﾛｳ,,80000"});
+    const auto p =
+        ProposeRows(books, ReadStatement(bytes, std::nullopt), RuleMatcher(LandlordRules()), "110");
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].state, ProposalState::InJournal);
+    EXPECT_EQ(p[1].state, ProposalState::Matched);
+    EXPECT_EQ(p[2].state, ProposalState::Matched);
+    EXPECT_EQ(p[3].state, ProposalState::Matched);
+}
+
+TEST_F(ImportProposalsTest, CompletingALineSetsTheCounterSide) {
+    auto p = ProposeRows(books, ReadFixtureStatement("utf8_bom.csv"), RuleMatcher({}), "110");
+    ASSERT_EQ(p.size(), 3u);
+    SetCounterCode(books, p[0], "700");
+    EXPECT_EQ(p[0].kasiCode, "700");
+    EXPECT_EQ(p[0].kasiName, "賃貸料");
+    EXPECT_EQ(p[0].kariCode, "110");
+    SetCounterCode(books, p[2], "760");
+    EXPECT_EQ(p[2].kariCode, "760");
+    EXPECT_EQ(p[2].kariName, "修繕費");
+    EXPECT_EQ(CounterCode(p[2]), "760");
+}
+
+TEST(ImportDescriptionTest, OutsideTextCannotStartAFormula) {
+    struct Case {
+        const char* text;
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(＂x＂)"},
+        {"say \"hi\"", "say ＂hi＂"},
+        {"+81 振込", "'+81 振込"},
+        {"-5", "'-5"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'=1"},
+        {"ﾔﾁﾝ\r\n4月\x7f", "ﾔﾁﾝ4月"},
+        {"家賃 = 80,000", "家賃 = 80,000"},
+        {"'既に", "'既に"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SafeOutsideText(c.text), c.safe);
+    }
+}
+
+TEST(ImportDescriptionTest, PatternsAndTheFieldLimit) {
+    EXPECT_EQ(FillPattern("{月}分家賃 {借主}（{摘要}）", 4, "ﾔﾏﾀﾞ", "山田"),
+              "4月分家賃 山田（ﾔﾏﾀﾞ）");
+    EXPECT_EQ(FillPattern("{摘要}{摘要}", 12, "{月}", ""), "{月}{月}");
+    struct Case {
+        std::string text;
+        std::string fitted;
+        bool cut;
+    };
+    const Case cases[] = {
+        {std::string(40, 'a'), std::string(40, 'a'), false},
+        {std::string(41, 'a'), std::string(40, 'a'), true},
+        {"あ" + std::string(38, 'a'), "あ" + std::string(38, 'a'), false},
+        // a full-width character that would pass the limit is left out whole
+        {std::string(39, 'a') + "あ", std::string(39, 'a'), true},
+        {std::string(20, 'x') + "ｶﾝﾘﾋｶﾝﾘﾋｶﾝﾘﾋｶﾝﾘﾋｶﾝﾘﾋ",
+         std::string(20, 'x') + "ｶﾝﾘﾋｶﾝﾘﾋｶﾝﾘﾋｶﾝﾘﾋｶﾝﾘﾋ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const FittedText f = FitBytes(c.text);
+        EXPECT_EQ(f.text, c.fitted);
+        EXPECT_EQ(f.cut, c.cut);
+    }
+}
+
+TEST_F(ImportProposalsTest, ALongBankTextIsCutAndMarked) {
+    const std::string text = "ﾌﾘｺﾐ " + std::string(50, 'A');
+    const std::string bytes =
+        Cp932Statement({"日付,摘要,出金,入金", "2016/04/25," + text + ",,100"});
+    const auto p = ProposeRows(books, ReadStatement(bytes, std::nullopt), RuleMatcher({}), "110");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].cut);
+    EXPECT_EQ(p[0].comnt, "ﾌﾘｺﾐ " + std::string(35, 'A'));  // 5 + 35 half-width
+}
+
+}  // namespace
+}  // namespace morvane::testing

@@ -203,19 +203,12 @@ bool ModelRegistrationScreen::ActionCodeChecks() {
     ui::Edit* refused =
         CheckTypedCodes(books_, sides, [&](ui::Edit& code, const morvane::CodeLookup& found) {
             const bool debit = &code == &debitCode;
-            switch (found.kind) {
-                case morvane::LookupKind::Parent:
-                    return ParentAccountAccepted(dialogs, found);
-                case morvane::LookupKind::Posting:
-                    return true;
-                case morvane::LookupKind::NoName:
-                    dialogs.Info(std::string(debit ? "借方" : "貸方") +
-                                 "科目名が空白です\n初期設定してください");
-                    return false;
-                default:
-                    UnknownCode(debit, code.Text());
-                    return false;
+            if (found.kind == morvane::LookupKind::UnknownCode ||
+                found.kind == morvane::LookupKind::EmptyCode) {
+                UnknownCode(debit, code.Text());
+                return false;
             }
+            return AccountAcceptedOnSide(dialogs, debit ? "借方" : "貸方", found);
         });
     if (refused)
         FocusControl(*refused);

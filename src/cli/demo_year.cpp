@@ -94,13 +94,15 @@ void CarryChart(Books& b, const Books& previous) {
     morvane::RecomputeLevels(b);
 }
 
+// The rent rows of the journal begin with the tenant's name, as the income
+// breakdown finds them.
 void AddTenantsAndModels(Books& b) {
     struct Tenant {
         const char *name, *kikan, *rent, *deposit;
         int firstMonth;
-    } tenants[] = {{"佐藤　一郎", "01月～12月", "80000", "160000", 1},
-                   {"鈴木　花子", "04月～12月", "75000", "150000", 4},
-                   {"田中商店", "01月～12月", "120000", "240000", 1}};
+    } tenants[] = {{"佐藤　一郎", "01/01--12/31", "80000", "160000", 1},
+                   {"鈴木　花子", "04/01--12/31", "75000", "150000", 4},
+                   {"田中商店", "01/01--12/31", "120000", "240000", 1}};
     for (const Tenant& t : tenants) {
         morvane::TTenantSyuArray r;
         r.TSName = t.name;
@@ -114,7 +116,7 @@ void AddTenantsAndModels(Books& b) {
     }
     b.TenantCount = static_cast<int>(b.TenantSyuArray.size());
     b.SwkMdlArray = {
-        {"111", "みなと銀行", "80,000", "701", "ひまわり荘", "80,000", "家賃 佐藤様 月分"},
+        {"111", "みなと銀行", "80,000", "701", "ひまわり荘", "80,000", "佐藤　一郎 家賃 月分"},
         {"7411", "固定資産税 ひまわり荘", "----", "111", "みなと銀行", "----", "固定資産税 第 期"},
         {"401", "さくら信金ローン", "50,000", "", "", "", "ローン返済 元金"},
         {"780", "借入金利子", "----", "", "", "", "ローン返済 利息"},

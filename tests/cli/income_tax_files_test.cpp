@@ -28,22 +28,12 @@ using cli::testing::RunCli;
 
 constexpr const char* kDate = "2016/12/31";
 
-// The demo's 2016 with descriptions that begin with the tenant's name, and an
-// agreed deposit that differs from the one booked.
-void NameTheTenantsFirst(const std::string& root) {
+// The demo's 2016 with an agreed deposit that differs from the one booked.
+void AgreeAnotherDeposit(const std::string& root) {
     morvane::Books books;
     morvane::testing::RecordingMessages quiet;
     morvane::LoadYearBooks(books, root, "2016", false, quiet);
-    const char* names[] = {"佐藤様", "鈴木様", "田中商店"};
-    for (int t = 0; t < books.TenantCount; ++t) books.TenantSyuArray[t].TSName = names[t];
     books.TenantSyuArray[1].TSSikikin = "120000";
-    for (morvane::TSwkArray& row : books.SwkArray)
-        for (const char* name : names)
-            if (row.Comnt.find(name) != std::string::npos) {
-                row.Comnt = std::string(name) + " " + row.Comnt;
-                break;
-            }
-    books.SwkChanged = 1;
     books.CtrlChanged = 1;
     morvane::Notebook notebook;
     ASSERT_TRUE(morvane::SaveYearFiles(books, notebook, books.MemoFile, quiet));
@@ -53,7 +43,7 @@ class IncomeTaxFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(Cli("demo").exit, 0);
-        NameTheTenantsFirst(Root());
+        AgreeAnotherDeposit(Root());
     }
     void TearDown() override {
         app.Dialogs().VerifyAllShown();
@@ -118,8 +108,9 @@ TEST_F(IncomeTaxFilesTest, TheIncomeFilesOfTheScreenAndOfTheCliAreTheSame) {
     Income(3, false);
     const std::string year = Take("006 収入内訳00.txt");
     const std::string march = Take("006 収入内訳03.txt");
-    EXPECT_NE(year.find(morvane::Utf8ToCp932("\"鈴木様\",\"04月～12月\",75000,675000,150000,")),
-              std::string::npos);
+    EXPECT_NE(
+        year.find(morvane::Utf8ToCp932("\"鈴木　花子\",\"04/01--12/31\",75000,675000,150000,")),
+        std::string::npos);
 
     const auto y = Cli(std::string("export 2016 income --date ") + kDate);
     ASSERT_EQ(y.exit, 0) << y.out << y.err;

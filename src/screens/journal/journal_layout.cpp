@@ -157,7 +157,7 @@ void JournalScreen::LayoutInputButtons() {
     GiveHint(registerModelButton, "仕訳モデルを登録します");
     Place(otherYearButton, "他年次の仕訳\n日記帳を表示", 842, 20, 140, 48);
     otherYearButton.SetStyle(ui::ButtonStyle::Bit);
-    Place(bankImportButton, "銀行明細の取込", 842, 78, 140, 32);
+    Place(bankImportButton, "銀行明細の取込", 842, 188, 140, 28);
     GiveHint(bankImportButton, "銀行の明細ﾌｧｲﾙから仕訳を登録します");
     Place(menuButton, "メニューへ", 842, 120, 140, 28);
     Place(ledgerButton, "勘定元帳へ", 842, 152, 140, 28);

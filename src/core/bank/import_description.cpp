@@ -13,6 +13,10 @@ void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
         s.replace(at, what.size(), with);
 }
 
+bool StartsLikeFormula(std::string_view text) {
+    return !text.empty() && std::string_view("=+-@\t").find(text.front()) != std::string_view::npos;
+}
+
 bool IsControl(char32_t ch) {
     return ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0) || ch == 0x2028 || ch == 0x2029;
 }
@@ -29,9 +33,10 @@ std::string FillPattern(std::string_view pattern, int month, std::string_view ba
 }
 
 std::string SafeOutsideText(std::string_view text) {
-    const bool formula =
-        !text.empty() && std::string_view("=+-@\t").find(text.front()) != std::string_view::npos;
-    std::string safe = (formula ? "'" : "") + WithoutControls(text);
+    std::string safe = WithoutControls(text);
+    // A control removed in front of "=" must not leave a formula behind.
+    if (StartsLikeFormula(text) || StartsLikeFormula(safe))
+        safe.insert(0, "'");
     // The journal file quotes its descriptions and holds no quote inside one.
     ReplaceAll(safe, "\"", "＂");
     return safe;

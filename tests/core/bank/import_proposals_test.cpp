@@ -92,6 +92,7 @@ TEST(ImportDescriptionTest, OutsideTextCannotStartAFormula) {
         {"-5", "'-5"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\t=1", "'=1"},
+        {"\x01=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
         {"ﾔﾁﾝ\r\n4月\x7f", "ﾔﾁﾝ4月"},
         {"家賃 = 80,000", "家賃 = 80,000"},
         {"'既に", "'既に"},

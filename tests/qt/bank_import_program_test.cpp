@@ -102,9 +102,10 @@ TEST_F(BankImportProgramTest, ALineCompletedWithACodeIsBookedAndItsRuleMatchesNe
             QApplication::processEvents();
             const QImage picture = preview->grab().toImage();
             EXPECT_FALSE(picture.isNull());
-            if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+            if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
                 EXPECT_TRUE(
                     picture.save(QString::fromStdString(std::string(dir) + "/bank-import.png")));
+            }
             boxes.Expect(
                 "この列の対応を口座 110 "
                 "の明細の読み方として\n記憶しますか（次からはこの対応で読みます）",

@@ -168,9 +168,10 @@ TEST_F(CarryOverProgramTest, RowsOfLastYearMarkedWithTheMouseGoToTheJournal) {
     QApplication::processEvents();
     const QImage picture = other->grab().toImage();
     EXPECT_EQ(picture.width(), other->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(
             picture.save(QString::fromStdString(std::string(dir) + "/other-year-journal.png")));
+    }
 
     QTest::mouseClick(Find<QPushButton>(other, "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(other->isVisible());

@@ -112,8 +112,9 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
     QApplication::processEvents();
     const QImage picture = window->grab().toImage();
     EXPECT_EQ(picture.width(), window->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/depreciation.png")));
+    }
 
     QTest::mouseClick(Find<QPushButton>(window, "transferAllButton"), Qt::LeftButton);
     screens::JournalScreen& j = shell.Journal();

@@ -29,8 +29,9 @@ namespace fs = std::filesystem;
 void SavePicture(QWidget* window, const char* name) {
     const QImage picture = window->grab().toImage();
     EXPECT_FALSE(picture.isNull());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
+    }
 }
 
 // A click on column 0 (the fixed column) of a grid's data row.

@@ -35,8 +35,9 @@ TEST_F(PrintProgramTest, TheMenusStatementButtonWritesThePdfAndTellsWhere) {
     QPushButton* button = Find<QPushButton>(menu, "statementPdfButton");
     ASSERT_TRUE(button->isEnabled());
     EXPECT_EQ(button->text(), "決算書PDF");
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(menu->grab().save(QString::fromStdString(std::string(dir) + "/menu.png")));
+    }
 
     const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "010 青色申告決算書.pdf";
     BoxAnswerer boxes;

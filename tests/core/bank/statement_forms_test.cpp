@@ -134,8 +134,9 @@ TEST(StatementColumnsTest, AHeaderNeedsDateTextAndMoney) {
         SCOPED_TRACE(c.name);
         const ColumnMap map = MapOfHeader(c.fields, 3);
         EXPECT_EQ(map.Complete(), c.complete);
-        if (c.complete)
+        if (c.complete) {
             EXPECT_EQ(map.Signed(), c.isSigned);
+        }
     }
     const ColumnMap map = MapOfHeader({"日付", "摘要", "お引出し", "お預入れ", "残高"}, 3);
     EXPECT_EQ(map, (ColumnMap{3, 1, 2, 3, 4, 0, 5}));

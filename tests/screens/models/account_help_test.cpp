@@ -73,9 +73,10 @@ TEST_F(AccountHelpTest, FromTheJournalIntoTheDebitTheCreditAndTheDescription) {
         ClickCell(help().accountGrid, 3, RowOf(c.code), MouseButton::Right);
         EXPECT_FALSE(help().Visible());
         EXPECT_EQ(c.codeField->Text(), c.code);
-        if (c.nameField)
+        if (c.nameField) {
             EXPECT_EQ(c.nameField->Text(),
                       morvane::Trim(help().accountGrid.Cell(3, RowOf(c.code))));
+        }
         EXPECT_EQ(screen.Focused(), &c.focus);
     }
     EXPECT_EQ(screen.debitName.Text(), "租税公課");

@@ -21,8 +21,9 @@ TEST_F(JournalExamplesTest, TheTableShowsTwentyNineNumberedExamples) {
         EXPECT_EQ(g.Cell(8, 0), " 説明");
         int numbered = 0;
         for (int r = 1; r <= 40; ++r)
-            if (!g.Cell(1, r).empty())
+            if (!g.Cell(1, r).empty()) {
                 EXPECT_EQ(g.Cell(1, r), std::to_string(++numbered)) << r;
+            }
         EXPECT_EQ(numbered, 29);
         for (int r : {6, 17, 21, 25, 30, 35, 38})
             for (int c = 1; c <= 8; ++c) EXPECT_EQ(g.Cell(c, r), "") << r << "," << c;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -49,6 +50,38 @@ TEST_F(PrintProgramTest, TheMenusStatementButtonWritesThePdfAndTellsWhere) {
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(morvane::testing::ReadBytes(pdf.string()).substr(0, 5), "%PDF-");
     EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(PrintProgramTest, TheLedgersPdfButtonWritesEveryAccountsLedger) {
+    OpenRegisteredYear("2016");
+    QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "ledgerButton"),
+                      Qt::LeftButton);
+    screens::LedgerScreen& ledger = shell.Reports().Ledger();
+    FormWindow* window = WindowOf(app, ledger);
+    ASSERT_TRUE(window && window->isVisible());
+    auto* accounts = Find<QComboBox>(window, "accountList");
+    ASSERT_GT(accounts->count(), 2);
+    QTest::mouseClick(accounts, Qt::LeftButton);
+    accounts->hidePopup();
+    QTest::keyClick(accounts, Qt::Key_Down);
+    ASSERT_EQ(ledger.accountList.ItemIndex(), 0);
+    QTest::mouseClick(Find<QPushButton>(window, "displayButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !ledger.ledgerGrid.Cell(3, 2).empty(); }));
+    QApplication::processEvents();
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
+        EXPECT_TRUE(window->grab().save(QString::fromStdString(std::string(dir) + "/ledger.png")));
+    }
+
+    const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "009 総勘定元帳.pdf";
+    BoxAnswerer boxes;
+    boxes.Expect(
+        "ＰＤＦを作成しました\n" + pdf.string() + "\nＰＤＦを表示するアプリケーションがありません",
+        "OK");
+    QPushButton* button = Find<QPushButton>(window, "pdfButton");
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Done(); }));
+    EXPECT_EQ(morvane::testing::ReadBytes(pdf.string()).substr(0, 5), "%PDF-");
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ bool DataFilePresent(const std::string& path, FileSystem& files) {
     return LookAtFile(path, files).kind == FileKind::Regular;
 }
 
+bool FolderPresent(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
 std::string DataRootIn(const std::string& home) {
     return (fs::path(home.empty() ? "." : home) / "ZEMTARw").string();
 }

@@ -15,6 +15,9 @@ void ForceFileDir(const std::string& path);
 // cannot be looked at, or that is not a file, throws IoError naming it.
 bool DataFilePresent(const std::string& path, FileSystem& files = SystemFiles());
 
+// Whether a folder is there (false for nothing, a file, or what cannot be looked at).
+bool FolderPresent(const std::string& path);
+
 // The data root in a home folder ("." when there is none): home/ZEMTARw.
 std::string DataRootIn(const std::string& home);
 

@@ -1,8 +1,5 @@
 #include "screens/shell/notebook_screen.h"
 
-#include <filesystem>
-
-#include "core/books/errors.h"
 #include "core/books/file_ops.h"
 
 namespace screens {
@@ -65,9 +62,8 @@ void NotebookScreen::OnClearAllClick() {
         noteMemo.SetText("");
         noteMemo.SetModified(false);
         StoreToState();
-        std::error_code ec;
-        if (exists && !std::filesystem::remove(file, ec))
-            throw morvane::IoError(file + " を削除できません: " + ec.message());
+        if (exists)
+            morvane::SystemFiles().Remove(file);
     }
     FocusControl(noteMemo);
 }

@@ -1,8 +1,7 @@
 #include "screens/shell/start_dialog.h"
 
-#include <filesystem>
-
 #include "core/books/era.h"
+#include "core/books/file_ops.h"
 #include "core/books/save_year.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_folders.h"
@@ -292,7 +291,7 @@ bool StartDialog::AcceptYearText(const std::string& text) {
 }
 
 bool StartDialog::TakeYear(const std::string& text) {
-    const std::string folder = (std::filesystem::path(state_.app.DataRoot) / ("Y" + text)).string();
+    const std::string folder = state_.app.DataRoot + "/Y" + text;
     try {
         state_.yearLock = std::make_unique<morvane::YearLock>(folder);
         return true;
@@ -303,20 +302,18 @@ bool StartDialog::TakeYear(const std::string& text) {
 }
 
 bool StartDialog::DeleteYearFolders(Task task, const std::string& name) {
-    namespace fs = std::filesystem;
-    const fs::path yearDir = fs::path(state_.app.DataRoot) / name;
+    const std::string yearDir = state_.app.DataRoot + "/" + name;
     for (const char* sub : {"ExcelInp", "ExcelOut"}) {
-        const fs::path dir = yearDir / sub;
-        std::error_code ec;
-        if (!fs::exists(dir, ec))
+        const std::string dir = yearDir + "/" + sub;
+        if (!morvane::FolderPresent(dir))
             continue;
         if (task == kDeletePrintFolders &&
             App().dialogs().Confirm(std::string(sub) + " ﾃﾞｨﾚｸﾄﾘを削除しますか") != ui::Answer::Yes)
             continue;
-        if (!morvane::DeleteFolderTree(dir.string()))
+        if (!morvane::DeleteFolderTree(dir))
             return false;
     }
-    return task != kDeleteYear || morvane::DeleteFolderTree(yearDir.string());
+    return task != kDeleteYear || morvane::DeleteFolderTree(yearDir);
 }
 
 void StartDialog::DeleteChosen(Task task, const std::string& text) {

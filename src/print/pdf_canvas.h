@@ -14,6 +14,7 @@ typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
 
 namespace morvane::print {
 
@@ -58,6 +59,8 @@ class PdfCanvas {
     PangoLayout* Layout(double width, std::string_view text, const TextStyle& style);
     void ForgetLayouts();
     void StrokeLines();
+    bool QueueGlyphs(double x, double y, PangoLayout* layout, bool red);
+    void ShowGlyphs();
 
     std::string bytes_;
     cairo_surface_t* surface_ = nullptr;
@@ -71,6 +74,23 @@ class PdfCanvas {
         double x1, y1, x2, y2;
     };
     std::map<double, std::vector<Segment>> lines_;
+    // Texts in one font and colour drawn one after another, shown as one run:
+    // cairo's cost grows with the number of separate text operations.
+    struct Glyph {  // as cairo_glyph_t
+        unsigned long index;
+        double x, y;
+    };
+    struct Cluster {  // as cairo_text_cluster_t
+        int bytes, glyphs;
+    };
+    struct GlyphRun {
+        std::vector<Glyph> glyphs;
+        std::vector<Cluster> clusters;
+        std::string text;
+    };
+    GlyphRun glyphs_;
+    cairo_scaled_font_t* glyphFont_ = nullptr;
+    bool glyphRed_ = false;
 };
 
 }  // namespace morvane::print

@@ -10,42 +10,13 @@
 #include "core/books/messages.h"
 #include "core/books/save_year.h"
 #include "core/engine/posting.h"
+#include "headless_app.h"
 #include "screens/journal/journal_screen.h"
 
 namespace screens {
 namespace {
 
 constexpr int kMaxRows = 9999;
-
-// Every question answered Yes; an error box is remembered so the run stops.
-class YesDialogs : public ui::Dialogs {
-  public:
-    void Info(const std::string&) override {}
-    void Warning(const std::string& text) override { error = text; }
-    void Error(const std::string& text) override { error = text; }
-    ui::Answer Confirm(const std::string&, ui::Buttons, std::optional<ui::Point>) override {
-        return ui::Answer::Yes;
-    }
-    std::string error;
-};
-
-class HeadlessApp : public ui::Application {
-  public:
-    ui::ModalResult ShowModal(ui::Form&) override { return ui::ModalResult::Ok; }
-    void Show(ui::Form& form) override {
-        Dispatch([&] { form.SetVisible(true); });
-    }
-    void Hide(ui::Form& form) override {
-        Dispatch([&] { form.SetVisible(false); });
-    }
-    void ProcessEvents() override {}
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    ui::Size ScreenSize() const override { return {1920, 1080}; }
-    std::string Today() const override { return "2016/12/31"; }
-    ui::Dialogs& dialogs() override { return dialogs_; }
-    YesDialogs dialogs_;
-};
 
 // The default chart and `rows` rows of 現金 against 賃貸料, posted.
 struct Year {

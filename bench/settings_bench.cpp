@@ -11,39 +11,11 @@
 #include "core/books/ctrl_file.h"
 #include "core/books/save_year.h"
 #include "core/books/text_fields.h"
+#include "headless_app.h"
 #include "screens/settings/settings_screen.h"
 
 namespace screens {
 namespace {
-
-class AnswerYes : public ui::Dialogs {
-  public:
-    void Info(const std::string& text) override { error = text; }
-    void Warning(const std::string& text) override { error = text; }
-    void Error(const std::string& text) override { error = text; }
-    ui::Answer Confirm(const std::string&, ui::Buttons, std::optional<ui::Point>) override {
-        return ui::Answer::Yes;
-    }
-    std::string error;
-};
-
-class Headless : public ui::Application {
-  public:
-    ui::ModalResult ShowModal(ui::Form&) override { return ui::ModalResult::Ok; }
-    void Show(ui::Form& form) override {
-        Dispatch([&] { form.SetVisible(true); });
-    }
-    void Hide(ui::Form& form) override {
-        Dispatch([&] { form.SetVisible(false); });
-    }
-    void ProcessEvents() override {}
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    ui::Size ScreenSize() const override { return {1920, 1080}; }
-    std::string Today() const override { return "2016/12/31"; }
-    ui::Dialogs& dialogs() override { return dialogs_; }
-    AnswerYes dialogs_;
-};
 
 // The default chart with 9 children and 81 grandchildren under each of 100 to 200.
 struct LargeChart {
@@ -84,15 +56,17 @@ struct LargeChart {
         screen.UserClick(screen.actionButton);
     }
     bool Failed(benchmark::State& bench, int accounts) {
-        if (app.dialogs_.error.empty() && state.books.CtrlCount == accounts &&
+        // Every box the chart's actions show is a refusal.
+        const std::string& told =
+            app.dialogs_.error.empty() ? app.dialogs_.info : app.dialogs_.error;
+        if (told.empty() && state.books.CtrlCount == accounts &&
             screen.accountGrid.RowCount() == accounts - 10 + 1)
             return false;
-        bench.SkipWithError(app.dialogs_.error.empty() ? "wrong account count"
-                                                       : app.dialogs_.error.c_str());
+        bench.SkipWithError(told.empty() ? "wrong account count" : told.c_str());
         return true;
     }
 
-    Headless app;
+    HeadlessApp app;
     ProgramState state;
     SettingsScreen screen{app, state};
 };

@@ -60,22 +60,6 @@ class DepreciationProgramTest : public ProgramFixture {
         EXPECT_TRUE(window && window->isVisible());
         return window;
     }
-    static void Field(QWidget* window, const char* expected, const char* keys) {
-        QWidget* focus = window->focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName().toStdString(), expected);
-        QTest::keyClicks(focus, keys);
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
-    static void Commit(QWidget* window, const char* expected, const char* text) {
-        QWidget* focus = window->focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName().toStdString(), expected);
-        QInputMethodEvent commit;
-        commit.setCommitString(QString::fromUtf8(text));
-        QApplication::sendEvent(focus, &commit);
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
 };
 
 TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear) {
@@ -83,20 +67,20 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
     QWidget* window = OpenDepreciation();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(Find<QRadioButton>(window, "newAction"), Qt::LeftButton);
-    Commit(window, "assetName", "つばき荘 建物");
-    Commit(window, "quantity", "木造 4室");
-    Field(window, "acquired", "2015/4");
-    Field(window, "cost", "12000000");
-    Field(window, "method", "");
-    Field(window, "life", "22");
-    Field(window, "elapsed", "");
-    Field(window, "rate", "");
-    Field(window, "months", "");
-    Field(window, "business", "");
-    Field(window, "openingBook", "");
-    Field(window, "debitCode", "");
-    Field(window, "creditCode", "200");
-    Commit(window, "memo", "新築");
+    CommitInFocus(window, "assetName", "つばき荘 建物");
+    CommitInFocus(window, "quantity", "木造 4室");
+    EnterInFocus(window, "acquired", "2015/4");
+    EnterInFocus(window, "cost", "12000000");
+    EnterInFocus(window, "method", "");
+    EnterInFocus(window, "life", "22");
+    EnterInFocus(window, "elapsed", "");
+    EnterInFocus(window, "rate", "");
+    EnterInFocus(window, "months", "");
+    EnterInFocus(window, "business", "");
+    EnterInFocus(window, "openingBook", "");
+    EnterInFocus(window, "debitCode", "");
+    EnterInFocus(window, "creditCode", "200");
+    CommitInFocus(window, "memo", "新築");
     ASSERT_EQ(window->focusWidget(), Find<QPushButton>(window, "actionButton"));
     QTest::mouseClick(Find<QPushButton>(window, "actionButton"), Qt::LeftButton);
 
@@ -149,7 +133,7 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
     window = OpenDepreciation();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(Find<QRadioButton>(window, "correctAction"), Qt::LeftButton);
-    Field(window, "number", "3");
+    EnterInFocus(window, "number", "3");
     screens::DepreciationScreen& screen = *shell.Reports().Depreciation();
     EXPECT_EQ(screen.assetName.Text(), "つばき荘 建物");
     EXPECT_EQ(screen.openingBook.Text(), "11,586,000");  // 12,000,000 − 414,000

@@ -62,13 +62,6 @@ class ModelProgramTest : public ProgramFixture {
         EXPECT_TRUE(journal && journal->isVisible());
         return journal;
     }
-    static void Field(QWidget* window, const char* expected, const char* keys) {
-        QWidget* focus = window->focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName().toStdString(), expected);
-        QTest::keyClicks(focus, keys);
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
     static void Commit(QWidget* field, const char* text) {
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromUtf8(text));
@@ -84,12 +77,12 @@ TEST_F(ModelProgramTest, AJournalRowBecomesAModelAndComesBackAsAJournalRow) {
     QWidget* journal = OpenJournal(boxes);
     ASSERT_NE(journal, nullptr);
     QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);
-    Field(journal, "voucherNumber", "");
-    Field(journal, "monthDay", "4/25");
-    Field(journal, "debitCode", "100");
-    Field(journal, "debitAmount", "80000");
-    Field(journal, "creditCode", "700");
-    Field(journal, "creditAmount", "");
+    EnterInFocus(journal, "voucherNumber", "");
+    EnterInFocus(journal, "monthDay", "4/25");
+    EnterInFocus(journal, "debitCode", "100");
+    EnterInFocus(journal, "debitAmount", "80000");
+    EnterInFocus(journal, "creditCode", "700");
+    EnterInFocus(journal, "creditAmount", "");
     ASSERT_EQ(FocusName(journal), "description");
     Commit(journal->focusWidget(), "家賃 101号室");
 
@@ -139,8 +132,8 @@ TEST_F(ModelProgramTest, AJournalRowBecomesAModelAndComesBackAsAJournalRow) {
     EXPECT_EQ(shell.Journal().description.Text(), "家賃 101号室");
 
     // Completed with a date and entered: the transfer is over.
-    Field(journal, "voucherNumber", "");
-    Field(journal, "monthDay", "5/25");
+    EnterInFocus(journal, "voucherNumber", "");
+    EnterInFocus(journal, "monthDay", "5/25");
     boxes.Expect("仕訳モデルからの転送は\nすべて終りました", "OK");
     QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
     EXPECT_TRUE(boxes.Done());
@@ -169,8 +162,8 @@ TEST_F(ModelProgramTest, TheAccountHelpTakesARightClickAndTheExamplesShowTheirTa
     QWidget* journal = OpenJournal(boxes);
     ASSERT_NE(journal, nullptr);
     QTest::mouseClick(Find<QRadioButton>(journal, "newAction"), Qt::LeftButton);
-    Field(journal, "voucherNumber", "");
-    Field(journal, "monthDay", "4/25");
+    EnterInFocus(journal, "voucherNumber", "");
+    EnterInFocus(journal, "monthDay", "4/25");
     ASSERT_EQ(FocusName(journal), "debitCode");
     QTest::mouseClick(Find<QWidget>(journal, "accountHelpPanel"), Qt::LeftButton);
     FormWindow* help = WindowOf(app, shell.Models().Help());

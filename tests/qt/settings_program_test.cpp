@@ -52,29 +52,13 @@ class SettingsProgramTest : public ProgramFixture {
         EXPECT_TRUE(settings && settings->isVisible());
         return settings;
     }
-    static void Field(QWidget* window, const char* expected, const char* keys) {
-        QWidget* focus = window->focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName().toStdString(), expected);
-        QTest::keyClicks(focus, keys);
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
-    static void Commit(QWidget* window, const char* expected, const char* text) {
-        QWidget* focus = window->focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName().toStdString(), expected);
-        QInputMethodEvent commit;
-        commit.setCommitString(QString::fromUtf8(text));
-        QApplication::sendEvent(focus, &commit);
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
     // A sub-account registered with the keyboard.
     void Register(QWidget* settings, const char* code, const char* name, const char* opening,
                   const char* memo) {
-        Field(settings, "code", code);
-        Commit(settings, "name", name);
-        Field(settings, "opening", opening);
-        Commit(settings, "memo", memo);
+        EnterInFocus(settings, "code", code);
+        CommitInFocus(settings, "name", name);
+        EnterInFocus(settings, "opening", opening);
+        CommitInFocus(settings, "memo", memo);
         QWidget* button = settings->focusWidget();
         ASSERT_EQ(button, Find<QPushButton>(settings, "actionButton"));
         QTest::mouseClick(Find<QPushButton>(settings, "actionButton"), Qt::LeftButton);
@@ -156,7 +140,7 @@ TEST_F(SettingsProgramTest, PicturesOfTheSettingsTenantAndCandidateScreens) {
     Register(settings, "112", "さくら信金", "300,000", "ローン返済用");
     books.CtrlArray[0].CnoUseSu = 3;
     shell.Settings().FillCtrlGrid();
-    Field(settings, "code", "280");
+    EnterInFocus(settings, "code", "280");
     SavePicture(settings, "settings.png");
 
     Script script;

@@ -18,11 +18,8 @@ constexpr const char* kType = "下に入力します";
 }  // namespace
 
 SearchKind JournalScreen::SearchChoice() const {
-    for (const ui::RadioButton* rb :
-         {&searchVoucher, &searchMarkOrMonth, &searchCode, &searchAmount, &searchDescription})
-        if (rb->Checked())
-            return static_cast<SearchKind>(rb->Tag());
-    return SearchKind::None;
+    return CheckedChoice(
+        {searchVoucher, searchMarkOrMonth, searchCode, searchAmount, searchDescription});
 }
 
 void JournalScreen::ChooseSearch(SearchKind kind) {
@@ -72,29 +69,11 @@ void JournalScreen::OnSearchTextKeyDown(ui::Key& key) {
 }
 
 void JournalScreen::OnSearchClick() {
-    ui::Dialogs& dialogs = App().dialogs();
     if (books_.SwkCount == 0) {
-        dialogs.Info("仕訳日記帳はできていません");
+        App().dialogs().Info("仕訳日記帳はできていません");
         return;
     }
-    const SearchTarget search = ReadSearchTarget(SearchChoice(), searchText.Text(), dialogs);
-    if (search.outcome != SearchTarget::Outcome::Search) {
-        if (search.outcome == SearchTarget::Outcome::RefusedAtText)
-            FocusControl(searchText);
-        return;
-    }
-    if (search.amount)
-        searchText.SetText(search.target);
-    const int top = journalList.TopRow();
-    const int start = top == app_state_.SwkFindRow ? top + 1 : top;
-    app_state_.SwkFindRow = start;
-    const int found = morvane::FindSwkRow(books_, search.kind, search.target, start);
-    if (found == 0) {
-        dialogs.Info(NotFoundText(search));
-        return;
-    }
-    journalList.SetTopRow(found);
-    app_state_.SwkFindRow = found;
+    SearchFromTop(*this, SearchChoice(), searchText, journalList, books_, app_state_.SwkFindRow);
 }
 
 }  // namespace screens

@@ -21,11 +21,8 @@ std::string CodeItem(const morvane::TUseCodeArray& used) {
 }  // namespace
 
 SearchKind OtherYearScreen::SearchChoice() const {
-    for (const ui::RadioButton* rb :
-         {&searchVoucher, &searchMarkOrMonth, &searchCode, &searchAmount, &searchDescription})
-        if (rb->Checked())
-            return static_cast<SearchKind>(rb->Tag());
-    return SearchKind::None;
+    return CheckedChoice(
+        {searchVoucher, searchMarkOrMonth, searchCode, searchAmount, searchDescription});
 }
 
 void OtherYearScreen::ChooseSearch(SearchKind kind) {
@@ -50,25 +47,7 @@ void OtherYearScreen::ChooseSearch(SearchKind kind) {
 }
 
 void OtherYearScreen::OnSearchClick() {
-    ui::Dialogs& dialogs = App().dialogs();
-    const SearchTarget search = ReadSearchTarget(SearchChoice(), searchText.Text(), dialogs);
-    if (search.outcome != SearchTarget::Outcome::Search) {
-        if (search.outcome == SearchTarget::Outcome::RefusedAtText)
-            FocusControl(searchText);
-        return;
-    }
-    if (search.amount)
-        searchText.SetText(search.target);
-    const int top = journalList.TopRow();
-    const int start = top == other_find_row_ ? top + 1 : top;
-    other_find_row_ = start;
-    const int found = morvane::FindSwkRow(rows_, search.kind, search.target, start);
-    if (found == 0) {
-        dialogs.Info(NotFoundText(search));
-        return;
-    }
-    journalList.SetTopRow(found);
-    other_find_row_ = found;
+    SearchFromTop(*this, SearchChoice(), searchText, journalList, rows_, other_find_row_);
 }
 
 }  // namespace screens

@@ -85,6 +85,37 @@ SearchTarget ReadSearchTarget(SearchKind choice, const std::string& text, ui::Di
     return s;
 }
 
+SearchKind CheckedChoice(const SearchChoices& c) {
+    for (const ui::RadioButton* rb :
+         {&c.voucher, &c.markOrMonth, &c.code, &c.amount, &c.description})
+        if (rb->Checked())
+            return static_cast<SearchKind>(rb->Tag());
+    return SearchKind::None;
+}
+
+void SearchFromTop(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::StringGrid& list,
+                   const morvane::Books& rows, int& findRow) {
+    ui::Dialogs& dialogs = form.App().dialogs();
+    const SearchTarget search = ReadSearchTarget(choice, box.Text(), dialogs);
+    if (search.outcome != SearchTarget::Outcome::Search) {
+        if (search.outcome == SearchTarget::Outcome::RefusedAtText)
+            form.FocusControl(box);
+        return;
+    }
+    if (search.amount)
+        box.SetText(search.target);
+    const int top = list.TopRow();
+    const int start = top == findRow ? top + 1 : top;
+    findRow = start;
+    const int found = morvane::FindSwkRow(rows, search.kind, search.target, start);
+    if (found == 0) {
+        dialogs.Info(NotFoundText(search));
+        return;
+    }
+    list.SetTopRow(found);
+    findRow = found;
+}
+
 void PlaceSearchChoices(const SearchChoices& c) {
     struct Choice {
         ui::RadioButton& rb;

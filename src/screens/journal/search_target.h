@@ -36,6 +36,14 @@ struct SearchChoices {
     ui::RadioButton &voucher, &markOrMonth, &code, &amount, &description;
 };
 void PlaceSearchChoices(const SearchChoices& choices);
+// The choice whose button is checked; None when none is.
+SearchKind CheckedChoice(const SearchChoices& choices);
+
+// 検索: the box's target looked for in rows from the list's top row (the row
+// after it when the last search stopped there); the row found comes to the top
+// and is kept in findRow. Refusals and "not found" are told.
+void SearchFromTop(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::StringGrid& list,
+                   const morvane::Books& rows, int& findRow);
 
 // The "not found" message of a search.
 std::string NotFoundText(const SearchTarget& search);

@@ -44,21 +44,27 @@ void ReportScreens::AddLinks(MenuLinks& links) {
     };
 }
 
+// A screen that may hand a journal row over was left: to the menu, or to the
+// journal with the row in its input row.
+void ReportScreens::AfterLeaving(bool toMenu, const std::optional<morvane::TSwkArray>& row) {
+    if (toMenu) {
+        if (ShowMenu)
+            ShowMenu();
+        return;
+    }
+    if (row && TransferToJournal)
+        TransferToJournal(*row);
+    if (ShowJournal)
+        ShowJournal();
+}
+
 void ReportScreens::OpenDepreciation() {
     using Leaving = DepreciationScreen::Leaving;
     if (!depreciation_) {
         depreciation_ = std::make_unique<DepreciationScreen>(app_, state_);
         depreciation_->OnLeave = [this](Leaving where, std::optional<morvane::TSwkArray> row) {
             closed_depreciation_ = std::move(depreciation_);
-            if (where == Leaving::ToMenu) {
-                if (ShowMenu)
-                    ShowMenu();
-                return;
-            }
-            if (row && TransferToJournal)
-                TransferToJournal(*row);
-            if (ShowJournal)
-                ShowJournal();
+            AfterLeaving(where == Leaving::ToMenu, row);
         };
     }
     depreciation_->Show();
@@ -70,15 +76,7 @@ void ReportScreens::OpenTaxReturn() {
         tax_ = std::make_unique<TaxReturnScreen>(app_, state_);
         tax_->OnLeave = [this](Leaving where, std::optional<morvane::TSwkArray> row) {
             closed_tax_ = std::move(tax_);
-            if (where == Leaving::ToMenu) {
-                if (ShowMenu)
-                    ShowMenu();
-                return;
-            }
-            if (row && TransferToJournal)
-                TransferToJournal(*row);
-            if (ShowJournal)
-                ShowJournal();
+            AfterLeaving(where == Leaving::ToMenu, row);
         };
     }
     tax_->Show();

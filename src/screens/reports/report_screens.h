@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "screens/common/menu_links.h"
 #include "screens/common/program_state.h"
@@ -45,6 +46,7 @@ class ReportScreens {
     void OpenStatement(int handover);
     void OpenTaxReturn();
     void OpenDepreciation();
+    void AfterLeaving(bool toMenu, const std::optional<morvane::TSwkArray>& row);
     template <class Screen>
     void Open(std::unique_ptr<Screen>& screen);
     template <class Screen>

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QWheelEvent>
@@ -122,6 +123,24 @@ void SendWheel(QWidget& widget, QPointF at, int angle) {
 QWidget* ModalWindowNamed(const char* name) {
     QWidget* modal = QApplication::activeModalWidget();
     return modal && modal->objectName() == name && modal->isVisible() ? modal : nullptr;
+}
+
+void EnterInFocus(QWidget* window, const char* expected, const char* keys) {
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), expected);
+    QTest::keyClicks(focus, keys);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
+void CommitInFocus(QWidget* window, const char* expected, const char* text) {
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), expected);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(focus, &commit);
+    QTest::keyClick(focus, Qt::Key_Return);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {

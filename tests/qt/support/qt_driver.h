@@ -75,6 +75,11 @@ QWidget* ModalWindowNamed(const char* name);
 void SendWheel(QWidget& widget, QPointF at, int angle);
 // Waits, handling events, until the condition holds (false after the timeout).
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = 3000);
+
+// Keys typed, then Enter, into the window's focused field, which must be the one named.
+void EnterInFocus(QWidget* window, const char* expected, const char* keys);
+// Text committed as an input method does (Japanese), then Enter, likewise.
+void CommitInFocus(QWidget* window, const char* expected, const char* text);
 // Colour of a widget's pixel as painted, as #rrggbb.
 std::string PixelOf(QWidget& widget, QPoint at);
 std::string Hex(const QColor& c);

@@ -52,13 +52,14 @@ int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostre
     return morvane::SaveYearFiles(books, untouched, books.MemoFile, messages) ? 0 : 1;
 }
 
-int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {
+int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out,
+                  std::ostream& err) {
     PrintingMessages messages(out);
     morvane::Books books;
     const auto lock = OpenRegisteredYear(books, dataRoot, year, YearUse::Change, messages);
     if (morvane::CarryOverPreviousYear(books, dataRoot, messages) ==
         morvane::CarryOverResult::NoPreviousYear) {
-        messages.Info(morvane::kNoPreviousYearText);
+        err << morvane::kNoPreviousYearText << '\n';
         return 1;
     }
     morvane::Notebook untouched;

@@ -27,7 +27,9 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
 int ExportReport(const std::string& dataRoot, const std::string& year, const ExportOptions& options,
                  std::ostream& out);
 // YEAR−1 carried into YEAR and YEAR's control file saved (with its backup).
-int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out);
+// A refusal goes to err.
+int CarryOverYear(const std::string& dataRoot, const std::string& year, std::ostream& out,
+                  std::ostream& err);
 struct ImportOptions {
     std::string file;     // the bank statement
     std::string account;  // the bank account's code

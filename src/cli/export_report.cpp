@@ -186,7 +186,8 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
     if (report == kReports.end())
         throw UsageError("知らない帳票です: " + options.report);
     const MonthChoice month = ChoiceOf(options);
-    PrintingMessages messages(out);
+    // What an export tells is a refusal or a note: stdout keeps the paths written.
+    PrintingMessages messages(err);
     Books books;
     OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
     Job job{books, dataRoot, options, month, messages, out, err};

@@ -130,7 +130,7 @@ int Run(const std::vector<std::string>& args) {
     if (command == "rebuild")
         return Expect(cl, 2), cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout);
     if (command == "carry-over")
-        return Expect(cl, 2), cli::CarryOverYear(cl.dataRoot, cl.words[1], std::cout);
+        return Expect(cl, 2), cli::CarryOverYear(cl.dataRoot, cl.words[1], std::cout, std::cerr);
     if (command == "backups")
         return Expect(cl, 2), cli::ListBackups(cl.dataRoot, cl.words[1], std::cout);
     if (command == "restore")

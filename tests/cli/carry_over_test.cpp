@@ -116,7 +116,8 @@ TEST_F(CarryOverCliTest, RefusesAYearWithoutAPreviousOneAndAYearNotRegistered) {
     const std::string control = ReadBytes(File("2015", "Control.txt"));
     const Result none = Cli("carry-over 2015");
     EXPECT_EQ(none.exit, 1);
-    EXPECT_EQ(none.out, std::string(morvane::kNoPreviousYearText) + "\n");
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, std::string(morvane::kNoPreviousYearText) + "\n");
     EXPECT_EQ(ReadBytes(File("2015", "Control.txt")), control);
     EXPECT_FALSE(fs::exists(File("2015", "Control.BAK")));
 

@@ -207,18 +207,25 @@ TEST_F(CliTest, LedgerOfEveryAccountWritesOneFileEach) {
     EXPECT_GT(files, 20u);
 }
 
-TEST_F(CliTest, RefusalsPrintTheScreensMessage) {
+// A refusal is told on stderr, in the screen's words; stdout stays empty.
+TEST_F(CliTest, RefusalsPrintTheScreensMessageOnStderr) {
     Demo();
-    Result none = Cli("export 2016 ledger --account 999");
-    EXPECT_EQ(none.exit, 1);
-    EXPECT_EQ(none.out, "ｺｰﾄﾞが見つかりません\n確認してください\n");
     fs::create_directories(root.path() / "Y2017");
-    Result empty = Cli("export 2017 journal");
-    EXPECT_EQ(empty.exit, 1);
-    EXPECT_EQ(empty.out, "仕訳日記帳は登録されていません\nＣＳＶの書き出しは中止します\n");
-    Result pl = Cli("export 2017 pl");
-    EXPECT_EQ(pl.exit, 1);
-    EXPECT_EQ(pl.out, "仕訳日記帳の記入はありません\n");
+    const struct {
+        const char* args;
+        const char* err;
+    } cases[] = {
+        {"export 2016 ledger --account 999", "ｺｰﾄﾞが見つかりません\n確認してください\n"},
+        {"export 2017 journal", "仕訳日記帳は登録されていません\nＣＳＶの書き出しは中止します\n"},
+        {"export 2017 pl", "仕訳日記帳の記入はありません\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cli(c.args);
+        EXPECT_EQ(r.exit, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
     EXPECT_FALSE(fs::exists(root.path() / "Y2017" / "ExcelInp"));
 }
 

@@ -155,8 +155,8 @@ TEST_F(IncomeTaxFilesTest, RefusalsAndBadArguments) {
         int exit;
         std::string out, err;
     } cases[] = {
-        {"export 2015 tax", 1, "消費税の設定が免税です。消費税申告書は簡易課税の年次で作ります\n",
-         ""},
+        {"export 2015 tax", 1, "",
+         "消費税の設定が免税です。消費税申告書は簡易課税の年次で作ります\n"},
         {"export 2016 tax --set 4=100", 2, "",
          "morvane-cli: --set の行は 3 5 6 10 15 16 21 のどれかです: 4=100\n"},
         {"export 2016 tax --set 10=1O0", 2, "", "morvane-cli: 数字を入力してください: 10=1O0\n"},

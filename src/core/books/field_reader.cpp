@@ -57,8 +57,10 @@ std::string FieldReader::Quoted(int n, std::string_view raw) const {
             Fail(n, Shown(raw) + " の引用符が閉じていません");
         inner = raw.substr(1, raw.size() - 2);
     }
-    if (inner.find('"') != std::string_view::npos)
-        Fail(n, Shown(raw) + " の中に引用符があります");
+    // The writer puts quotes inside down in pairs; an odd one left the last
+    // stretch open (the split can end a field nowhere else).
+    if (FindQuotedFault(inner) != TextFault::None)
+        Fail(n, Shown(raw) + " の引用符が閉じていません");
     return std::string(inner);
 }
 

@@ -27,8 +27,8 @@ class FieldReader {
     // which would have joined the fields after it.
     const std::string& Plain(int n) const;
     // The text of a field written in double quotes (raw: field n as the record
-    // takes it, trimmed or not): the enclosing quotes removed. Refused when a
-    // quote is left open or stands inside, which no written field holds.
+    // takes it, trimmed or not): the enclosing quotes removed, quotes inside
+    // kept. Refused when a quote is left open.
     std::string Quoted(int n, std::string_view raw) const;
     std::string Quoted(int n) const { return Quoted(n, Text(n)); }
     // Field n as whole yen of at most 15 digits: a value / "#,0" text.

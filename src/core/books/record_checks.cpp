@@ -63,27 +63,61 @@ std::string CodeOrderFault(const std::string& stored, const std::string& prevSto
            " より小さく、ｺｰﾄﾞ順ではありません";
 }
 
+TextFault FindUnquotedFault(std::string_view text) {
+    // A quote is told first: a comma read from a file came with one.
+    if (text.find('"') != std::string_view::npos)
+        return TextFault::Quote;
+    if (text.find(',') != std::string_view::npos)
+        return TextFault::Comma;
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        return TextFault::LineBreak;
+    return TextFault::None;
+}
+
+TextFault FindQuotedFault(std::string_view text) {
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        return TextFault::LineBreak;
+    bool afterOdd = false;  // between an odd quote and its partner
+    bool commaThere = false;
+    for (char c : text) {
+        if (c == '"')
+            afterOdd = !afterOdd;
+        else if (c == ',' && afterOdd)
+            commaThere = true;
+    }
+    if (afterOdd)
+        return TextFault::UnpairedQuote;
+    return commaThere ? TextFault::CommaBetweenQuotes : TextFault::None;
+}
+
 namespace {
 
-// A quote is told first: a comma read from a file came with one.
-std::string TextFault(std::string_view text, bool quoted) {
-    if (text.find('"') != std::string_view::npos)
-        return "に引用符があります";
-    if (!quoted && text.find(',') != std::string_view::npos)
-        return "にカンマがあります";
-    if (text.find_first_of("\r\n") != std::string_view::npos)
-        return "に改行があります";
+std::string FileWhy(TextFault fault) {
+    switch (fault) {
+        case TextFault::None:
+            return "";
+        case TextFault::LineBreak:
+            return "に改行があります";
+        case TextFault::Comma:
+            return "にカンマがあります";
+        case TextFault::Quote:
+            return "に引用符があります";
+        case TextFault::UnpairedQuote:
+            return "に対になっていない引用符があります";
+        case TextFault::CommaBetweenQuotes:
+            return "に引用符で囲んだカンマがあります";
+    }
     return "";
 }
 
 }  // namespace
 
 std::string QuotedFault(std::string_view text) {
-    return TextFault(text, true);
+    return FileWhy(FindQuotedFault(text));
 }
 
 std::string UnquotedFault(std::string_view text) {
-    return TextFault(text, false);
+    return FileWhy(FindUnquotedFault(text));
 }
 
 std::string Shown(std::string_view text) {

@@ -25,9 +25,16 @@ bool IsAccountCode(std::string_view code);
 // code searches compare; empty when it can (prevStored empty: the first).
 std::string CodeOrderFault(const std::string& stored, const std::string& prevStored);
 
-// Why a text cannot stand in a field written without quotes (a comma, a quote,
-// a line break) or inside quotes (a quote, a line break), as the end of a
-// sentence that begins with the text shown ("に引用符があります"); empty when it can.
+// What keeps a text from reading back the same from a field. Written without
+// quotes a field holds no comma and no quote. Written between quotes it may hold
+// quotes in pairs: the reader takes a quote inside as the end of a quoted
+// stretch, so a comma between an odd quote and its partner would end the field.
+enum class TextFault { None, LineBreak, Comma, Quote, UnpairedQuote, CommaBetweenQuotes };
+TextFault FindUnquotedFault(std::string_view text);
+TextFault FindQuotedFault(std::string_view text);
+
+// The same as the end of a sentence that begins with the text shown
+// ("にカンマがあります"); empty when the text can be written.
 std::string UnquotedFault(std::string_view text);
 std::string QuotedFault(std::string_view text);
 

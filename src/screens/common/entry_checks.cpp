@@ -1,6 +1,7 @@
 #include "screens/common/entry_checks.h"
 
 #include "core/books/encoding.h"
+#include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "screens/common/entry_messages.h"
 
@@ -11,6 +12,42 @@ bool WithinByteLimit(ui::Dialogs& dialogs, const std::string& text, std::size_t 
         return true;
     dialogs.Info("半角相当の" + std::to_string(limit) + "桁を越えています");
     return false;
+}
+
+bool TextKept(ui::Dialogs& dialogs, const std::string& text, FieldWriting writing) {
+    using morvane::TextFault;
+    const TextFault fault = writing == FieldWriting::Quoted ? morvane::FindQuotedFault(text)
+                                                            : morvane::FindUnquotedFault(text);
+    switch (fault) {
+        case TextFault::None:
+            return true;
+        case TextFault::LineBreak:
+            dialogs.Info(msg::kLineBreakInText);
+            break;
+        case TextFault::Comma:
+            dialogs.Info(msg::kCommaInText);
+            break;
+        case TextFault::Quote:
+            dialogs.Info(msg::kQuoteInText);
+            break;
+        case TextFault::UnpairedQuote:
+            dialogs.Info(msg::kUnpairedQuote);
+            break;
+        case TextFault::CommaBetweenQuotes:
+            dialogs.Info(msg::kCommaBetweenQuotes);
+            break;
+    }
+    return false;
+}
+
+bool TextFieldsKept(ui::Form& form, ui::Dialogs& dialogs, const std::vector<TextField>& fields) {
+    for (const TextField& f : fields) {
+        if (!TextKept(dialogs, f.field.Text(), f.writing)) {
+            form.FocusControl(f.field);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool AcceptAmount(ui::Dialogs& dialogs, ui::Edit& field, const std::string& plain,

@@ -17,6 +17,24 @@ namespace screens {
 // "桁を越えています" is shown.
 bool WithinByteLimit(ui::Dialogs& dialogs, const std::string& text, std::size_t limit);
 
+// How the files put a text field down: without quotes (a name, a voucher,
+// company data) or between them (a description, a memo, a tenant's name).
+enum class FieldWriting { Plain, Quoted };
+
+// A typed or pasted text that its file can keep as it is; otherwise the message
+// that says why is shown (a comma, a quote, an odd quote, a comma inside the
+// quotes, a line break) and false is returned, so a save never meets it.
+bool TextKept(ui::Dialogs& dialogs, const std::string& text, FieldWriting writing);
+
+// The text fields of an input row, checked when its action button is clicked
+// (the button can be clicked without Enter in them): false after the message,
+// with the focus on the first one refused.
+struct TextField {
+    ui::Edit& field;
+    FieldWriting writing;
+};
+bool TextFieldsKept(ui::Form& form, ui::Dialogs& dialogs, const std::vector<TextField>& fields);
+
 // Enter on an amount field, its text without commas: the field is written
 // "#,0", or an empty credit amount takes the debit amount (debitAmount given
 // for the credit field only). False after the amount message.

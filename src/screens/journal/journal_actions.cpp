@@ -143,7 +143,8 @@ bool JournalScreen::ActionChecks() {
         dialogs.Warning(msg::kPastRowLimit);
         return false;
     }
-    if (action != JournalAction::Delete && (!RowChecks() || !ActionCodeChecks()))
+    if (action != JournalAction::Delete &&
+        (!RowChecks() || !TextFieldsKept() || !ActionCodeChecks()))
         return false;
     if (!SerNoAndAmountChecks())
         return false;

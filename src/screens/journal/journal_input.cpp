@@ -1,5 +1,7 @@
 // The input row: Enter checks the field and moves right, CTRL+← moves left.
 
+#include <optional>
+
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "screens/common/entry_checks.h"
@@ -25,6 +27,20 @@ std::size_t FieldLimit(JournalField field) {
             return 8;
         default:
             return 4;
+    }
+}
+
+// The fields of free text, and how the journal file writes each.
+std::optional<FieldWriting> WritingOf(JournalField field) {
+    switch (field) {
+        case JournalField::VoucherNumber:
+        case JournalField::DebitName:
+        case JournalField::CreditName:
+            return FieldWriting::Plain;
+        case JournalField::Description:
+            return FieldWriting::Quoted;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -83,13 +99,26 @@ void JournalScreen::EnterPressed(ui::Edit& field) {
     std::string text = field.Text();
     if (IsAmountField(which))
         text = morvane::RightAlignPlain(text, 0);
-    if (!WithinLimit(which, text))
+    if (!WithinLimit(which, text) || !TextKeptIn(which, text))
         return;
     FieldStep(field, text);
 }
 
 bool JournalScreen::WithinLimit(JournalField field, const std::string& text) {
     return WithinByteLimit(App().dialogs(), text, FieldLimit(field));
+}
+
+bool JournalScreen::TextKeptIn(JournalField field, const std::string& text) {
+    const std::optional<FieldWriting> writing = WritingOf(field);
+    return !writing || TextKept(App().dialogs(), text, *writing);
+}
+
+// The action button can be clicked without Enter in the text fields.
+bool JournalScreen::TextFieldsKept() {
+    std::vector<TextField> fields;
+    for (ui::Edit* e : {&voucherNumber, &debitName, &creditName, &description})
+        fields.push_back({*e, *WritingOf(FieldOf(*e))});
+    return screens::TextFieldsKept(*this, App().dialogs(), fields);
 }
 
 void JournalScreen::FieldStep(ui::Edit& field, const std::string& text) {

@@ -187,6 +187,8 @@ class JournalScreen : public ui::Form {
     void EnterPressed(ui::Edit& field);
     static JournalField FieldOf(const ui::Control& field);
     bool WithinLimit(JournalField field, const std::string& text);
+    bool TextKeptIn(JournalField field, const std::string& text);
+    bool TextFieldsKept();
     void FieldStep(ui::Edit& field, const std::string& text);
     void SerNoStep(const std::string& text);
     void MonthDayStep(const std::string& text);

@@ -112,7 +112,7 @@ void ModelRegistrationScreen::OnActionClick() {
     }
     const bool storesInput = action == ModelAction::New || action == ModelAction::Correct ||
                              action == ModelAction::Insert;
-    if (!SelectionComplete() || (storesInput && !ActionCodeChecks()))
+    if (!SelectionComplete() || (storesInput && (!TextFieldsKept() || !ActionCodeChecks())))
         return;
     const std::vector<morvane::TSwkMdlArray> before = books_.SwkMdlArray;
     if (!CarryOut(action))

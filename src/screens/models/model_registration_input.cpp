@@ -1,5 +1,7 @@
 // The model input row: Enter checks the field and moves right, CTRL+← moves left.
 
+#include <optional>
+
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "screens/common/entry_checks.h"
@@ -26,6 +28,19 @@ std::size_t FieldLimit(ModelField field) {
     }
 }
 
+// The fields of free text, and how the control file writes each.
+std::optional<FieldWriting> WritingOf(ModelField field) {
+    switch (field) {
+        case ModelField::DebitName:
+        case ModelField::CreditName:
+            return FieldWriting::Plain;
+        case ModelField::Description:
+            return FieldWriting::Quoted;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool IsAmount(ModelField field) {
     return field == ModelField::DebitAmount || field == ModelField::CreditAmount;
 }
@@ -41,6 +56,13 @@ morvane::TSwkMdlArray SeparatorModel() {
 }
 
 }  // namespace
+
+bool ModelRegistrationScreen::TextFieldsKept() {
+    std::vector<TextField> fields;
+    for (ui::Edit* e : {&debitName, &creditName, &description})
+        fields.push_back({*e, *WritingOf(FieldOf(*e))});
+    return screens::TextFieldsKept(*this, App().dialogs(), fields);
+}
 
 ModelField ModelRegistrationScreen::FieldOf(const ui::Control& field) {
     return static_cast<ModelField>(field.Tag());
@@ -73,6 +95,9 @@ void ModelRegistrationScreen::EnterPressed(ui::Edit& field) {
     if (IsAmount(which))
         text = morvane::RightAlignPlain(text, 0);
     if (!WithinByteLimit(App().dialogs(), text, FieldLimit(which)))
+        return;
+    if (const auto writing = WritingOf(which);
+        writing && !TextKept(App().dialogs(), text, *writing))
         return;
     FieldStep(field, text);
 }

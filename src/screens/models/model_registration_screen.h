@@ -123,6 +123,7 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     void EmptyCode(bool debit);
     void UnknownCode(bool debit, const std::string& text);
     bool ActionCodeChecks();
+    bool TextFieldsKept();
     void CtrlLeft(ModelField from);
     void PutModel(const morvane::TSwkMdlArray& model);
     morvane::TSwkMdlArray InputModel() const;

@@ -5,6 +5,7 @@
 #include "core/engine/account_actions.h"
 #include "core/reports/account_list.h"
 #include "screens/common/dialog_messages.h"
+#include "screens/common/entry_checks.h"
 #include "screens/settings/candidate_screen.h"
 #include "screens/settings/settings_messages.h"
 #include "screens/settings/settings_screen.h"
@@ -44,6 +45,10 @@ void SettingsScreen::OnActionClick() {
         dialogs.Info(settings_msg::kNoAccountAction);
         return;
     }
+    if (action_ != AccountAction::Delete &&
+        !TextFieldsKept(*this, dialogs,
+                        {{name, FieldWriting::Plain}, {memo, FieldWriting::Quoted}}))
+        return;
     if (action_ != AccountAction::New) {
         const char* question = action_ == AccountAction::Correct ? settings_msg::kReallyCorrect
                                                                  : settings_msg::kReallyDelete;

@@ -4,6 +4,7 @@
 #include "core/books/encoding.h"
 #include "core/books/text_fields.h"
 #include "core/engine/account_actions.h"
+#include "screens/common/entry_checks.h"
 #include "screens/settings/settings_messages.h"
 #include "screens/settings/settings_screen.h"
 
@@ -50,7 +51,12 @@ void SettingsScreen::InputKeyPress(ui::Edit& field, char32_t& ch) {
     if (ch == kBackspace || !WithinLimit(field) || ch != U'\r')
         return;
     ch = 0;
-    switch (FieldOf(field)) {
+    const AccountField which = FieldOf(field);
+    if ((which == AccountField::Name || which == AccountField::Memo) &&
+        !TextKept(App().dialogs(), field.Text(),
+                  which == AccountField::Name ? FieldWriting::Plain : FieldWriting::Quoted))
+        return;
+    switch (which) {
         case AccountField::Code:
             return CodeEntered();
         case AccountField::Name:

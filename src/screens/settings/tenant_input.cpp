@@ -3,6 +3,7 @@
 
 #include "core/books/encoding.h"
 #include "core/books/text_fields.h"
+#include "screens/common/entry_checks.h"
 #include "screens/settings/settings_messages.h"
 #include "screens/settings/tenant_screen.h"
 
@@ -45,6 +46,9 @@ void TenantScreen::InputKeyPress(ui::Edit& field, char32_t& ch) {
         return;
     ch = 0;
     const int index = FieldIndex(field);
+    if ((index == kName || index >= kFirstMark) &&
+        !TextKept(App().dialogs(), morvane::Trim(field.Text()), FieldWriting::Quoted))
+        return;
     if (index >= kFirstMark)
         return FocusAfterMark(field);
     if (action_ == TenantAction::None) {

@@ -4,6 +4,7 @@
 
 #include "core/books/encoding.h"
 #include "core/books/text_fields.h"
+#include "screens/common/entry_checks.h"
 #include "screens/settings/settings_messages.h"
 #include "screens/settings/tenant_screen.h"
 
@@ -150,6 +151,10 @@ bool TenantScreen::CheckBeforeAction(int& n) {
     }
     if (action_ == TenantAction::Delete)
         return true;
+    std::vector<TextField> texts{{tenantName, FieldWriting::Quoted}};
+    for (ui::Edit* mark : marks) texts.push_back({*mark, FieldWriting::Quoted});
+    if (!TextFieldsKept(*this, App().dialogs(), texts))
+        return false;
     const auto normal = morvane::NormaliseTenantPeriod(period.Text(), books_.FebLastDay);
     if (!normal) {
         ItemError("契約期間");

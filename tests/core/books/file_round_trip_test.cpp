@@ -20,7 +20,9 @@
 #include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
 #include "core/books/ctrl_file.h"
+#include "core/books/encoding.h"
 #include "core/books/errors.h"
+#include "core/books/record_checks.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 
@@ -202,14 +204,22 @@ class RandomBooks {
   private:
     int Below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
 
-    // Text without a quote or a line break; commas only where it is quoted.
-    // Trimmed texts hold no blank at either end, as the readers give them.
-    std::string Text(int min, int max, bool commas, bool trimmed = true) {
+    // Text without a line break. Where it is quoted: commas, and quoted words
+    // (quotes in pairs, no comma inside the pair). Trimmed texts hold no blank
+    // at either end, as the readers give them.
+    std::string Text(int min, int max, bool quoted, bool trimmed = true) {
         static const char* kPieces[] = {"a",  "Z",  "7",  " ", "現", "金", "ｱ",  "ｰ", "①", "～",
                                         "－", "髙", "\\", "~", "・", "㈱", "\t", "!", "#"};
         std::string t;
-        for (int i = 0, n = min + Below(max - min + 1); i < n; ++i)
-            t += commas && Below(6) == 0 ? "," : kPieces[Below(std::size(kPieces))];
+        for (int i = 0, n = min + Below(max - min + 1); i < n; ++i) {
+            const int pick = quoted ? Below(8) : 7;
+            if (pick == 0)
+                t += ",";
+            else if (pick == 1)
+                t += "\"" + Text(0, 3, false, false) + "\"";
+            else
+                t += kPieces[Below(std::size(kPieces))];
+        }
         return trimmed ? Trim(t) : t;
     }
     std::string Digits(int n) {
@@ -366,7 +376,8 @@ const Spoiled kSpoiled[] = {
     {"comma in a name", [](Books& b) { b.CtrlArray[1].Name = "普通,預金"; },
      "Control.txt に書けません: 科目ｺｰﾄﾞ 110 の科目名: \"普通,預金\" にカンマがあります"},
     {"quote in a memo", [](Books& b) { b.CtrlArray[0].Memo = "abc\"def"; },
-     "Control.txt に書けません: 科目ｺｰﾄﾞ 100 のメモ: \"abc\"def\" に引用符があります"},
+     "Control.txt に書けません: 科目ｺｰﾄﾞ 100 のメモ: \"abc\"def\" "
+     "に対になっていない引用符があります"},
     {"line break in the company name", [](Books& b) { b.CompanyName = "港\n北"; },
      "Control.txt に書けません: 企業名: \"港\n北\" に改行があります"},
     {"16-digit opening balance", [](Books& b) { b.CtrlArray[0].KisyuZanF = 1e15L; },
@@ -381,7 +392,7 @@ const Spoiled kSpoiled[] = {
     {"code that is none", [](Books& b) { b.CtrlArray[2].Code = "7x0 "; },
      "Control.txt に書けません: 科目ｺｰﾄﾞ 7x0 のｺｰﾄﾞ: \"7x0\" は科目ｺｰﾄﾞではありません"},
     {"quote in a model", [](Books& b) { b.SwkMdlArray[0].Comnt = "\""; },
-     "Control.txt に書けません: 仕訳モデル 1 の摘要: \"\"\" に引用符があります"},
+     "Control.txt に書けません: 仕訳モデル 1 の摘要: \"\"\" に対になっていない引用符があります"},
     {"16-digit model amount", [](Books& b) { b.SwkMdlArray[0].KariKin = "1,000,000,000,000,000"; },
      "Control.txt に書けません: 仕訳モデル 1 の借方金額: \"1000000000000000\" "
      "は15桁までの円単位の金額ではありません"},
@@ -393,8 +404,13 @@ const Spoiled kSpoiled[] = {
      "は整数ではありません（期間は月の2桁で始めます）"},
     {"deduction that is none", [](Books& b) { b.BlueDeduction = "全額"; },
      "Control.txt に書けません: 青色申告控除額: \"全額\" は控除額として読めません"},
-    {"quote in a description", [](Books& b) { b.SwkArray[0].Comnt = "abc\"def"; },
-     "Siwake.txt に書けません: 連番 1 の摘要: \"abc\"def\" に引用符があります"},
+    {"odd quote in a description", [](Books& b) { b.SwkArray[0].Comnt = "abc\"def"; },
+     "Siwake.txt に書けません: 連番 1 の摘要: \"abc\"def\" に対になっていない引用符があります"},
+    {"comma between a description's quotes",
+     [](Books& b) { b.SwkArray[0].Comnt = "修繕\"A,B\"分"; },
+     "Siwake.txt に書けません: 連番 1 の摘要: \"修繕\"A,B\"分\" に引用符で囲んだカンマがあります"},
+    {"odd quote in a tenant's name", [](Books& b) { b.TenantSyuArray[0].TSName = "佐藤\""; },
+     "Control.txt に書けません: 賃借人 1 の氏名: \"佐藤\"\" に対になっていない引用符があります"},
     {"comma in a journal name", [](Books& b) { b.SwkArray[0].KariName = "普通,預金"; },
      "Siwake.txt に書けません: 連番 1 の借方科目名: \"普通,預金\" にカンマがあります"},
     {"line break in a voucher", [](Books& b) { b.SwkArray[0].DenNo = "1\r2"; },
@@ -425,6 +441,58 @@ TEST(FileRoundTripTest, WritersRefuseWhatTheyCannotWriteFaithfully) {
         } catch (const ConversionError& e) {
             EXPECT_EQ(std::string(e.what()), c.error);
         }
+    }
+}
+
+// Texts with quotes, as typed into a description, a memo, a tenant's name or a
+// model's description: those whose quotes pair up are written, read from the
+// line the program wrote and written again to the same bytes; the others are
+// refused by the writer, with the reason the fields give.
+struct QuotedText {
+    const char* text;
+    TextFault fault;
+};
+const QuotedText kQuotedTexts[] = {
+    {"修繕\"A棟\"分", TextFault::None},
+    {"\"A棟\"", TextFault::None},
+    {"a\"b\"c\"d\"e", TextFault::None},
+    {"\"x\",\"y\"", TextFault::None},  // the comma stands between two quoted words
+    {"家賃,4月分", TextFault::None},
+    {"\"\"", TextFault::None},
+    {"修繕\"A,B\"分", TextFault::CommaBetweenQuotes},
+    {"abc\"def", TextFault::UnpairedQuote},
+    {"\"", TextFault::UnpairedQuote},
+    {"a\"b,c", TextFault::UnpairedQuote},
+};
+
+TEST(FileRoundTripTest, QuotedTextsInPairsReadBackAndTheOthersAreRefused) {
+    testing::TempDir dir;
+    const std::string root = dir.path().string();
+    for (const QuotedText& c : kQuotedTexts) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FindQuotedFault(c.text), c.fault);
+        Books books = GoodBooks(root);
+        books.SwkArray[0].Comnt = c.text;
+        books.CtrlArray[0].Memo = c.text;
+        books.TenantSyuArray[0].TSName = c.text;
+        books.TenantSyuArray[0].TSNameLng = Utf16Length(c.text);
+        books.SwkMdlArray[0].Comnt = c.text;
+        if (c.fault != TextFault::None) {
+            EXPECT_THROW(BuildCtrlFileBytes(books), ConversionError);
+            EXPECT_THROW(BuildSwkFileBytes(books), ConversionError);
+            continue;
+        }
+        const YearBytes bytes = Build(books);
+        EXPECT_NE(bytes.swk.find(Utf8ToCp932(",\"" + std::string(c.text) + "\",")),
+                  std::string::npos);
+        Books read = testing::MakeYearBooks(root);
+        Put(read, bytes);
+        ASSERT_NO_THROW(ReadYear(read));
+        EXPECT_EQ(read.SwkArray[0].Comnt, c.text);
+        EXPECT_EQ(read.CtrlArray[0].Memo, c.text);
+        EXPECT_EQ(read.TenantSyuArray[0].TSName, c.text);
+        EXPECT_EQ(read.SwkMdlArray[0].Comnt, c.text);
+        EXPECT_EQ(Build(read), bytes);
     }
 }
 

@@ -317,6 +317,50 @@ TEST_F(JournalTest, ADescriptionPastedPastItsLimitIsToldAndNotCut) {
     EXPECT_EQ(screen.description.Text(), "家賃４月分");
 }
 
+// A description is written between quotes: quotes in pairs are kept as typed;
+// an odd quote or a comma inside the quotes is refused at the field, by Enter
+// and by the action button alike, so that no save meets it. A voucher is
+// written without quotes.
+TEST_F(JournalTest, TextsTheJournalFileCouldNotKeepAreRefusedAtTheField) {
+    const std::string unpaired =
+        "引用符（\"）は2つ一組で入力してください\n（閉じていない引用符があります）";
+    const std::string commaInside = "引用符（\"）で囲んだ中にカンマ（,）は入力できません";
+    const struct {
+        ui::Edit& field;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {screen.description, "修繕\"A,B\"分", commaInside},
+        {screen.description, "修繕\"A棟分", unpaired},
+        {screen.description, "a\"b\",\"c", unpaired},
+        {screen.voucherNumber, "1,2", "この欄にはカンマ（,）を入力できません"},
+        {screen.voucherNumber, "\"1\"", "この欄には引用符（\"）を入力できません"},
+    };
+    Open();
+    Click(screen.newAction);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Focus(screen.voucherNumber);
+        EnterRow("04/05", "100", "5000", "700", "家賃");
+        c.field.SetText(c.text);
+        Focus(c.field);
+        app.Dialogs().ExpectInfo(c.message);
+        PressEnter(c.field);
+        EXPECT_EQ(Focused(), &c.field);
+        Focus(screen.monthDay);
+        app.Dialogs().ExpectInfo(c.message);
+        Click(screen.actionButton);
+        EXPECT_EQ(Focused(), &c.field);
+        EXPECT_EQ(state.books.SwkCount, 0);
+        c.field.SetText("");
+    }
+    Focus(screen.voucherNumber);
+    EnterRow("04/05", "100", "5000", "700", "修繕\"A棟\",\"B棟\"分");
+    Click(screen.actionButton);
+    ASSERT_EQ(state.books.SwkCount, 1);
+    EXPECT_EQ(state.books.SwkArray[0].Comnt, "修繕\"A棟\",\"B棟\"分");
+}
+
 TEST_F(JournalTest, SequenceNumbersAreChecked) {
     SetRows(Rows(5));
     Open();

@@ -150,6 +150,29 @@ TEST_F(TenantTest, PeriodsAndAmountsAreCheckedAtEnter) {
     EXPECT_TRUE(screen.marks[0]->Focused());
 }
 
+// A tenant's name is written between quotes: an odd quote is refused at Enter
+// and by the action button, quotes in pairs are kept.
+TEST_F(TenantTest, ANameItsFileCouldNotKeepIsRefusedAtTheField) {
+    const std::string unpaired =
+        "引用符（\"）は2つ一組で入力してください\n（閉じていない引用符があります）";
+    Open();
+    Click(screen.newAction);
+    app.Dialogs().ExpectInfo(unpaired);
+    EnterText(screen.tenantName, "鈴木\"一郎");
+    EXPECT_TRUE(screen.tenantName.Focused());
+    screen.tenantName.SetText("鈴木");
+    EnterTenant("鈴木", "4/1--3/31", "80000", "0");
+    screen.tenantName.SetText("鈴木\"一郎");
+    app.Dialogs().ExpectInfo(unpaired);
+    Click(screen.actionButton);
+    EXPECT_TRUE(screen.tenantName.Focused());
+    EXPECT_EQ(state.books.TenantCount, 0);
+    screen.tenantName.SetText("\"つばき荘\"鈴木");
+    Click(screen.actionButton);
+    ASSERT_EQ(state.books.TenantCount, 1);
+    EXPECT_EQ(Tenant(1).TSName, "\"つばき荘\"鈴木");
+}
+
 TEST_F(TenantTest, NumbersOutsideTheListAreRefused) {
     AddTenants({"山田", "佐藤"});
     Open();

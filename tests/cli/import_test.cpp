@@ -91,6 +91,20 @@ TEST_F(ImportCliTest, EveryLineMatchedExitsZeroWithTheFormulaDisarmed) {
     EXPECT_EQ(Run("check 2016").exit, 0);
 }
 
+TEST_F(ImportCliTest, ColumnsRememberedForAnotherLayoutListTheLinesTheyCannotPlace) {
+    // Remembered for a statement whose header is on line 3; this one has it on line 1.
+    morvane::testing::WriteCp932Lines((fs::path(root) / "BankColumns.txt").string(),
+                                      {"110,3,1,2,3,4,0,5"});
+    const auto r = Run("import 2016 " + Quote(Fixture("utf8_bom.csv")) + " --account 110");
+    EXPECT_EQ(r.exit, 1) << r.err;
+    EXPECT_NE(r.out.find("0 行を登録しました\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 行目: 見出しの行より前に明細があります: "
+                         "20160425,振込　ヤマダ　タロウ,,80000,1280000\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("3 行目: 見出しの行に明細があります: "), std::string::npos);
+    EXPECT_NE(r.out.find("4 行目: 規則がありません: ﾃﾞﾝｷﾀﾞｲ ﾄｳﾃﾞﾝ\n"), std::string::npos);
+}
+
 TEST_F(ImportCliTest, WrongCommandLinesAreUsageErrors) {
     const std::string file = Quote(Fixture("utf8_bom.csv"));
     for (const std::string& args :

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -96,8 +97,13 @@ TEST_F(BankImportProgramTest, ALineCompletedWithACodeIsBookedAndItsRuleMatchesNe
             QTest::keyClicks(code, "760");
             QTest::keyClick(code, Qt::Key_Return);
             EXPECT_EQ(Find<QLineEdit>(preview, "counterName")->text().toStdString(), "修繕費");
-            QTest::mouseClick(Find<QPushButton>(preview, "applyButton"), Qt::LeftButton);
+            // Enter in the description applies the line, as 反映 does.
+            ASSERT_EQ(preview->focusWidget(), Find<QLineEdit>(preview, "description"));
+            QTest::keyClick(preview->focusWidget(), Qt::Key_Return);
             EXPECT_EQ(CellText(preview, grid, morvane::kState, 2), "入力済");
+            EXPECT_EQ(
+                Find<QLabel>(preview, "summaryLabel")->text().toStdString(),
+                "照合 2　要入力 1　入力済 1　仕訳済 1　年度外 1　読めない行 1　／　登録する行 3");
             EXPECT_EQ(CellText(preview, grid, morvane::kKariCode, 2), "760");
             QApplication::processEvents();
             const QImage picture = preview->grab().toImage();
@@ -112,7 +118,8 @@ TEST_F(BankImportProgramTest, ALineCompletedWithACodeIsBookedAndItsRuleMatchesNe
                 "はい");
             boxes.Expect("3 行を仕訳日記帳に登録しますか", "はい");
             boxes.Expect(
-                "「ｽｲﾄﾞｳ, ﾄｳｷｮｳ」を規則に記憶しますか\n次からは相手科目 760 修繕費 にします",
+                "「ｽｲﾄﾞｳ, ﾄｳｷｮｳ」を規則に記憶しますか\n次からは相手科目 760 "
+                "修繕費、摘要「{摘要}」にします",
                 "はい");
             QTest::mouseClick(Find<QPushButton>(preview, "bookButton"), Qt::LeftButton);
         });

@@ -17,6 +17,29 @@ bool StartsLikeFormula(std::string_view text) {
     return !text.empty() && std::string_view("=+-@\t").find(text.front()) != std::string_view::npos;
 }
 
+bool IsDigitBefore(const std::string& s, std::size_t at) {
+    if (at == 0)
+        return false;
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    const char32_t ch = utf8::DecodeAt(s, start);
+    return (ch >= '0' && ch <= '9') || (ch >= U'０' && ch <= U'９');
+}
+
+// "4月" or "４月" becomes {月}, never the 2月 inside 12月.
+void ReplaceMonth(std::string& s, int month) {
+    std::string fullWidth;
+    for (char d : std::to_string(month)) fullWidth += utf8::Encode(U'０' + (d - '0'));
+    for (const std::string& digits : {std::to_string(month), fullWidth}) {
+        const std::string what = digits + "月";
+        for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) {
+            if (IsDigitBefore(s, at))
+                continue;
+            s.replace(at, what.size(), "{月}");
+        }
+    }
+}
+
 bool IsControl(char32_t ch) {
     return ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0) || ch == 0x2028 || ch == 0x2029;
 }
@@ -29,6 +52,29 @@ std::string FillPattern(std::string_view pattern, int month, std::string_view ba
     ReplaceAll(out, "{月}", std::to_string(month) + "月");
     ReplaceAll(out, "{借主}", tenant);
     ReplaceAll(out, "{摘要}", bankText);
+    return out;
+}
+
+DescriptionPattern PatternOfDescription(std::string_view description, int month,
+                                        std::string_view bankText,
+                                        const std::vector<std::string>& tenants) {
+    DescriptionPattern out;
+    const std::string bank = SafeOutsideText(bankText);
+    if (description == FitBytes(bank).text) {
+        out.pattern = "{摘要}";
+        return out;
+    }
+    out.pattern = std::string(description);
+    if (!bank.empty())
+        ReplaceAll(out.pattern, bank, "{摘要}");
+    for (const std::string& name : tenants) {
+        if (name.empty() || out.pattern.find(name) == std::string::npos)
+            continue;
+        ReplaceAll(out.pattern, name, "{借主}");
+        out.tenant = name;
+        break;
+    }
+    ReplaceMonth(out.pattern, month);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -15,6 +16,17 @@ inline constexpr std::size_t kComntBytes = 40;
 // {月} the month of the date, {摘要} the bank text, {借主} the tenant.
 std::string FillPattern(std::string_view pattern, int month, std::string_view bankText,
                         std::string_view tenant);
+
+// The pattern a rule keeps for a description given to a line by hand, so that
+// the next month reads right: the line's bank text becomes {摘要}, its month
+// ("4月") {月}, and the first of the tenants' names found {借主}.
+struct DescriptionPattern {
+    std::string pattern;
+    std::string tenant;  // the name {借主} stands for
+};
+DescriptionPattern PatternOfDescription(std::string_view description, int month,
+                                        std::string_view bankText,
+                                        const std::vector<std::string>& tenants);
 
 // The text without control characters (line breaks and tabs included).
 std::string WithoutControls(std::string_view text);

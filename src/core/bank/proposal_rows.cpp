@@ -1,6 +1,7 @@
 #include "core/bank/proposal_rows.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "core/bank/import_description.h"
 #include "core/books/text_fields.h"
@@ -56,6 +57,22 @@ std::vector<std::string> ProposalCells(const Proposal& p) {
     cells[kComnt] = p.cut ? p.comnt + "…" : p.comnt;
     cells[kState] = StateText(p);
     return cells;
+}
+
+std::string ProposalSummary(const std::vector<Proposal>& proposals, int unread) {
+    const char* states[] = {"照合", "要入力", "入力済", "仕訳済", "年度外"};
+    int counts[std::size(states)] = {};
+    int ticked = 0;
+    for (const Proposal& p : proposals) {
+        const std::string state = StateText(p);
+        for (std::size_t i = 0; i < std::size(states); ++i) counts[i] += state == states[i];
+        ticked += p.ticked ? 1 : 0;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < std::size(states); ++i)
+        text += std::string(states[i]) + " " + std::to_string(counts[i]) + "　";
+    return text + "読めない行 " + std::to_string(unread) + "　／　登録する行 " +
+           std::to_string(ticked);
 }
 
 }  // namespace morvane

@@ -32,4 +32,8 @@ std::string StateText(const Proposal& p);
 
 std::vector<std::string> ProposalCells(const Proposal& p);
 
+// The count of each state as the rows show it, the unread lines and the rows
+// to book: "照合 2　要入力 1　入力済 1　仕訳済 1　年度外 1　読めない行 1　／　登録する行 3".
+std::string ProposalSummary(const std::vector<Proposal>& proposals, int unread);
+
 }  // namespace morvane

@@ -15,6 +15,10 @@ struct ColumnMap {
     // A date, a text and either the two money columns or one signed amount.
     bool Complete() const { return date > 0 && text > 0 && ((out > 0 && in > 0) || amount > 0); }
     bool Signed() const { return amount > 0 && !(out > 0 && in > 0); }
+    // How many columns have a role.
+    int Found() const {
+        return (date > 0) + (text > 0) + (out > 0) + (in > 0) + (amount > 0) + (balance > 0);
+    }
     bool operator==(const ColumnMap&) const = default;
 };
 

@@ -16,7 +16,8 @@ StatementImport ReadStatementFor(const Books& books, const std::string& dataRoot
         import.columnsRemembered = map.has_value();
     }
     import.statement = ReadStatement(ReadFileBytes(file), map);
-    const RuleMatcher rules(ReadBankRules(rulesPath));
+    import.rules = ReadBankRules(rulesPath);
+    const RuleMatcher rules(import.rules);
     import.proposals = ProposeRows(books, import.statement, rules, bankCode);
     return import;
 }

@@ -16,6 +16,7 @@ namespace morvane {
 struct StatementImport {
     Statement statement;
     bool columnsRemembered = false;  // the account's columns came from the data root
+    std::vector<BankRule> rules;     // as read; Proposal::rule indexes them
     std::vector<Proposal> proposals;
 };
 

@@ -79,25 +79,41 @@ std::string ReadMoney(const std::vector<std::string>& fields, const ColumnMap& m
     return {};
 }
 
+// The line by the columns, or the reason it cannot be read.
+std::string ReadFields(const std::vector<std::string>& fields, const ColumnMap& map,
+                       StatementLine& line) {
+    const auto date = ParseStatementDate(Field(fields, map.date));
+    if (!date)
+        return "日付を読めません";
+    line.date = *date;
+    line.text = Field(fields, map.text);
+    return ReadMoney(fields, map, line);
+}
+
 void ReadLine(const std::string& text, int number, const ColumnMap& map, Statement& st) {
     const std::vector<std::string> fields = StatementFields(text);
     if (AllEmpty(fields))
         return;
     StatementLine line;
     line.lineNumber = number;
-    std::string reason;
-    if (const auto date = ParseStatementDate(Field(fields, map.date)))
-        line.date = *date;
-    else
-        reason = "日付を読めません";
-    if (reason.empty())
-        reason = ReadMoney(fields, map, line);
+    const std::string reason = ReadFields(fields, map, line);
     if (!reason.empty()) {
         st.unread.push_back({number, reason, text});
         return;
     }
-    line.text = Field(fields, map.text);
     st.lines.push_back(std::move(line));
+}
+
+// A line at or above the header is a title or the header, unless it holds a
+// statement line: the columns do not fit the file.
+void CheckAboveHeader(const std::string& text, int number, const ColumnMap& map, Statement& st) {
+    StatementLine line;
+    if (!ReadFields(StatementFields(text), map, line).empty())
+        return;
+    st.unread.push_back({number,
+                         number == map.headerLine ? "見出しの行に明細があります"
+                                                  : "見出しの行より前に明細があります",
+                         text});
 }
 
 }  // namespace
@@ -132,14 +148,17 @@ std::vector<std::string> StatementFields(std::string_view line) {
 
 ColumnMap DetectColumns(const DecodedLines& decoded) {
     const int n = std::min<int>(kHeaderSearchLines, static_cast<int>(decoded.lines.size()));
+    ColumnMap best;
     for (int i = 0; i < n; ++i) {
         if (!decoded.lines[i])
             continue;
         const ColumnMap map = MapOfHeader(StatementFields(*decoded.lines[i]), i + 1);
         if (map.Complete())
             return map;
+        if (map.Found() >= 2 && map.Found() > best.Found())
+            best = map;
     }
-    return {};
+    return best;
 }
 
 Statement ReadStatement(std::string_view bytes, const std::optional<ColumnMap>& columns) {
@@ -147,14 +166,20 @@ Statement ReadStatement(std::string_view bytes, const std::optional<ColumnMap>& 
     Statement st;
     st.encoding = decoded.encoding;
     st.columns = columns ? *columns : DetectColumns(decoded);
+    const int header = st.columns.headerLine;
+    if (header > 0 && header <= static_cast<int>(decoded.lines.size()) && decoded.lines[header - 1])
+        st.headerNames = StatementFields(*decoded.lines[header - 1]);
     if (!st.columns.Complete())
         return st;
-    for (int i = st.columns.headerLine; i < static_cast<int>(decoded.lines.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(decoded.lines.size()); ++i) {
         if (!decoded.lines[i]) {
             st.unread.push_back({i + 1, "文字コードを読めません", {}});
             continue;
         }
-        ReadLine(*decoded.lines[i], i + 1, st.columns, st);
+        if (i < header)
+            CheckAboveHeader(*decoded.lines[i], i + 1, st.columns, st);
+        else
+            ReadLine(*decoded.lines[i], i + 1, st.columns, st);
     }
     return st;
 }

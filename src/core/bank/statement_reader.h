@@ -29,7 +29,8 @@ struct UnreadLine {
 
 struct Statement {
     StatementEncoding encoding = StatementEncoding::Utf8;
-    ColumnMap columns;  // as detected or as given
+    ColumnMap columns;                     // as detected or as given
+    std::vector<std::string> headerNames;  // the fields of the header line
     std::vector<StatementLine> lines;
     std::vector<UnreadLine> unread;
 };
@@ -45,11 +46,13 @@ DecodedLines DecodeStatement(std::string_view bytes);
 std::vector<std::string> StatementFields(std::string_view line);
 
 // The first line within the first lines of the file whose names make a complete
-// map; an incomplete map (headerLine 0) when there is none.
+// map; else the line that names most columns (two at least), as an incomplete
+// map for the user to finish; else an empty map (headerLine 0).
 ColumnMap DetectColumns(const DecodedLines& decoded);
 
 // Reads the lines after the header with the given columns, or with the
-// detected ones when none are given.
+// detected ones when none are given. A line above it (or the header line
+// itself) that reads as a dated amount is listed as unread, never dropped.
 Statement ReadStatement(std::string_view bytes, const std::optional<ColumnMap>& columns);
 
 }  // namespace morvane

@@ -114,24 +114,39 @@ void BankImportScreen::OnBookClick() {
     SetModalResult(ui::ModalResult::Ok);
 }
 
+// The names {借主} may stand for: the tenants of the year, and the tenant of the
+// rule that matched the line.
+std::vector<std::string> BankImportScreen::TenantNames(const morvane::Proposal& p) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < books_.TenantCount; ++i)
+        if (const std::string name = morvane::Trim(books_.TenantSyuArray[i].TSName); !name.empty())
+            names.push_back(name);
+    if (p.rule >= 0 && !import_->rules[p.rule].tenant.empty())
+        names.push_back(import_->rules[p.rule].tenant);
+    return names;
+}
+
 // A line completed by hand may become a rule, so that the next statement
-// matches it.
+// matches it; its description kept as a pattern, so that next month's reads right.
 void BankImportScreen::OfferRules(const std::vector<int>& byHand) {
     const std::string path = morvane::BankRulesPath(state_.app.DataRoot);
     for (int i : byHand) {
         const morvane::Proposal& p = import_->proposals[i];
         const std::string text = morvane::WithoutControls(p.line.text);
         const std::string code = morvane::CounterCode(p);
+        const morvane::DescriptionPattern pattern =
+            morvane::PatternOfDescription(p.comnt, p.line.date.month, text, TenantNames(p));
         const std::string question = "「" + text + "」を規則に記憶しますか\n次からは相手科目 " +
-                                     code + " " + morvane::AccountName(books_, code) + " にします";
+                                     code + " " + morvane::AccountName(books_, code) + "、摘要「" +
+                                     pattern.pattern + "」にします";
         if (App().dialogs().Confirm(question) != ui::Answer::Yes)
             continue;
         morvane::BankRule rule;
         rule.text = text;
         rule.way = p.MoneyIn() ? morvane::MoneyWay::In : morvane::MoneyWay::Out;
         rule.code = code;
-        const bool ownText = p.comnt != morvane::FitBytes(morvane::SafeOutsideText(text)).text;
-        rule.pattern = ownText ? p.comnt : "{摘要}";
+        rule.pattern = pattern.pattern;
+        rule.tenant = pattern.tenant;
         morvane::AppendBankRule(path, rule);
     }
 }

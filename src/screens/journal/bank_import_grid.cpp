@@ -53,21 +53,10 @@ void BankImportScreen::PutRow(int index) {
 }
 
 void BankImportScreen::ShowSummary() {
-    if (!import_) {
-        summaryLabel.SetCaption("");
-        return;
-    }
-    int counts[4] = {0, 0, 0, 0};
-    int ticked = 0;
-    for (const morvane::Proposal& p : import_->proposals) {
-        ++counts[static_cast<int>(p.state)];
-        ticked += p.ticked ? 1 : 0;
-    }
-    summaryLabel.SetCaption("照合 " + std::to_string(counts[0]) + "　要入力 " +
-                            std::to_string(counts[1]) + "　仕訳済 " + std::to_string(counts[2]) +
-                            "　年度外 " + std::to_string(counts[3]) + "　読めない行 " +
-                            std::to_string(import_->statement.unread.size()) + "　／　登録する行 " +
-                            std::to_string(ticked));
+    summaryLabel.SetCaption(
+        import_ ? morvane::ProposalSummary(import_->proposals,
+                                           static_cast<int>(import_->statement.unread.size()))
+                : "");
 }
 
 ui::CellStyle BankImportScreen::DrawCell(int col, int row) const {

@@ -73,6 +73,15 @@ void BankImportScreen::ShowColumns(const morvane::ColumnMap& map) {
     for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(std::to_string(*slots[i]));
 }
 
+// The header's names with their column numbers, so that a name the import
+// does not know can be given its role by hand.
+void BankImportScreen::ShowHeaderNames(const std::vector<std::string>& names) {
+    std::string caption;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        caption += (i ? "　" : "見出し：") + std::to_string(i + 1) + " " + names[i];
+    headerNamesLabel.SetCaption(caption);
+}
+
 // withColumns: the columns as the user typed them, else those remembered for the
 // account or found by the header.
 void BankImportScreen::OnReadClick(bool withColumns) {
@@ -95,6 +104,7 @@ void BankImportScreen::OnReadClick(bool withColumns) {
     by_hand_.assign(import_->proposals.size(), false);
     selected_ = -1;
     ShowColumns(import_->statement.columns);
+    ShowHeaderNames(import_->statement.headerNames);
     FillGrid();
     if (!import_->statement.columns.Complete())
         App().dialogs().Info(

@@ -40,6 +40,7 @@ BankImportScreen::BankImportScreen(ui::Application& app, ProgramState& state, Ac
       amountColumnLabel(columnGroup.Add<ui::Label>("amountColumnLabel")),
       amountColumn(columnGroup.Add<ui::Edit>("amountColumn")),
       rereadButton(columnGroup.Add<ui::Button>("rereadButton")),
+      headerNamesLabel(Add<ui::Label>("headerNamesLabel")),
       proposalGrid(Add<ui::StringGrid>("proposalGrid")),
       summaryLabel(Add<ui::Label>("summaryLabel")),
       selectedLabel(Add<ui::Label>("selectedLabel")),
@@ -124,11 +125,12 @@ void BankImportScreen::LayoutColumns() {
         left += 100;
     }
     Place(rereadButton, "この対応で読み直す", 618, 17, 132, 26);
+    Place(headerNamesLabel, "", 10, 94, 1086, 16);
 }
 
 void BankImportScreen::LayoutGrid() {
     ui::StringGrid& g = proposalGrid;
-    g.SetBounds(10, 98, 1086, 362);
+    g.SetBounds(10, 114, 1086, 346);
     g.SetSize(morvane::kProposalColumns, 2);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
@@ -191,6 +193,12 @@ void BankImportScreen::WireEvents() {
             return;
         key = ui::Key::None;
         OnCounterCodeEnter();
+    };
+    description.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers) {
+        if (key != ui::Key::Enter)
+            return;
+        key = ui::Key::None;
+        OnApplyClick();
     };
     for (ui::Edit* e : {&counterCode, &description}) {
         e->OnEnter = [this](ui::Control& c) { state_.app.MdlFieldNo = c.Tag() - 10; };

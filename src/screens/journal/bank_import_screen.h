@@ -45,7 +45,8 @@ class BankImportScreen : public ui::Form, public AccountHelpTarget {
     ui::Edit& inColumn;
     ui::Label& amountColumnLabel;
     ui::Edit& amountColumn;
-    ui::Button& rereadButton;  // この対応で読み直す
+    ui::Button& rereadButton;     // この対応で読み直す
+    ui::Label& headerNamesLabel;  // the statement's header names by column
     ui::StringGrid& proposalGrid;
     ui::Label& summaryLabel;
     ui::Label& selectedLabel;  // the statement line being completed
@@ -75,6 +76,7 @@ class BankImportScreen : public ui::Form, public AccountHelpTarget {
     bool AccountChecked();
     std::optional<morvane::ColumnMap> TypedColumns();
     void ShowColumns(const morvane::ColumnMap& map);
+    void ShowHeaderNames(const std::vector<std::string>& names);
     bool RememberColumns();
 
     // The grid (bank_import_grid.cpp).
@@ -93,6 +95,7 @@ class BankImportScreen : public ui::Form, public AccountHelpTarget {
     void OnApplyClick();
     void OnBookClick();
     void OfferRules(const std::vector<int>& byHand);
+    std::vector<std::string> TenantNames(const morvane::Proposal& p) const;
 
     ProgramState& state_;
     morvane::Books& books_;

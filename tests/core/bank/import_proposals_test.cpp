@@ -6,6 +6,7 @@
 #include "bank_fixture.h"
 #include "core/bank/import_description.h"
 #include "core/bank/import_proposals.h"
+#include "core/bank/match_text.h"
 
 namespace morvane::testing {
 namespace {
@@ -127,6 +128,36 @@ TEST(ImportDescriptionTest, PatternsAndTheFieldLimit) {
         const FittedText f = FitBytes(c.text);
         EXPECT_EQ(f.text, c.fitted);
         EXPECT_EQ(f.cut, c.cut);
+    }
+}
+
+TEST(ImportDescriptionTest, ADescriptionGivenByHandKeepsWhatCameFromTheLineAsPlaceholders) {
+    const std::vector<std::string> tenants = {"山田太郎", "加藤花子"};
+    struct Case {
+        const char* description;
+        int month;
+        const char* bankText;
+        const char* pattern;
+        const char* tenant;
+    };
+    const Case cases[] = {
+        {"4月分家賃 山田太郎", 4, "振込 ﾔﾏﾀﾞ ﾀﾛｳ", "{月}分家賃 {借主}", "山田太郎"},
+        {"４月分家賃　加藤花子", 4, "ﾌﾘｺﾐ", "{月}分家賃　{借主}", "加藤花子"},
+        {"12月分家賃", 12, "ﾔﾁﾝ", "{月}分家賃", ""},
+        {"12月分家賃", 2, "ﾔﾁﾝ", "12月分家賃", ""},  // not the 2月 inside 12月
+        {"水道代 ｽｲﾄﾞｳ", 5, "ｽｲﾄﾞｳ", "水道代 {摘要}", ""},
+        {"ｽｲﾄﾞｳ", 5, "ｽｲﾄﾞｳ", "{摘要}", ""},
+        {"固定資産税", 5, "ｺﾃｲｼｻﾝｾﾞｲ", "固定資産税", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        const DescriptionPattern p =
+            PatternOfDescription(c.description, c.month, c.bankText, tenants);
+        EXPECT_EQ(p.pattern, c.pattern);
+        EXPECT_EQ(p.tenant, c.tenant);
+        // filled in again, it reads as the description (４月 comes back as 4月)
+        EXPECT_EQ(MatchKey(FillPattern(p.pattern, c.month, c.bankText, p.tenant)),
+                  MatchKey(c.description));
     }
 }
 

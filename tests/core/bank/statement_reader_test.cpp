@@ -110,6 +110,63 @@ TEST(StatementReaderTest, EveryUnreadableLineIsListedWithItsNumberAndReason) {
     }
 }
 
+TEST(StatementReaderTest, TheUsualSpellingsOfTheMoneyColumnsAreFound) {
+    struct Case {
+        const char* out;
+        const char* in;
+    };
+    const Case cases[] = {
+        {"お支払い金額", "お預り金額"}, {"お引き出し", "預かり金額"}, {"お引き出し", "お預け入れ"},
+        {"お支払い金額", "受取金額"},   {"ｵ引ｷ出ｼ", "ｵ預ｹ入ﾚ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.out) + " / " + c.in);
+        const Statement st = ReadStatement(Cp932Statement({
+                                               "普通預金 入出金明細",
+                                               std::string("日付,摘要,") + c.out + "," + c.in,
+                                               "2016/04/25,ﾔﾁﾝ,,80000",
+                                               "2016/04/27,ｽｲﾄﾞｳ,3210,",
+                                           }),
+                                           std::nullopt);
+        EXPECT_EQ(st.columns, (ColumnMap{2, 1, 2, 3, 4, 0, 0}));
+        ExpectLines(st,
+                    {{3, {2016, 4, 25}, "ﾔﾁﾝ", 80000, 0}, {4, {2016, 4, 27}, "ｽｲﾄﾞｳ", 0, 3210}});
+        EXPECT_TRUE(st.unread.empty());
+    }
+}
+
+TEST(StatementReaderTest, AHeaderWithANameNotKnownIsGivenAsFarAsItIsKnown) {
+    const Statement st = ReadStatement(Cp932Statement({
+                                           "ご利用明細",
+                                           "日付,摘要,ご融資,お預り金額,残高",
+                                           "2016/04/25,ﾔﾁﾝ,,80000,80000",
+                                       }),
+                                       std::nullopt);
+    EXPECT_EQ(st.columns, (ColumnMap{2, 1, 2, 0, 4, 0, 5}));
+    EXPECT_EQ(st.headerNames,
+              (std::vector<std::string>{"日付", "摘要", "ご融資", "お預り金額", "残高"}));
+    EXPECT_TRUE(st.lines.empty());
+    EXPECT_TRUE(st.unread.empty());
+}
+
+TEST(StatementReaderTest, ColumnsThatDoNotFitTheFileLoseNoLine) {
+    // Columns remembered for a file whose header was on line 3; this one has it on line 1.
+    const std::string bytes = Cp932Statement({
+        "日付,摘要,出金,入金,残高",
+        "2016/04/25,ﾔﾁﾝ,,80000,80000",
+        "2016/04/27,ｽｲﾄﾞｳ,3210,,76790",
+        "2016/05/25,ﾔﾁﾝ,,80000,156790",
+    });
+    const Statement st = ReadStatement(bytes, ColumnMap{3, 1, 2, 3, 4, 0, 5});
+    ExpectLines(st, {{4, {2016, 5, 25}, "ﾔﾁﾝ", 80000, 0}});
+    ASSERT_EQ(st.unread.size(), 2u);
+    EXPECT_EQ(st.unread[0].lineNumber, 2);
+    EXPECT_EQ(st.unread[0].reason, "見出しの行より前に明細があります");
+    EXPECT_EQ(st.unread[0].content, "2016/04/25,ﾔﾁﾝ,,80000,80000");
+    EXPECT_EQ(st.unread[1].lineNumber, 3);
+    EXPECT_EQ(st.unread[1].reason, "見出しの行に明細があります");
+}
+
 TEST(StatementReaderTest, GivenColumnsOverrideTheHeader) {
     // A statement without a header: the user's columns say where things are.
     const std::string bytes = Cp932Statement({"2016/04/01,\"ｶ,ﾝﾘ\",-500,x", "20160402,ﾔﾁﾝ,800,y"});

@@ -70,7 +70,7 @@ TEST_F(BankImportTest, CompletesALineBooksTheTickedRowsAndOneUndoTakesThemBack) 
             s.unreadList.Lines(),
             (std::vector<std::string>{"9 行目: 日付を読めません: ５月末,利息,,12,\"1,339,402\""}));
         EXPECT_EQ(s.summaryLabel.Caption(),
-                  "照合 2　要入力 2　仕訳済 1　年度外 1　読めない行 1　／　登録する行 2");
+                  "照合 2　要入力 2　入力済 0　仕訳済 1　年度外 1　読めない行 1　／　登録する行 2");
 
         app.Dialogs().ExpectInfo("会計年度の外の日付です。登録できません");
         ClickCell(s.proposalGrid, morvane::kTick, 6);
@@ -85,8 +85,10 @@ TEST_F(BankImportTest, CompletesALineBooksTheTickedRowsAndOneUndoTakesThemBack) 
         PressEnter(s.counterCode);
         EXPECT_EQ(s.counterName.Text(), "損害保険料");
         EXPECT_EQ(s.Focused(), &s.description);
-        Click(s.applyButton);
+        PressEnter(s.description);
         EXPECT_EQ(s.proposalGrid.Cell(morvane::kState, 2), "入力済");
+        EXPECT_EQ(s.summaryLabel.Caption(),
+                  "照合 2　要入力 1　入力済 1　仕訳済 1　年度外 1　読めない行 1　／　登録する行 3");
         EXPECT_EQ(s.proposalGrid.Cell(morvane::kTick, 2), "○");
         EXPECT_EQ(s.proposalGrid.Cell(morvane::kKariCode, 2), "750");
 
@@ -96,7 +98,8 @@ TEST_F(BankImportTest, CompletesALineBooksTheTickedRowsAndOneUndoTakesThemBack) 
             ui::Answer::Yes);
         app.Dialogs().ExpectConfirm("3 行を仕訳日記帳に登録しますか", ui::Answer::Yes);
         app.Dialogs().ExpectConfirm(
-            "「ｽｲﾄﾞｳ, ﾄｳｷｮｳ」を規則に記憶しますか\n次からは相手科目 750 損害保険料 にします",
+            "「ｽｲﾄﾞｳ, ﾄｳｷｮｳ」を規則に記憶しますか\n次からは相手科目 750 "
+            "損害保険料、摘要「{摘要}」にします",
             ui::Answer::Yes);
         Click(s.bookButton);
         EXPECT_EQ(s.ModalResult(), ui::ModalResult::Ok);
@@ -209,7 +212,7 @@ TEST_F(BankImportTest, AStatementWithoutHeaderIsReadWithTheColumnsTyped) {
             "列の対応を入れて「この対応で読み直す」を押してください");
         Click(s.readButton);
         EXPECT_EQ(s.summaryLabel.Caption(),
-                  "照合 0　要入力 0　仕訳済 0　年度外 0　読めない行 0　／　登録する行 0");
+                  "照合 0　要入力 0　入力済 0　仕訳済 0　年度外 0　読めない行 0　／　登録する行 0");
         app.Dialogs().ExpectInfo("日付・摘要の列と、出金と入金の列か金額±の列が要ります");
         Click(s.rereadButton);
         s.headerLine.SetText("0");
@@ -219,6 +222,67 @@ TEST_F(BankImportTest, AStatementWithoutHeaderIsReadWithTheColumnsTyped) {
         Click(s.rereadButton);
         EXPECT_EQ(Column(s, morvane::kState), (std::vector<std::string>{"照合", "照合"}));
         EXPECT_EQ(Column(s, morvane::kOut), (std::vector<std::string>{"", "12,000"}));
+    });
+}
+
+TEST_F(BankImportTest, ARuleRememberedFromALineKeepsTheMonthAndTheTenantAsPlaceholders) {
+    books().TenantSyuArray.resize(1);
+    books().TenantSyuArray[0].TSName = "佐藤次郎";
+    books().TenantCount = 1;
+    Open();
+    const std::string file = root.File("rent.csv");
+    morvane::testing::WriteCp932Lines(
+        file, {"日付,摘要,出金,入金", "2016/04/26,ｻﾄｳ ｼﾞﾛｳ,,60000", "2016/05/26,ｻﾄｳ ｼﾞﾛｳ,,60000"});
+    const auto read = [&](BankImportScreen& s) {
+        s.accountCode.SetText("1111");
+        s.fileName.SetText(file);
+        Click(s.readButton);
+    };
+    Import([&](BankImportScreen& s) {
+        read(s);
+        ClickCell(s.proposalGrid, morvane::kBankText, 1);
+        EnterText(s.counterCode, "700");
+        EnterText(s.description, "4月分家賃 佐藤次郎");
+        app.Dialogs().ExpectConfirm(
+            "この列の対応を口座 1111 "
+            "の明細の読み方として\n記憶しますか（次からはこの対応で読みます）",
+            ui::Answer::Yes);
+        app.Dialogs().ExpectConfirm("1 行を仕訳日記帳に登録しますか", ui::Answer::Yes);
+        app.Dialogs().ExpectConfirm(
+            "「ｻﾄｳ ｼﾞﾛｳ」を規則に記憶しますか\n次からは相手科目 700 賃貸料、摘要「{月}分家賃 "
+            "{借主}」にします",
+            ui::Answer::Yes);
+        Click(s.bookButton);
+    });
+    EXPECT_EQ(ListColumn(kComnt), (std::vector<std::string>{"4月分家賃 佐藤次郎"}));
+    Import([&](BankImportScreen& s) {
+        read(s);
+        EXPECT_EQ(Column(s, morvane::kState), (std::vector<std::string>{"仕訳済", "照合"}));
+        EXPECT_EQ(s.proposalGrid.Cell(morvane::kComnt, 2), "5月分家賃 佐藤次郎");
+    });
+}
+
+TEST_F(BankImportTest, AHeaderNameNotKnownIsShownWithTheColumnsFound) {
+    Open();
+    const std::string file = root.File("unknown.csv");
+    morvane::testing::WriteCp932Lines(file,
+                                      {"日付,摘要,振替額,残高", "2016/04/25,ﾔﾏﾀﾞ ﾀﾛｳ,80000,80000"});
+    Import([&](BankImportScreen& s) {
+        s.accountCode.SetText("1111");
+        s.fileName.SetText(file);
+        app.Dialogs().ExpectInfo(
+            "明細の見出し（日付・摘要・金額の列）が見つかりません。\n"
+            "列の対応を入れて「この対応で読み直す」を押してください");
+        Click(s.readButton);
+        EXPECT_EQ(s.headerNamesLabel.Caption(), "見出し：1 日付　2 摘要　3 振替額　4 残高");
+        const ui::Edit* map[] = {&s.headerLine, &s.dateColumn, &s.textColumn,
+                                 &s.outColumn,  &s.inColumn,   &s.amountColumn};
+        std::vector<std::string> shown;
+        for (const ui::Edit* e : map) shown.push_back(e->Text());
+        EXPECT_EQ(shown, (std::vector<std::string>{"1", "1", "2", "0", "0", "0"}));
+        s.amountColumn.SetText("3");
+        Click(s.rereadButton);
+        EXPECT_EQ(Column(s, morvane::kState), (std::vector<std::string>{"照合"}));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "core/books/year_folders.h"
 #include "core/engine/carry_over.h"
 #include "core/engine/checks.h"
+#include "core/engine/openings.h"
 #include "core/engine/register_check.h"
 
 namespace cli {
@@ -41,7 +42,10 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     const std::vector<std::string> breaks =
         morvane::RegisterBreaksWithPreviousYear(books, dataRoot);
     for (const std::string& text : breaks) out << "固定資産台帳: " << text << '\n';
-    return badOrder || compound.Faulty() || !breaks.empty() ? 1 : 0;
+    const morvane::OpeningBalance openings = morvane::CheckOpeningBalance(books);
+    if (!openings.Balanced())
+        out << morvane::OpeningImbalanceText(openings) << '\n';
+    return badOrder || compound.Faulty() || !breaks.empty() || !openings.Balanced() ? 1 : 0;
 }
 
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {

@@ -12,6 +12,7 @@
 #include "core/books/text_fields.h"
 #include "core/engine/depreciation.h"
 #include "core/engine/open_year.h"
+#include "core/engine/openings.h"
 #include "core/reports/balance_sheet.h"
 #include "core/reports/journal_file.h"
 #include "core/reports/print_file.h"
@@ -83,6 +84,30 @@ TEST_F(CliTest, CheckReportsDateOrderAndUnbalancedGroups) {
               "月/日の順序ｴﾗｰです\n\n 連番:2  月/日:03/31\n\n仕訳日記帳に戻り訂正\nをしてください\n"
               "　2-3行：貸方が 1,000 少ない\n");
     EXPECT_EQ(ReadBytes(Year("Siwake.txt")), before);
+}
+
+TEST_F(CliTest, CheckTellsOpeningsThatNoLongerBalanceWithTheAmounts) {
+    Demo();
+    morvane::Books books;
+    morvane::testing::RecordingMessages messages;
+    morvane::LoadYearBooks(books, root.path().string(), "2016", false, messages);
+    const auto at = [&books](const char* code) -> morvane::TCtrlArray& {
+        return books
+            .CtrlArray[morvane::FindCtrlCode(books, morvane::SearchDir::Fwd, code, -1).index];
+    };
+    const morvane::Extended capital = at("620").KisyuZanF;
+    at("111").KisyuZanF += 60000;  // a sub-account's opening, 元入金 left as it was
+    morvane::SumKisyuZan(books);
+    morvane::WriteCtrlFile(books);
+    Result r = Cli("check 2016");
+    EXPECT_EQ(r.exit, 1);
+    // The demo balanced before: assets less liabilities are now 元入金 + 60,000.
+    EXPECT_NE(r.out.find("期首残高の資産と負債の差が元入金と合いません\n資産 "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(" ＝ " + morvane::FormatComma(capital + 60000) + "\n元入金 " +
+                         morvane::FormatComma(capital) + "（差額 60,000）\n"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST_F(CliTest, RebuildRestoresTheTotalsAndKeepsABackup) {

@@ -1,6 +1,7 @@
 // The settings screen in the program with real Qt events: a sub-account with an
 // opening balance registered from the keyboard and found in the chart, the grid
-// and Control.txt; pictures of the settings, tenant and candidate screens.
+// and Control.txt; company data left with Tab found in Control.txt and on the
+// statement; pictures of the settings, tenant and candidate screens.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,45 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/print_port.h"
 #include "core/books/encoding.h"
 #include "core/books/tenant_rules.h"
 #include "core/books/text_fields.h"
+#include "print/pdf_text.h"
 #include "support/program_fixture.h"
 
 namespace qt::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Text committed into the focused field as an input method does, then Tab.
+void CommitAndTab(QWidget* window, const char* expected, const char* text) {
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), expected);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(focus, &commit);
+    QTest::keyClick(focus, Qt::Key_Tab);
+}
+
+std::string ControlText(const std::string& dataRoot) {
+    std::string control;
+    EXPECT_TRUE(morvane::Cp932ToUtf8(
+        morvane::testing::ReadBytes((fs::path(dataRoot) / "Y2016" / "Control.txt").string()),
+        control));
+    return control;
+}
+
+// 終　了 on the menu, answering that the changes are saved.
+void QuitWithSaving(QWidget* menu) {
+    BoxAnswerer boxes;
+    boxes.Expect("変更ﾌｧｲﾙを保存しますか", "はい");
+    boxes.Expect("変更ﾌｧｲﾙの保存がおわりました", "OK");
+    QTest::mouseClick(Find<QPushButton>(menu, "quitButton"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.Done());
+}
 
 std::string CellText(QWidget* window, const char* grid, int col, int row) {
     auto* table = Find<QTableView>(window, grid);
@@ -93,21 +124,61 @@ TEST_F(SettingsProgramTest, ASubAccountRegisteredWithKeysIsInTheChartTheGridAndT
     EXPECT_EQ(CellText(settings, "accountGrid", 4, 2), "1,500,000");
     EXPECT_EQ(settings->focusWidget()->objectName().toStdString(), "code");
 
-    // Back to the menu and 終　了 with saving.
+    // Back to the menu, told that 元入金 does not follow, and 終　了 with saving.
+    {
+        BoxAnswerer warning;
+        warning.Expect(
+            "期首残高の資産と負債の差が元入金と合いません\n資産 1,500,000 － 負債 0 ＝ 1,500,000\n"
+            "元入金 0（差額 1,500,000）",
+            "OK");
+        QTest::mouseClick(Find<QPushButton>(settings, "menuButton"), Qt::LeftButton);
+        EXPECT_TRUE(warning.Done());
+    }
+    FormWindow* menu = WindowOf(app, shell.Menu());
+    ASSERT_TRUE(menu && menu->isVisible());
+    QuitWithSaving(menu);
+    const std::string control = ControlText(data_root);
+    EXPECT_NE(control.find("\r\nE,110,普通預金,,1500000,"), std::string::npos);
+    EXPECT_NE(control.find("\r\nE,111,みなと銀行,\"家賃口座\",1500000,0,"), std::string::npos);
+}
+
+TEST_F(SettingsProgramTest, CompanyDataLeftWithTabIsOnTheStatementAndInTheSavedFile) {
+    shell.print = app::MakePrintPort();
+    QWidget* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    CommitAndTab(settings, "companyName", "港北アパート");
+    CommitAndTab(settings, "address1", "横浜市港北区１－２－３");
+    QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(settings->focusWidget(), "045-000-0000");
+    QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
+    CommitAndTab(settings, "owner", "山田　花子");
     QTest::mouseClick(Find<QPushButton>(settings, "menuButton"), Qt::LeftButton);
     FormWindow* menu = WindowOf(app, shell.Menu());
     ASSERT_TRUE(menu && menu->isVisible());
-    BoxAnswerer boxes;
-    boxes.Expect("変更ﾌｧｲﾙを保存しますか", "はい");
-    boxes.Expect("変更ﾌｧｲﾙの保存がおわりました", "OK");
-    QTest::mouseClick(Find<QPushButton>(menu, "quitButton"), Qt::LeftButton);
-    EXPECT_TRUE(boxes.Done());
-    std::string control;
-    ASSERT_TRUE(morvane::Cp932ToUtf8(
-        morvane::testing::ReadBytes((fs::path(data_root) / "Y2016" / "Control.txt").string()),
-        control));
-    EXPECT_NE(control.find("\r\nE,110,普通預金,,1500000,"), std::string::npos);
-    EXPECT_NE(control.find("\r\nE,111,みなと銀行,\"家賃口座\",1500000,0,"), std::string::npos);
+
+    // The statement's header, from the menu's 決算書PDF.
+    const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "010 青色申告決算書.pdf";
+    {
+        BoxAnswerer told;
+        told.Expect("ＰＤＦを作成しました\n" + pdf.string() +
+                        "\nＰＤＦを表示するアプリケーションがありません",
+                    "OK");
+        QTest::mouseClick(Find<QPushButton>(menu, "statementPdfButton"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return told.Done(); }));
+    }
+    const std::string header =
+        morvane::testing::Squeezed(morvane::testing::PdfText(pdf.string(), 1, 1));
+    for (const char* part : {"横浜市港北区１－２－３", "港北アパート", "山田花子", "045-000-0000"})
+        EXPECT_NE(header.find(part), std::string::npos) << part << "\n" << header;
+
+    QuitWithSaving(menu);
+    const std::string control = ControlText(data_root);
+    for (const char* line :
+         {"\r\nA,1,企業名,港北アパート,\r\n", "\r\nA,2,住所1,横浜市港北区１－２－３,\r\n",
+          "\r\nA,5,電話,045-000-0000,\r\n", "\r\nA,7,ｵｰﾅｰ,山田　花子,\r\n"})
+        EXPECT_NE(control.find(line), std::string::npos) << line;
 }
 
 TEST_F(SettingsProgramTest, PicturesOfTheSettingsTenantAndCandidateScreens) {

@@ -14,6 +14,8 @@ void ResetYearState(Books& books, AppState& app) {
          {&books.CompanyName, &books.Address1, &books.Address2, &books.Address3, &books.Phone,
           &books.Fax, &books.Owner, &books.TargetYear, &books.FebLastDay})
         field->clear();
+    // The choice goes with its amount: a new year has none until the user picks one.
+    books.BlueDeduction.clear();
     books.DeductionAmount = 0;
     books.SwkArray.clear();
     books.SwkCount = 0;

@@ -22,7 +22,7 @@ namespace {
 // placeholder is written back trimmed, so one with blanks around is refused.
 std::string ModelAmount(const FieldReader& f, int n) {
     const std::string& text = f.Plain(n);
-    if (text.rfind("--", 0) == 0) {
+    if (IsModelAmountPlaceholder(text)) {
         if (RightAlignPlain(text, 0) != text)
             f.Fail(n, Shown(text) + " は金額の代わりの \"--\" として書き戻せません");
         return text;
@@ -270,7 +270,7 @@ void CheckModel(const TSwkMdlArray& m, int number) {
     for (auto [item, kin] :
          {std::pair{"借方金額", &m.KariKin}, std::pair{"貸方金額", &m.KasiKin}}) {
         const std::string plain = RightAlignPlain(*kin, 0);
-        if (plain.rfind("--", 0) == 0)
+        if (IsModelAmountPlaceholder(plain))
             check.Plain(item, plain);
         else
             check.YenText(item, plain);

@@ -38,6 +38,10 @@ bool IsFileAmount(std::string_view text) {
     return significant <= kMaxDigits;
 }
 
+bool IsModelAmountPlaceholder(std::string_view text) {
+    return text.starts_with("--");
+}
+
 bool IsWholeYen(Extended value) {
     return std::isfinite(value) && value == std::round(value) && std::fabs(value) < 1e15L;
 }

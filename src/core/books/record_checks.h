@@ -14,6 +14,10 @@ namespace morvane {
 // sign and blanks around it: "120000", "-5", "+5", " 5 ".
 bool IsFileAmount(std::string_view text);
 
+// A model amount left open: a text that begins with "--" ("----" in a model
+// whose amount is typed in the journal). Kept as it is, not read as a number.
+bool IsModelAmountPlaceholder(std::string_view text);
+
 // A value the writers can put down as "#0" and read back equal.
 bool IsWholeYen(Extended value);
 

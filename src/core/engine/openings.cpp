@@ -1,6 +1,8 @@
 #include "core/engine/openings.h"
 
+#include "core/books/account_codes.h"
 #include "core/books/code_sets.h"
+#include "core/books/text_fields.h"
 #include "core/engine/statements.h"
 
 namespace morvane {
@@ -39,6 +41,27 @@ void SumKisyuZan(Books& books) {
 
 Extended OpeningCapital(const Books& books) {
     return ComputeStatements(books, 13).taisyaku[kLineMotoire].KinBgnF;
+}
+
+OpeningBalance CheckOpeningBalance(const Books& books) {
+    const std::vector<TTaisyakuArray> lines = ComputeStatements(books, 13).taisyaku;
+    OpeningBalance o;
+    o.assets = lines[kLineAssetTotal].KinBgnF;
+    for (int i = kLineFirstLiability; i <= kLineLastLiability; ++i)
+        o.liabilities += lines[i].KinBgnF;
+    const CodeSearch capital = FindCtrlCode(books, SearchDir::Fwd, "620", -1);
+    if (capital.result == CodeFound::Exact && HasOpening(books.CtrlArray[capital.index]))
+        o.capital = books.CtrlArray[capital.index].KisyuZanF;
+    return o;
+}
+
+std::string OpeningImbalanceText(const OpeningBalance& o) {
+    if (o.Balanced())
+        return {};
+    return "期首残高の資産と負債の差が元入金と合いません\n資産 " + FormatComma(o.assets) +
+           " － 負債 " + FormatComma(o.liabilities) + " ＝ " +
+           FormatComma(o.assets - o.liabilities) + "\n元入金 " + FormatComma(o.capital) +
+           "（差額 " + FormatComma(o.Difference()) + "）";
 }
 
 void RollChartIntoNextYear(Books& books) {

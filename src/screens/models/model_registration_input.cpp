@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/books/account_codes.h"
+#include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "screens/common/entry_checks.h"
 #include "screens/common/entry_messages.h"
@@ -12,6 +13,8 @@
 namespace screens {
 
 namespace {
+
+constexpr std::size_t kSeparatorAmountWidth = 11;  // the "-" of a separator model's amounts
 
 std::size_t FieldLimit(ModelField field) {
     switch (field) {
@@ -45,12 +48,17 @@ bool IsAmount(ModelField field) {
     return field == ModelField::DebitAmount || field == ModelField::CreditAmount;
 }
 
+// An amount left open as the control file keeps it: "----", the separator's own.
+bool IsPlaceholder(const std::string& plain) {
+    return morvane::IsModelAmountPlaceholder(plain) && morvane::UnquotedFault(plain).empty();
+}
+
 // The row that only marks a boundary in the list.
 morvane::TSwkMdlArray SeparatorModel() {
     morvane::TSwkMdlArray m;
     m.KariCode = m.KasiCode = "----";
     m.KariName = m.KasiName = std::string(19, '-');
-    m.KariKin = m.KasiKin = std::string(11, '-');
+    m.KariKin = m.KasiKin = std::string(kSeparatorAmountWidth, '-');
     m.Comnt = std::string(30, '-');
     return m;
 }
@@ -94,7 +102,9 @@ void ModelRegistrationScreen::EnterPressed(ui::Edit& field) {
     std::string text = field.Text();
     if (IsAmount(which))
         text = morvane::RightAlignPlain(text, 0);
-    if (!WithinByteLimit(App().dialogs(), text, FieldLimit(which)))
+    const bool placeholder = IsAmount(which) && IsPlaceholder(text);
+    if (!WithinByteLimit(App().dialogs(), text,
+                         placeholder ? kSeparatorAmountWidth : FieldLimit(which)))
         return;
     if (const auto writing = WritingOf(which);
         writing && !TextKept(App().dialogs(), text, *writing))
@@ -103,16 +113,15 @@ void ModelRegistrationScreen::EnterPressed(ui::Edit& field) {
 }
 
 void ModelRegistrationScreen::FieldStep(ui::Edit& field, const std::string& text) {
-    ui::Dialogs& dialogs = App().dialogs();
     switch (FieldOf(field)) {
         case ModelField::Number:
             return NumberStep(text);
         case ModelField::DebitAmount:
-            if (AcceptAmount(dialogs, debitAmount, text, nullptr))
+            if (AcceptModelAmount(debitAmount, text, nullptr))
                 FocusControl(creditCode);
             return;
         case ModelField::CreditAmount:
-            if (AcceptAmount(dialogs, creditAmount, text, &debitAmount))
+            if (AcceptModelAmount(creditAmount, text, &debitAmount))
                 FocusControl(description);
             return;
         case ModelField::DebitCode:
@@ -127,6 +136,18 @@ void ModelRegistrationScreen::FieldStep(ui::Edit& field, const std::string& text
         case ModelField::None:
             return;
     }
+}
+
+// A model may leave an amount to the journal: empty or a placeholder, as its
+// file keeps them. An empty credit amount still takes the debit amount.
+bool ModelRegistrationScreen::AcceptModelAmount(ui::Edit& field, const std::string& plain,
+                                                const ui::Edit* debit) {
+    const bool takesDebit = debit && !morvane::Trim(debit->Text()).empty();
+    if (IsPlaceholder(plain) || (plain.empty() && !takesDebit)) {
+        field.SetText(plain);
+        return true;
+    }
+    return AcceptAmount(App().dialogs(), field, plain, debit);
 }
 
 void ModelRegistrationScreen::NumberStep(const std::string& text) {

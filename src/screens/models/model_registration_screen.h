@@ -118,6 +118,7 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     void FieldKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods);
     void EnterPressed(ui::Edit& field);
     void FieldStep(ui::Edit& field, const std::string& text);
+    bool AcceptModelAmount(ui::Edit& field, const std::string& plain, const ui::Edit* debit);
     void NumberStep(const std::string& text);
     void CodeStep(ui::Edit& codeField);
     void EmptyCode(bool debit);

@@ -1,6 +1,9 @@
 // Company data, the deduction box and the tax mode: each reaches the books as
-// the user confirms it.
+// the user confirms it or leaves it.
 
+#include <algorithm>
+
+#include "core/books/blue_deduction.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/encoding.h"
 #include "screens/settings/settings_messages.h"
@@ -26,14 +29,15 @@ std::string& SettingsScreen::CompanyValue(const ui::Edit& field) {
     return *values[field.Tag() - 1];
 }
 
+bool SettingsScreen::CompanyFits(const ui::Edit& field) {
+    if (morvane::Cp932Length(field.Text()) <= kCompanyLimit)
+        return true;
+    App().dialogs().Info(settings_msg::kCompanyTooLong);
+    return false;
+}
+
 void SettingsScreen::CompanyKeyPress(ui::Edit& field, char32_t& ch) {
-    if (ch == kBackspace)
-        return;
-    if (morvane::Cp932Length(field.Text()) > kCompanyLimit) {
-        App().dialogs().Info(settings_msg::kCompanyTooLong);
-        return;
-    }
-    if (ch != U'\r')
+    if (ch == kBackspace || !CompanyFits(field) || ch != U'\r')
         return;
     ch = 0;
     CompanyValue(field) = field.Text();
@@ -43,6 +47,19 @@ void SettingsScreen::CompanyKeyPress(ui::Edit& field, char32_t& ch) {
         FocusControl(deductionBox);
     else
         FocusControl(*fields[field.Tag()]);
+}
+
+// Leaving a field stores what it shows, under the check of Enter, so that the
+// year saves what the screen showed. Too long, the focus stays to shorten it.
+void SettingsScreen::CompanyExit(ui::Edit& field) {
+    if (field.Text() == CompanyValue(field))
+        return;
+    if (!CompanyFits(field)) {
+        FocusControl(field);
+        return;
+    }
+    CompanyValue(field) = field.Text();
+    books_.CtrlChanged = 1;
 }
 
 void SettingsScreen::CompanyChange(ui::Edit& field) {
@@ -59,6 +76,16 @@ void SettingsScreen::CompanyKeyDown(ui::Control& field, ui::Key& key, ui::Modifi
         FocusControl(*fields.back());
     else if (field.Tag() > 1)
         FocusControl(*fields[field.Tag() - 2]);
+}
+
+// The year's choices with the one the books hold, none when they hold none.
+void SettingsScreen::ShowDeduction() {
+    const std::string& held = books_.BlueDeduction;
+    const std::vector<std::string> items =
+        morvane::DeductionChoicesShowing(books_.TargetYear, held);
+    deductionBox.SetItems(items);
+    const auto at = std::find(items.begin(), items.end(), held);
+    deductionBox.SetItemIndex(at == items.end() ? -1 : static_cast<int>(at - items.begin()));
 }
 
 void SettingsScreen::TakeDeduction() {

@@ -58,9 +58,7 @@ void SettingsScreen::LayoutSettings() {
     deductionGroup.SetColor(kGroupColor);
     Place(deductionLabel, "控除額：", 14, 24, 60, 18);
     deductionBox.SetBounds(80, 20, 110, 24);
-    deductionBox.SetStyle(ui::ComboStyle::DropDownList);
-    // 55万円: the deduction without electronic filing or books since 2020.
-    deductionBox.SetItems({"なし", "10万円", "65万円", "55万円"});
+    deductionBox.SetStyle(ui::ComboStyle::DropDownList);  // items: those of the open year
     deductionBox.SetColor(kCream);
 
     Place(taxGroup, " 消費税 ", 8, 334, 340, 84);

@@ -1,6 +1,7 @@
 #include "screens/settings/settings_screen.h"
 
 #include "core/books/account_codes.h"
+#include "core/engine/openings.h"
 #include "core/reports/account_list.h"
 
 namespace screens {
@@ -82,6 +83,7 @@ void SettingsScreen::WireEvents() {
             CompanyKeyPress(static_cast<ui::Edit&>(c), ch);
         };
         e->OnChange = [this](ui::Control& c) { CompanyChange(static_cast<ui::Edit&>(c)); };
+        e->OnExit = [this](ui::Control& c) { CompanyExit(static_cast<ui::Edit&>(c)); };
         e->OnKeyDown = [this](ui::Control& c, ui::Key& k, ui::Modifiers m) {
             CompanyKeyDown(c, k, m);
         };
@@ -155,6 +157,10 @@ void SettingsScreen::FormShow() {
 }
 
 void SettingsScreen::CloseToMenu() {
+    // Told when the openings are done, not after each of the accounts they take.
+    const morvane::OpeningBalance openings = morvane::CheckOpeningBalance(books_);
+    if (!openings.Balanced())
+        App().dialogs().Warning(morvane::OpeningImbalanceText(openings));
     // A year opened with a rebuild is fully usable once its settings were seen.
     state_.app.StartChoice = 0;
     if (ShowMenu)
@@ -186,8 +192,7 @@ void SettingsScreen::ShowCompanyToSettings() {
                                                                {&owner, &books_.Owner}};
     for (auto [edit, value] : fields) edit->SetText(*value);
     yearPanel.SetCaption(books_.TargetYear);
-    const std::string& d = books_.BlueDeduction;
-    deductionBox.SetItemIndex(d == "なし" ? 0 : d == "10万円" ? 1 : d == "55万円" ? 3 : 2);
+    ShowDeduction();
     (books_.TaxSimplified == 1 ? simplifiedTax : exemptTax).SetChecked(true);
     taxModePanel.SetCaption(books_.TaxSimplified == 1 ? "簡易課税" : "免 税");
     loading_ = false;

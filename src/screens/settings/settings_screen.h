@@ -106,9 +106,12 @@ class SettingsScreen : public ui::Form {
     // Company data, deduction and tax mode (settings_company.cpp).
     std::vector<ui::Edit*> CompanyFields() const;
     std::string& CompanyValue(const ui::Edit& field);
+    bool CompanyFits(const ui::Edit& field);
     void CompanyKeyPress(ui::Edit& field, char32_t& ch);
+    void CompanyExit(ui::Edit& field);
     void CompanyChange(ui::Edit& field);
     void CompanyKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods);
+    void ShowDeduction();
     void TakeDeduction();
     void ChooseTaxMode(bool simplified);
 

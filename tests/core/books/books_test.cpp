@@ -34,6 +34,8 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     EXPECT_EQ(b.SwkFileVer + b.MdlRecVer + b.CtrlMemoFlag, "11N");
     EXPECT_EQ(b.SwkChanged + b.CtrlChanged + app.MotoRefresh + app.SwkMdlRefresh, 0);
     EXPECT_EQ(b.CompanyName + b.Owner + b.TargetYear + b.FebLastDay, "");
+    // The deduction chosen for the year before is not this year's.
+    EXPECT_EQ(b.BlueDeduction, "");
     EXPECT_EQ(b.DeductionAmount, 0.0L);
     EXPECT_TRUE(b.SwkArray.empty() && b.CtrlArray.empty() && b.SwkMdlArray.empty() &&
                 b.TenantSyuArray.empty());
@@ -42,7 +44,6 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     // Untouched by the reset.
     EXPECT_EQ(b.TenantChanged, 1);
     EXPECT_EQ(b.HeiseiYear, "28");
-    EXPECT_EQ(b.BlueDeduction, "65万円");
     EXPECT_EQ(b.TaxSimplified, 1);
     EXPECT_EQ(b.YearTitle, "t");
 }

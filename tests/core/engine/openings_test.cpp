@@ -62,5 +62,37 @@ TEST(OpeningsTest, ParentsSumTheirChildrenAndTheCapitalBalancesTheOpeningSheet) 
     EXPECT_EQ(OpeningCapital(books), 1000 + 5000 - 400);
 }
 
+TEST(OpeningsTest, AnOpeningSheetThatNoLongerBalancesIsToldWithItsAmounts) {
+    Books books;
+    SetStandardChart(books, {"111", "401"});
+    Acc(books, "100").KisyuZanF = 1000000;
+    Acc(books, "111").KisyuZanF = 500000;
+    Acc(books, "401").KisyuZanF = 300000;
+    Acc(books, "620").KisyuZanF = 1200000;
+    SumKisyuZan(books);
+    const struct {
+        const char* name;
+        Extended subAccount;  // the opening given to 111
+        const char* text;     // empty: balanced
+    } cases[] = {
+        {"balanced", 500000, ""},
+        {"assets over", 560000,
+         "期首残高の資産と負債の差が元入金と合いません\n資産 1,560,000 － 負債 300,000 ＝ "
+         "1,260,000\n元入金 1,200,000（差額 60,000）"},
+        {"assets under", 400000,
+         "期首残高の資産と負債の差が元入金と合いません\n資産 1,400,000 － 負債 300,000 ＝ "
+         "1,100,000\n元入金 1,200,000（差額 -100,000）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Acc(books, "111").KisyuZanF = c.subAccount;
+        SumKisyuZan(books);
+        const OpeningBalance openings = CheckOpeningBalance(books);
+        EXPECT_EQ(openings.Balanced(), *c.text == 0);
+        EXPECT_EQ(openings.Difference(), OpeningCapital(books) - Acc(books, "620").KisyuZanF);
+        EXPECT_EQ(OpeningImbalanceText(openings), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace morvane::testing

@@ -2,6 +2,7 @@
 // comment and separator models, and what each action does to the list, its
 // marks and the display screen.
 
+#include "core/books/ctrl_file.h"
 #include "screens/models/model_fixture.h"
 
 namespace screens::testing {
@@ -109,6 +110,41 @@ TEST_F(ModelActionsTest, TheInputRowRefusesWhatTheJournalRefuses) {
     PressEnter(reg().description);
     EXPECT_EQ(reg().Focused(), &reg().description);
     EXPECT_EQ(books().SwkMdlArray[1].Comnt, "m2");
+}
+
+TEST_F(ModelActionsTest, AmountsLeftToTheJournalAreRegisteredAndKeptByTheFile) {
+    SetModels(0);
+    OpenRegistration();
+    Click(reg().newAction);
+    const struct {
+        const char *debit, *credit;              // typed
+        const char *storedDebit, *storedCredit;  // in the model
+    } cases[] = {
+        {"----", "", "----", "----"},  // the empty credit takes the debit's, as for a number
+        {"", "", "", ""},
+        {"", "----", "", "----"},
+        {" ----------- ", "2,000", "-----------", "2,000"},  // the separator's width
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.debit) + "/" + c.credit);
+        EnterText(reg().debitCode, "100");
+        EnterText(reg().debitAmount, c.debit);
+        EXPECT_EQ(reg().Focused(), &reg().creditCode);
+        EnterText(reg().creditCode, "700");
+        EnterText(reg().creditAmount, c.credit);
+        EXPECT_EQ(reg().Focused(), &reg().description);
+        EnterText(reg().description, "家賃");
+        Click(reg().actionButton);
+        const morvane::TSwkMdlArray& m = books().SwkMdlArray.back();
+        EXPECT_EQ(m.KariKin, c.storedDebit);
+        EXPECT_EQ(m.KasiKin, c.storedCredit);
+    }
+    ASSERT_EQ(books().SwkMdlCount, 4);
+    const std::string file = root.File("Control.txt");
+    morvane::testing::WriteBytes(file, morvane::BuildCtrlFileBytes(books()));
+    morvane::Books read;
+    morvane::ReadCtrlFile(read, file, morvane::CtrlRecords::Models);
+    EXPECT_EQ(read.SwkMdlArray, books().SwkMdlArray);
 }
 
 TEST_F(ModelActionsTest, ADescriptionPastedPastItsLimitIsToldAndKept) {

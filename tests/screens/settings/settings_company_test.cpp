@@ -77,24 +77,91 @@ TEST_F(SettingsTest, CtrlUpWalksBackThroughTheCompanyFields) {
     EXPECT_EQ(books().BlueDeduction, "65万円");  // walking through the box takes nothing
 }
 
-TEST_F(SettingsTest, TheDeductionBoxOffersFiftyFiveThousandAsAFourthItem) {
+TEST_F(SettingsTest, AFieldLeftWithoutEnterStoresWhatItShows) {
     Open();
-    EXPECT_EQ(screen.deductionBox.Items(),
-              (std::vector<std::string>{"なし", "10万円", "65万円", "55万円"}));
+    enum class Leave { Tab, ClickElsewhere, CtrlUp };
     const struct {
-        int item;
+        ui::Edit& field;
+        std::string& stored;
         const char* text;
-        morvane::Extended amount;
-    } cases[] = {
-        {3, "55万円", 550000}, {0, "なし", 0}, {1, "10万円", 100000}, {2, "65万円", 650000}};
+        Leave leave;
+    } cases[] = {{screen.companyName, books().CompanyName, "大和不動産", Leave::Tab},
+                 {screen.address2, books().Address2, "港北区", Leave::ClickElsewhere},
+                 {screen.owner, books().Owner, "山田　花子", Leave::CtrlUp}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         books().CtrlChanged = 0;
-        Focus(screen.deductionBox);
-        SelectItem(screen.deductionBox, c.item);
-        EXPECT_EQ(books().BlueDeduction, c.text);
-        EXPECT_EQ(books().DeductionAmount, c.amount) << c.text;
+        Focus(c.field);
+        Type(c.field, c.text);
+        EXPECT_EQ(c.stored, "");
+        if (c.leave == Leave::Tab)
+            PressKey(c.field, ui::Key::Tab);
+        else if (c.leave == Leave::CtrlUp)
+            PressKey(c.field, ui::Key::Up, ui::Ctrl);
+        else
+            Focus(screen.code);
+        EXPECT_FALSE(c.field.Focused());
+        EXPECT_EQ(c.stored, c.text);
         EXPECT_EQ(books().CtrlChanged, 1);
-        EXPECT_TRUE(screen.code.Focused());
+    }
+}
+
+TEST_F(SettingsTest, AFieldTooLongToStoreKeepsTheFocusWhenLeft) {
+    Open();
+    screen.companyName.SetText("あいうえおかきくけこさしすせそた");
+    app.Dialogs().ExpectInfo("全角相当文字が15字を越えています");
+    PressKey(screen.companyName, ui::Key::Tab);
+    EXPECT_TRUE(screen.companyName.Focused());
+    EXPECT_EQ(books().CompanyName, "");
+    PressKey(screen.companyName, ui::Key::Backspace);
+    PressKey(screen.companyName, ui::Key::Tab);
+    EXPECT_EQ(books().CompanyName, "あいうえおかきくけこさしすせそ");
+    EXPECT_TRUE(screen.address1.Focused());
+}
+
+TEST_F(SettingsTest, TheDeductionBoxOffersTheYearsChoicesInAmountOrder) {
+    const struct {
+        const char* year;
+        std::vector<std::string> items;
+    } years[] = {{"2019", {"なし", "10万円", "65万円"}},
+                 {"2020", {"なし", "10万円", "55万円", "65万円"}}};
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.year);
+        books().TargetYear = y.year;
+        Open();
+        ASSERT_EQ(screen.deductionBox.Items(), y.items);
+        for (int item = 0; item < static_cast<int>(y.items.size()); ++item) {
+            books().CtrlChanged = 0;
+            Focus(screen.deductionBox);
+            SelectItem(screen.deductionBox, item);
+            EXPECT_EQ(books().BlueDeduction, y.items[item]);
+            EXPECT_EQ(books().DeductionAmount, morvane::DeductionFromText(y.items[item]));
+            EXPECT_EQ(books().CtrlChanged, 1);
+            EXPECT_TRUE(screen.code.Focused());
+        }
+    }
+}
+
+TEST_F(SettingsTest, TheDeductionBoxShowsWhatTheBooksHold) {
+    const struct {
+        const char* year;
+        const char* held;
+        const char* shown;
+        int items;
+    } cases[] = {{"2016", "", "", 3},  // a new year: none chosen yet
+                 {"2016", "10万円", "10万円", 3},
+                 {"2016", "55万円", "55万円", 4},  // stored before it existed: still in view
+                 {"2021", "55万円", "55万円", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + c.held);
+        books().TargetYear = c.year;
+        books().BlueDeduction = c.held;
+        books().DeductionAmount = morvane::DeductionFromText(c.held);
+        Open();
+        EXPECT_EQ(screen.deductionBox.Text(), c.shown);
+        EXPECT_EQ(screen.deductionBox.ItemIndex() == -1, *c.held == 0);
+        EXPECT_EQ(static_cast<int>(screen.deductionBox.Items().size()), c.items);
+        EXPECT_EQ(books().CtrlChanged, 0);
     }
 }
 
@@ -113,9 +180,6 @@ TEST_F(SettingsTest, AStoredDeductionReadsBackToItsItem) {
         EXPECT_EQ(books().DeductionAmount, morvane::DeductionFromText(text));
     }
     EXPECT_EQ(books().DeductionAmount, 650000);
-    books().BlueDeduction = "55万円";
-    screen.ShowCompanyToSettings();
-    EXPECT_EQ(screen.deductionBox.ItemIndex(), 3);
 }
 
 TEST_F(SettingsTest, TheTaxModeSetsTheBooksAndTellsTheMenu) {
@@ -146,6 +210,27 @@ TEST_F(SettingsTest, MenuButtonHidesTheScreenAndShowsTheMenu) {
     EXPECT_FALSE(screen.Visible());
     EXPECT_EQ(menuShown, 1);
     EXPECT_EQ(state.app.StartChoice, 0);
+}
+
+TEST_F(SettingsTest, OpeningsThatNoLongerBalanceAreToldOnTheWayToTheMenu) {
+    Acc("100").KisyuZanF = 1000000;
+    Acc("620").KisyuZanF = 1000000;
+    Open();
+    Click(screen.menuButton);  // balanced: nothing to tell
+    EXPECT_EQ(menuShown, 1);
+
+    Open();
+    Click(screen.correctAction);
+    EnterAccount("1111", "補助1111", "60,000", "");
+    app.Dialogs().ExpectConfirm("本当に訂正していいのですか", ui::Answer::Yes);
+    Click(screen.actionButton);
+    EXPECT_TRUE(screen.Visible());  // nothing told while the openings are being entered
+    app.Dialogs().ExpectWarning(
+        "期首残高の資産と負債の差が元入金と合いません\n資産 1,060,000 － 負債 0 ＝ 1,060,000\n"
+        "元入金 1,000,000（差額 60,000）");
+    Click(screen.menuButton);
+    EXPECT_FALSE(screen.Visible());
+    EXPECT_EQ(menuShown, 2);
 }
 
 }  // namespace

@@ -17,17 +17,20 @@ using namespace ui::testing;
 
 class SettingsShellTest : public ::testing::Test {
   protected:
-    // A new year 2016 (nothing registered yet).
-    void StartNewYear() {
-        app.ExpectModal("startup", [this](ui::Form& form) {
+    // A new year (nothing registered yet) chosen in the start-up dialog.
+    void ExpectNewYear(const std::string& year) {
+        app.ExpectModal("startup", [this, year](ui::Form& form) {
             auto& d = dynamic_cast<StartDialog&>(form);
             Focus(d.yearEdit);
-            Type(d.yearEdit, "2016");
+            Type(d.yearEdit, year);
             app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
             PressEnter(d.yearEdit);
             Click(d.bookkeepingRadio);
             Click(d.okButton);
         });
+    }
+    void StartNewYear() {
+        ExpectNewYear("2016");
         shell.Start();
     }
     void ExpectYearChosen(const std::string& year) {
@@ -78,6 +81,32 @@ TEST_F(SettingsShellTest, TheMenuOpensTheSettingsAndTheTaxModeDrivesItsButton) {
     Click(settings.menuButton);
     EXPECT_TRUE(menu.Visible());
     EXPECT_FALSE(settings.Visible());
+}
+
+TEST_F(SettingsShellTest, ANewYearHoldsAndShowsNoDeductionWhateverTheYearBeforeHad) {
+    StartNewYear();
+    SettingsScreen& settings = shell.Settings();
+    const morvane::Books& books = shell.State().books;
+    Click(shell.Menu().settingsButton);
+    EXPECT_EQ(settings.deductionBox.ItemIndex(), -1);
+    Focus(settings.deductionBox);
+    SelectItem(settings.deductionBox, 2);
+    EXPECT_EQ(books.BlueDeduction, "65万円");
+    Click(settings.menuButton);
+
+    app.Dialogs().ExpectConfirm(
+        "いま処理中の年次を終了して\nから別の年次を処理します。\n\n実行していいですか。",
+        ui::Answer::Yes);
+    app.Dialogs().ExpectConfirm("変更ﾌｧｲﾙを保存しますか", ui::Answer::Yes);
+    app.Dialogs().ExpectInfo("変更ﾌｧｲﾙの保存がおわりました");
+    ExpectNewYear("2017");
+    Click(shell.Menu().otherYearButton);
+    ASSERT_EQ(books.TargetYear, "2017");
+    EXPECT_EQ(books.BlueDeduction, "");
+    EXPECT_EQ(books.DeductionAmount, 0);
+    Click(shell.Menu().settingsButton);
+    EXPECT_EQ(settings.deductionBox.Text(), "");
+    EXPECT_EQ(settings.deductionBox.ItemIndex(), -1);
 }
 
 TEST_F(SettingsShellTest, AFirstTenantEnablesTheIncomeBreakdownAtTheNextOpening) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bank/statement_date.h"
+#include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "core/engine/checks.h"
 #include "core/engine/swk_rows.h"
@@ -66,6 +67,9 @@ Booking BookProposals(Books& books, Messages& messages, const std::vector<Propos
             return Refused(BookingOutcome::OutsideYear, static_cast<int>(i));
         if (!CodeInChart(books, p.kariCode) || !CodeInChart(books, p.kasiCode))
             return Refused(BookingOutcome::CodeMissing, static_cast<int>(i));
+        // A bank's text may hold a lone quote: the save would refuse it later.
+        if (FindQuotedFault(p.comnt) != TextFault::None)
+            return Refused(BookingOutcome::TextUnwritable, static_cast<int>(i));
     }
     if (count == 0)
         return {};

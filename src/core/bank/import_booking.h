@@ -18,9 +18,10 @@ inline constexpr int kMaxSwkRows = 9999;
 enum class BookingOutcome {
     Booked,
     NothingTicked,
-    TooManyRows,  // the journal would pass kMaxSwkRows: nothing booked
-    CodeMissing,  // a ticked row lacks an account of the chart: nothing booked
-    OutsideYear,  // a ticked row is dated in another year: nothing booked
+    TooManyRows,     // the journal would pass kMaxSwkRows: nothing booked
+    CodeMissing,     // a ticked row lacks an account of the chart: nothing booked
+    OutsideYear,     // a ticked row is dated in another year: nothing booked
+    TextUnwritable,  // a ticked row's description could not be saved as it is: nothing booked
 };
 
 struct Booking {

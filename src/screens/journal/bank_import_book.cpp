@@ -100,8 +100,12 @@ void BankImportScreen::OnBookClick() {
             return;
         default: {
             const morvane::Proposal& p = import_->proposals[booking.firstRefused];
-            dialogs.Info(std::to_string(p.line.lineNumber) +
-                         " 行目は登録できません。何も登録しませんでした");
+            const char* why = booking.outcome == morvane::BookingOutcome::TextUnwritable
+                                  ? "の摘要は引用符（\"）が対になっていないか、引用符で囲んだ中に"
+                                    "カンマがあるので"
+                                  : "は";
+            dialogs.Info(std::to_string(p.line.lineNumber) + " 行目" + why +
+                         "登録できません。何も登録しませんでした");
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "core/books/blue_deduction.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/encoding.h"
+#include "screens/common/entry_checks.h"
 #include "screens/settings/settings_messages.h"
 #include "screens/settings/settings_screen.h"
 
@@ -29,11 +30,13 @@ std::string& SettingsScreen::CompanyValue(const ui::Edit& field) {
     return *values[field.Tag() - 1];
 }
 
+// Within the limit, and a text the control file writes without quotes.
 bool SettingsScreen::CompanyFits(const ui::Edit& field) {
-    if (morvane::Cp932Length(field.Text()) <= kCompanyLimit)
-        return true;
-    App().dialogs().Info(settings_msg::kCompanyTooLong);
-    return false;
+    if (morvane::Cp932Length(field.Text()) > kCompanyLimit) {
+        App().dialogs().Info(settings_msg::kCompanyTooLong);
+        return false;
+    }
+    return TextKept(App().dialogs(), field.Text(), FieldWriting::Plain);
 }
 
 void SettingsScreen::CompanyKeyPress(ui::Edit& field, char32_t& ch) {

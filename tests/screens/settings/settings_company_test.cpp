@@ -119,6 +119,29 @@ TEST_F(SettingsTest, AFieldTooLongToStoreKeepsTheFocusWhenLeft) {
     EXPECT_TRUE(screen.address1.Focused());
 }
 
+// Company data is written without quotes: a comma or a quote is refused when
+// the field is left or Enter is pressed, and nothing is stored.
+TEST_F(SettingsTest, ACompanyTextItsFileCouldNotKeepIsRefusedAtTheField) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {{"港北,一丁目", "この欄にはカンマ（,）を入力できません"},
+                 {"\"港北\"", "この欄には引用符（\"）を入力できません"}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        screen.address1.SetText(c.text);
+        Focus(screen.address1);
+        app.Dialogs().ExpectInfo(c.message);
+        PressKey(screen.address1, ui::Key::Tab);
+        EXPECT_TRUE(screen.address1.Focused());
+        app.Dialogs().ExpectInfo(c.message);
+        PressEnter(screen.address1);
+        EXPECT_TRUE(screen.address1.Focused());
+        EXPECT_EQ(books().Address1, "");
+    }
+}
+
 TEST_F(SettingsTest, TheDeductionBoxOffersTheYearsChoicesInAmountOrder) {
     const struct {
         const char* year;

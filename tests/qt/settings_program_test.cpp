@@ -28,17 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Text committed into the focused field as an input method does, then Tab.
-void CommitAndTab(QWidget* window, const char* expected, const char* text) {
-    QWidget* focus = window->focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->objectName().toStdString(), expected);
-    QInputMethodEvent commit;
-    commit.setCommitString(QString::fromUtf8(text));
-    QApplication::sendEvent(focus, &commit);
-    QTest::keyClick(focus, Qt::Key_Tab);
-}
-
 std::string ControlText(const std::string& dataRoot) {
     std::string control;
     EXPECT_TRUE(morvane::Cp932ToUtf8(
@@ -146,14 +135,14 @@ TEST_F(SettingsProgramTest, CompanyDataLeftWithTabIsOnTheStatementAndInTheSavedF
     shell.print = app::MakePrintPort();
     QWidget* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
-    CommitAndTab(settings, "companyName", "港北アパート");
-    CommitAndTab(settings, "address1", "横浜市港北区１－２－３");
+    CommitInFocus(settings, "companyName", "港北アパート", Qt::Key_Tab);
+    CommitInFocus(settings, "address1", "横浜市港北区１－２－３", Qt::Key_Tab);
     QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
     QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(settings->focusWidget(), "045-000-0000");
     QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
     QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
-    CommitAndTab(settings, "owner", "山田　花子");
+    CommitInFocus(settings, "owner", "山田　花子", Qt::Key_Tab);
     QTest::mouseClick(Find<QPushButton>(settings, "menuButton"), Qt::LeftButton);
     FormWindow* menu = WindowOf(app, shell.Menu());
     ASSERT_TRUE(menu && menu->isVisible());

@@ -14,29 +14,36 @@ bool WithinByteLimit(ui::Dialogs& dialogs, const std::string& text, std::size_t 
     return false;
 }
 
-bool TextKept(ui::Dialogs& dialogs, const std::string& text, FieldWriting writing) {
+namespace {
+
+const char* TextFaultMessage(morvane::TextFault fault) {
     using morvane::TextFault;
-    const TextFault fault = writing == FieldWriting::Quoted ? morvane::FindQuotedFault(text)
-                                                            : morvane::FindUnquotedFault(text);
     switch (fault) {
         case TextFault::None:
-            return true;
+            return "";
         case TextFault::LineBreak:
-            dialogs.Info(msg::kLineBreakInText);
-            break;
+            return msg::kLineBreakInText;
         case TextFault::Comma:
-            dialogs.Info(msg::kCommaInText);
-            break;
+            return msg::kCommaInText;
         case TextFault::Quote:
-            dialogs.Info(msg::kQuoteInText);
-            break;
+            return msg::kQuoteInText;
         case TextFault::UnpairedQuote:
-            dialogs.Info(msg::kUnpairedQuote);
-            break;
+            return msg::kUnpairedQuote;
         case TextFault::CommaBetweenQuotes:
-            dialogs.Info(msg::kCommaBetweenQuotes);
-            break;
+            return msg::kCommaBetweenQuotes;
     }
+    return "";
+}
+
+}  // namespace
+
+bool TextKept(ui::Dialogs& dialogs, const std::string& text, FieldWriting writing) {
+    const morvane::TextFault fault = writing == FieldWriting::Quoted
+                                         ? morvane::FindQuotedFault(text)
+                                         : morvane::FindUnquotedFault(text);
+    if (fault == morvane::TextFault::None)
+        return true;
+    dialogs.Info(TextFaultMessage(fault));
     return false;
 }
 

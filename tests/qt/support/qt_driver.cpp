@@ -133,14 +133,14 @@ void EnterInFocus(QWidget* window, const char* expected, const char* keys) {
     QTest::keyClick(focus, Qt::Key_Return);
 }
 
-void CommitInFocus(QWidget* window, const char* expected, const char* text) {
+void CommitInFocus(QWidget* window, const char* expected, const char* text, Qt::Key then) {
     QWidget* focus = window->focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName().toStdString(), expected);
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8(text));
     QApplication::sendEvent(focus, &commit);
-    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, then);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {

@@ -78,8 +78,10 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = 3000);
 
 // Keys typed, then Enter, into the window's focused field, which must be the one named.
 void EnterInFocus(QWidget* window, const char* expected, const char* keys);
-// Text committed as an input method does (Japanese), then Enter, likewise.
-void CommitInFocus(QWidget* window, const char* expected, const char* text);
+// Text committed as an input method does (Japanese), then Enter (or the key
+// given), likewise.
+void CommitInFocus(QWidget* window, const char* expected, const char* text,
+                   Qt::Key then = Qt::Key_Return);
 // Colour of a widget's pixel as painted, as #rrggbb.
 std::string PixelOf(QWidget& widget, QPoint at);
 std::string Hex(const QColor& c);

@@ -179,7 +179,7 @@ TEST_F(SettingsProgramTest, PicturesOfTheSettingsTenantAndCandidateScreens) {
     books.Phone = "045-000-0000";
     books.Owner = "山田　花子";
     books.TaxSimplified = 1;
-    books.BlueDeduction = "55万円";
+    books.BlueDeduction = "65万円";
     const struct {
         const char *name, *period, *rent, *deposit;
     } tenants[] = {{"佐藤　一郎", "04/01--03/31", "80000", "160000"},

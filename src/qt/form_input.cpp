@@ -63,6 +63,7 @@ bool FormWindow::HandleInput(QWidget& target, QEvent& event) {
             return InputMethod(view, target, static_cast<QInputMethodEvent&>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            double_press_ = event.type() == QEvent::MouseButtonDblClick;
             return Press(view, target, static_cast<QMouseEvent&>(event));
         case QEvent::MouseButtonRelease:
             return Release(view, target, static_cast<QMouseEvent&>(event));
@@ -102,7 +103,8 @@ bool FormWindow::Release(ControlView* view, QWidget& target, QMouseEvent& event)
     ui::Control& c = view->Model();
     if (const auto cell = view->CellAt(target, event.position().toPoint())) {
         form_->UserClickCell(static_cast<ui::StringGrid&>(c), cell->col, cell->row,
-                             ToMouseButton(event.button()), ToModifiers(event.modifiers()));
+                             ToMouseButton(event.button()), ToModifiers(event.modifiers()),
+                             double_press_ ? 2 : 1);
         return true;
     }
     if (event.button() == Qt::LeftButton && ClickedOnRelease(c) &&

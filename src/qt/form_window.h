@@ -66,8 +66,9 @@ class FormWindow : public QWidget {
     std::unordered_map<const ui::Control*, ControlView*> by_control_;
     std::unordered_map<const QWidget*, ControlView*> by_widget_;
     QEventLoop* modal_loop_ = nullptr;
-    int wheel_rest_ = 0;       // wheel angle short of a whole notch
-    bool forwarding_ = false;  // an input-method event the window passes on itself
+    int wheel_rest_ = 0;         // wheel angle short of a whole notch
+    bool double_press_ = false;  // the button went down the second time of a double click
+    bool forwarding_ = false;    // an input-method event the window passes on itself
     bool painted_ = false;
     bool hold_showing_ = false;
     bool restored_ = false;  // the stored size was applied at the first showing

@@ -123,6 +123,8 @@ class Control {
     std::function<void(Control&, Changes)> OnPropertyChanged;
     std::uint64_t Version() const { return version_; }
     void BeginUpdate() { ++update_depth_; }
+    // Paint again: what a drawing callback shows changed outside the control.
+    void Invalidate() { Changed(Change::Look); }
     void EndUpdate();
 
     // What the control does with input that no handler consumed (called by Form).

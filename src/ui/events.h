@@ -16,6 +16,7 @@ struct MouseInfo {
     Modifiers mods;
     int x = 0, y = 0;
     int col = -1, row = -1;
+    int clicks = 1;  // 2 for the second click of a double click
 };
 
 using NotifyEvent = std::function<void(Control& sender)>;

@@ -97,7 +97,8 @@ class Form : public Container {
     void UserText(std::string_view utf8);  // one key press per character
     void UserFocus(Control& c);            // returns without change when c cannot take it
     bool UserClick(Control& c);            // false when c is disabled or hidden
-    bool UserClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers mods);
+    bool UserClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers mods,
+                       int clicks = 1);
     void UserWheel(Control& c, int notches, Modifiers mods);
     void UserSelectItem(ComboBox& box, int index);
     void UserSelectText(TextEntry& entry, int start, int length);

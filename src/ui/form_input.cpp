@@ -99,7 +99,8 @@ bool Form::UserClick(Control& c) {
     return true;
 }
 
-bool Form::UserClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers mods) {
+bool Form::UserClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers mods,
+                         int clicks) {
     if (grid.OwnerForm() != this || !grid.Reachable() || !grid.ValidCell(col, row))
         return false;
     app_.Dispatch([&] {
@@ -110,7 +111,7 @@ bool Form::UserClickCell(StringGrid& grid, int col, int row, MouseButton button,
                 grid.SetSelection(col, row);
             grid.DefaultClick();
         }
-        MouseInfo mouse{button, mods, 0, 0, col, row};
+        MouseInfo mouse{button, mods, 0, 0, col, row, clicks};
         if (grid.OnMouseUp)
             grid.OnMouseUp(grid, mouse);
     });

@@ -69,7 +69,7 @@ class IncomeTaxFilesTest : public ::testing::Test {
     }
     void ExpectExport() {
         app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
-        app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
+        app.Dialogs().ExpectInfoStartingWith("ＣＳＶ出力が終わりました\n" + PrintFile("").string());
     }
     void Income(int monthItem, bool depositAsked) {
         app.ExpectModal("incomeBreakdown", [this, monthItem, depositAsked](ui::Form& f) {

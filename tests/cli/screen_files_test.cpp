@@ -58,7 +58,7 @@ class ScreenFilesTest : public ::testing::Test {
     }
     void ExpectExport() {
         app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
-        app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
+        app.Dialogs().ExpectInfoStartingWith("ＣＳＶ出力が終わりました\n" + PrintFolder().string());
     }
 
     // A statement or list screen: the month chosen, 表示, ＣＳＶ出力, メニューへ.

@@ -108,7 +108,8 @@ TEST_F(CarryOverProgramTest, TheMenuCarriesLastYearOverAfterBothQuestions) {
         "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると新しい制御ﾌｧｲﾙが作成されます。\n"
         "初期設定画面、仕訳ﾓﾃﾞﾙ登録画面で\n確認してください\n\n実行してよいですか？",
         "はい");
-    boxes.Expect("「引継ぎ」がおわりました", "OK");
+    boxes.ExpectStartingWith("「引継ぎ」がおわりました\n\n引継ぎ前の2016年はバックアップ世代\n",
+                             "OK");
     QTest::mouseClick(Find<QPushButton>(menu, "carryOverButton"), Qt::LeftButton);
     EXPECT_TRUE(boxes.Done());
     // 現金: 200,000 + 12 × 30,000 − 12 × 20,000; 事業主貸 starts again; 元入金 takes

@@ -125,7 +125,7 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
         "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると新しい制御ﾌｧｲﾙが作成されます。\n"
         "初期設定画面、仕訳ﾓﾃﾞﾙ登録画面で\n確認してください\n\n実行してよいですか？",
         "はい");
-    boxes.Expect("「引継ぎ」がおわりました", "OK");
+    boxes.ExpectStartingWith("「引継ぎ」がおわりました", "OK");
     QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "carryOverButton"),
                       Qt::LeftButton);
     EXPECT_TRUE(boxes.Done());

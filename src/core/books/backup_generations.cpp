@@ -54,13 +54,11 @@ std::string FreeStamp(const std::string& backup, const std::string& stamp) {
     return name;
 }
 
-void CopyInto(const std::string& generation, const std::vector<std::string>& present,
-              FileSystem& files) {
+void CopyInto(const std::string& generation, const std::vector<KeptFile>& kept, FileSystem& files) {
     std::string mark;
-    for (const std::string& file : present) {
-        const std::string name = fs::path(file).filename().string();
-        WriteFileAtomic(Join(generation, name), files.ReadAll(file), files);
-        mark += name + "\r\n";
+    for (const KeptFile& file : kept) {
+        WriteFileAtomic(Join(generation, file.name), file.bytes, files);
+        mark += file.name + "\r\n";
     }
     WriteFileAtomic(Join(generation, kGenerationMark), mark, files);
 }
@@ -87,6 +85,13 @@ std::string GenerationStampNow() {
     return text;
 }
 
+std::string GenerationShown(const std::string& stamp) {
+    if (stamp.size() < 15)
+        return stamp;
+    return stamp.substr(0, 4) + "/" + stamp.substr(4, 2) + "/" + stamp.substr(6, 2) + " " +
+           stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+}
+
 std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSystem& files) {
     const std::string backup = GenerationsFolder(yearFolder);
     std::vector<std::string> complete;
@@ -99,10 +104,15 @@ std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSyst
 std::string WriteGeneration(const std::string& yearFolder,
                             const std::vector<std::string>& dataFiles, const std::string& stamp,
                             FileSystem& files) {
-    std::vector<std::string> present;
+    std::vector<KeptFile> present;
     for (const std::string& file : dataFiles)
         if (LookAtFile(file, files).kind == FileKind::Regular)
-            present.push_back(file);
+            present.push_back({fs::path(file).filename().string(), files.ReadAll(file)});
+    return WriteGenerationOf(yearFolder, present, stamp, files);
+}
+
+std::string WriteGenerationOf(const std::string& yearFolder, const std::vector<KeptFile>& present,
+                              const std::string& stamp, FileSystem& files) {
     if (present.empty())
         return {};
     const std::string backup = GenerationsFolder(yearFolder);

@@ -20,6 +20,9 @@ std::string GenerationsFolder(const std::string& yearFolder);
 // "20261216-142501" for the local time now.
 std::string GenerationStampNow();
 
+// "2026/12/16 14:25:01" for the stamp "20261216-142501", as the generations are listed.
+std::string GenerationShown(const std::string& stamp);
+
 // The complete generations, oldest first (their stamps).
 std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSystem& files);
 
@@ -32,5 +35,15 @@ std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSyst
 std::string WriteGeneration(const std::string& yearFolder,
                             const std::vector<std::string>& dataFiles, const std::string& stamp,
                             FileSystem& files);
+
+// A file of a generation: its name in the year folder and its bytes.
+struct KeptFile {
+    std::string name;
+    std::string bytes;
+};
+
+// As WriteGeneration, for files given by their bytes.
+std::string WriteGenerationOf(const std::string& yearFolder, const std::vector<KeptFile>& kept,
+                              const std::string& stamp, FileSystem& files);
 
 }  // namespace morvane

@@ -21,13 +21,6 @@ std::string GenerationPath(const Books& books, const std::string& stamp) {
     return (fs::path(GenerationsFolder(FolderOf(books.CtrlFile))) / stamp).string();
 }
 
-std::string Shown(const std::string& stamp) {
-    if (stamp.size() < 15)
-        return stamp;
-    return stamp.substr(0, 4) + "/" + stamp.substr(4, 2) + "/" + stamp.substr(6, 2) + " " +
-           stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
-}
-
 bool Kept(const std::string& generation, const std::string& name, FileSystem& files) {
     return files.Look((fs::path(generation) / name).string()).kind == FileKind::Regular;
 }
@@ -51,7 +44,7 @@ GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, Fil
     const std::string assets = (fs::path(generation) / std::string(kAssetFileName)).string();
     if (Kept(generation, std::string(kAssetFileName), files))
         ParseAssetFileBytes(files.ReadAll(assets), assets);
-    return {stamp, Shown(stamp), kept.SwkCount, {}};
+    return {stamp, GenerationShown(stamp), kept.SwkCount, {}};
 }
 
 std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& files) {
@@ -61,7 +54,7 @@ std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& 
         try {
             list.push_back(CheckGeneration(books, *it, files));
         } catch (const std::exception& e) {
-            list.push_back({*it, Shown(*it), 0, e.what()});
+            list.push_back({*it, GenerationShown(*it), 0, e.what()});
         }
     }
     return list;

@@ -43,6 +43,25 @@ std::vector<std::string> YearDataFiles(const Books& books) {
     return {books.CtrlFile, books.SwkFile, books.AssetFile};
 }
 
+std::string KeepOpenYear(const Books& books, FileSystem& files) {
+    auto present = [&files](const std::string& path) { return DataFilePresent(path, files); };
+    const bool own = books.CtrlChanged || books.SwkChanged || books.TenantChanged ||
+                     books.Assets.changed || present(books.CtrlFile) || present(books.SwkFile) ||
+                     present(books.AssetFile);
+    if (!own)
+        return {};
+    auto name = [](const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    };
+    std::vector<KeptFile> kept{{name(books.CtrlFile), BuildCtrlFileBytes(books)}};
+    if (books.SwkCount > 0 || present(books.SwkFile))
+        kept.push_back({name(books.SwkFile), BuildSwkFileBytes(books)});
+    if (!books.Assets.assets.empty() || present(books.AssetFile))
+        kept.push_back({name(books.AssetFile), BuildAssetFileBytes(books.Assets.assets)});
+    YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
+    return WriteGenerationOf(FolderOf(books.CtrlFile), kept, GenerationStampNow(), files);
+}
+
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages, FileSystem& files) {
     const std::vector<FileReplacement> changed = ChangedFiles(books, notebook, memoFile, files);

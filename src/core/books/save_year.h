@@ -20,6 +20,11 @@ namespace morvane {
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages, FileSystem& files = SystemFiles());
 
+// Keeps the open year as it is in memory (unsaved changes included) as a backup
+// generation, as a save would write it. Returns the generation's stamp; empty when
+// the year has neither a data file nor a change of its own. Throws IoError.
+std::string KeepOpenYear(const Books& books, FileSystem& files = SystemFiles());
+
 // The files of the year that a save writes and a generation keeps.
 std::vector<std::string> YearDataFiles(const Books& books);
 

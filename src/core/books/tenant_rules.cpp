@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kPeriodSeparator = "--";
 
 // "4/1" as "04/01"; nothing when it is not a date.
-std::optional<std::string> TwoDigitMonthDay(std::string_view text, std::string_view febLastDay) {
+std::optional<std::string> TwoDigitMonthDay(std::string_view typed, std::string_view febLastDay) {
+    const std::string slashed = SlashedMonthDay(typed);
+    const std::string_view text = slashed;
     const MonthDay kind = CheckMonthDay(text, febLastDay);
     if (kind == MonthDay::Empty || kind == MonthDay::Invalid)
         return std::nullopt;

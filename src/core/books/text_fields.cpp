@@ -1,5 +1,6 @@
 #include "core/books/text_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -306,6 +307,15 @@ MonthDay CheckMonthDay(std::string_view text, std::string_view febLastDay) {
     if (mon.size() == 2)
         return day.size() == 2 ? MonthDay::MmDd : MonthDay::MmD;
     return day.size() == 2 ? MonthDay::MDd : MonthDay::MD;
+}
+
+std::string SlashedMonthDay(std::string_view text) {
+    const bool fourDigits = text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) {
+                                return c >= '0' && c <= '9';
+                            });
+    if (!fourDigits)
+        return std::string(text);
+    return std::string(text.substr(0, 2)) + "/" + std::string(text.substr(2));
 }
 
 namespace {

@@ -65,6 +65,10 @@ enum class MonthDay { Empty, MmDd, MmD, MDd, MD, Invalid };
 // febLastDay is "28" or "29".
 MonthDay CheckMonthDay(std::string_view text, std::string_view febLastDay);
 
+// A date typed as four digits, "1229", read as MMDD: "12/29". Any other text
+// comes back as it is.
+std::string SlashedMonthDay(std::string_view text);
+
 // 0 match, the failing pattern position, or -1 for an unclosed quote.
 int MatchPattern(std::string_view text, std::string_view pattern);
 

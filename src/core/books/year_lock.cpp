@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,27 +48,52 @@ std::string BesideYearFolder(const std::string& yearFolder, std::string_view suf
         .string();
 }
 
-YearLock::YearLock(const std::string& yearFolder) {
-    const std::string path = BesideYearFolder(yearFolder, ".lock");
-    fd_ = OpenLockFile(path);
-    if (fd_ < 0)
-        throw IoError(FileErrorText(path, "作れません", errno));
-    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        const std::string holder = Holder(fd_);
+namespace {
+
+// The lock is on the file that the path still names: a holder that left a year
+// without its folder removed the file, and a lock taken on it would hold nothing.
+bool StillNamed(int fd, const std::string& path) {
+    struct stat held {
+    }, named{};
+    return fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+YearLock::YearLock(const std::string& yearFolder)
+    : folder_(yearFolder), path_(BesideYearFolder(yearFolder, ".lock")) {
+    for (;;) {
+        fd_ = OpenLockFile(path_);
+        if (fd_ < 0)
+            throw IoError(FileErrorText(path_, "作れません", errno));
+        if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            const std::string holder = Holder(fd_);
+            ::close(fd_);
+            if (err != EWOULDBLOCK)
+                throw IoError(FileErrorText(path_, "ロックできません", err));
+            const std::string year = fs::path(yearFolder).lexically_normal().filename().string();
+            throw YearInUse(year.substr(year.size() > 1 ? 1 : 0) + "年の帳簿は別のプログラム" +
+                            holder + "が使用中です。");
+        }
+        if (StillNamed(fd_, path_))
+            break;
         ::close(fd_);
-        if (err != EWOULDBLOCK)
-            throw IoError(FileErrorText(path, "ロックできません", err));
-        const std::string year = fs::path(yearFolder).lexically_normal().filename().string();
-        throw YearInUse(year.substr(year.size() > 1 ? 1 : 0) + "年の帳簿は別のプログラム" + holder +
-                        "が使用中です。");
     }
     WriteHolder(fd_);
 }
 
 YearLock::~YearLock() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ < 0)
+        return;
+    // Removed while still held, so that nobody takes a lock on it meanwhile.
+    std::error_code ec;
+    if (!fs::exists(folder_, ec) && !ec) {
+        for (const char* suffix : {".lock", ".save.lock", ".queue.lock"})
+            fs::remove(BesideYearFolder(folder_, suffix), ec);
+    }
+    ::close(fd_);
 }
 
 namespace {

@@ -16,7 +16,8 @@ class YearInUse : public IoError {
     using IoError::IoError;
 };
 
-// Held while a year is open for changes.
+// Held while a year is open for changes. A year left without its folder (a new
+// year never saved) leaves no lock files behind.
 class YearLock {
   public:
     // Throws YearInUse when another process holds the year, IoError when the lock
@@ -27,6 +28,7 @@ class YearLock {
     YearLock& operator=(const YearLock&) = delete;
 
   private:
+    std::string folder_, path_;
     int fd_ = -1;
 };
 

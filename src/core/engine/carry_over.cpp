@@ -53,13 +53,13 @@ void RepostOwnJournal(Books& carried, Messages& messages) {
 
 }  // namespace
 
-CarryOverResult CarryOverPreviousYear(Books& books, const std::string& dataRoot,
-                                      Messages& messages) {
+std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot,
+                                 Messages& messages) {
     const std::string previousYear = std::to_string(ParseInt(books.TargetYear) - 1);
     Books carried;
     SetYearPaths(carried, dataRoot, previousYear);
     if (!DataFilePresent(carried.CtrlFile))
-        return CarryOverResult::NoPreviousYear;
+        return std::nullopt;
     LoadYearBooks(carried, dataRoot, previousYear, false, messages);
     RollChartIntoNextYear(carried);
     carried.Assets.assets = CarriedAssets(carried.Assets.assets, ParseInt(books.TargetYear));
@@ -68,7 +68,15 @@ CarryOverResult CarryOverPreviousYear(Books& books, const std::string& dataRoot,
     RepostOwnJournal(carried, messages);
     RecomputeLevels(carried);
     carried.CtrlChanged = 1;
-    books = std::move(carried);
+    return carried;
+}
+
+CarryOverResult CarryOverPreviousYear(Books& books, const std::string& dataRoot,
+                                      Messages& messages) {
+    std::optional<Books> carried = CarriedYear(books, dataRoot, messages);
+    if (!carried)
+        return CarryOverResult::NoPreviousYear;
+    books = std::move(*carried);
     return CarryOverResult::Done;
 }
 

@@ -3,6 +3,7 @@
 // the same company data, settings, models, tenants and chart, the previous
 // closing balances as its openings and the capital rolled forward.
 
+#include <optional>
 #include <string>
 
 #include "core/books/books.h"
@@ -27,5 +28,10 @@ extern const char* const kNoPreviousYearText;
 // ConversionError) leaves the open books exactly as they were.
 CarryOverResult CarryOverPreviousYear(Books& books, const std::string& dataRoot,
                                       Messages& messages);
+
+// The books CarryOverPreviousYear would give, leaving the open books as they are;
+// nothing when the previous year has no Control.txt.
+std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot,
+                                 Messages& messages);
 
 }  // namespace morvane

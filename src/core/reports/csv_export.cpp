@@ -2,16 +2,20 @@
 
 namespace morvane {
 
-ExportResult Exported(Messages& messages, AfterExport after) {
-    messages.Info(std::string(kCsvDone));
+std::string CsvDoneText(const std::string& written) {
+    return std::string(kCsvDone) + "\n" + written;
+}
+
+ExportResult Exported(Messages& messages, AfterExport after, const std::string& written) {
+    messages.Info(CsvDoneText(written));
     return ExportResult{true, after == AfterExport::DisableButton};
 }
 
 ExportResult ExportPrintFile(Messages& messages, const PrintTarget& target, const PrintFile& file) {
     if (!messages.Confirm(std::string(kCsvAsk)))
         return {};
-    WritePrintFile(target.folder, file, target.date);
-    return Exported(messages, file.after);
+    const std::string path = WritePrintFile(target.folder, file, target.date);
+    return Exported(messages, file.after, path);
 }
 
 }  // namespace morvane

@@ -33,7 +33,11 @@ struct ExportResult {
 // write throws IoError: no notice, the button stays as it was.
 ExportResult ExportPrintFile(Messages& messages, const PrintTarget& target, const PrintFile& file);
 
+// The notice of a finished export: kCsvDone, and on a second line the file
+// written (the folder, when there were several files).
+std::string CsvDoneText(const std::string& written);
+
 // The result of a finished export of files whose button rule is `after`.
-ExportResult Exported(Messages& messages, AfterExport after);
+ExportResult Exported(Messages& messages, AfterExport after, const std::string& written);
 
 }  // namespace morvane

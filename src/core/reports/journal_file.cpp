@@ -70,8 +70,8 @@ ExportResult ExportJournalCsv(const Books& books, Messages& messages, const Prin
         return {};
     if (CheckMonDayOrder(books, messages))
         return {};
-    WritePrintFile(target.folder, JournalPrintFile(books), target.date);
-    return Exported(messages, AfterExport::KeepButton);
+    const std::string path = WritePrintFile(target.folder, JournalPrintFile(books), target.date);
+    return Exported(messages, AfterExport::KeepButton, path);
 }
 
 }  // namespace morvane

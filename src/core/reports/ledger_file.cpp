@@ -35,13 +35,12 @@ std::string MotoFileName(const TCnoNameArray& entry) {
     return PrintFileName("009 @.txt", SafeFileName(StoredCode(entry.cno) + entry.name));
 }
 
-bool WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,
-                   const TCnoNameArray& entry) {
+std::string WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,
+                          const TCnoNameArray& entry) {
     const auto moto = BuildMoto(books, messages, entry.cno);
     if (!moto)
-        return false;
-    WritePrintFile(target.folder, MotoPrintFile(books, entry, *moto), target.date);
-    return true;
+        return {};
+    return WritePrintFile(target.folder, MotoPrintFile(books, entry, *moto), target.date);
 }
 
 PrintFile MotoPrintFile(const Books& books, const TCnoNameArray& entry,
@@ -70,14 +69,15 @@ ExportResult ExportMotoCsv(const Books& books, Messages& messages, const PrintTa
             messages.Info("印刷する科目が選択されていません");
             return {};
         }
-        if (!WriteMotoFile(books, messages, target, ChosenEntry(entries, code)))
+        const std::string path = WriteMotoFile(books, messages, target, ChosenEntry(entries, code));
+        if (path.empty())
             return {};
-    } else {
-        for (const TCnoNameArray& e : entries)
-            if (!WriteMotoFile(books, messages, target, e))
-                return {};
+        return Exported(messages, AfterExport::KeepButton, path);
     }
-    return Exported(messages, AfterExport::KeepButton);
+    for (const TCnoNameArray& e : entries)
+        if (WriteMotoFile(books, messages, target, e).empty())
+            return {};
+    return Exported(messages, AfterExport::KeepButton, target.folder);
 }
 
 }  // namespace morvane

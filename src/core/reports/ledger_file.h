@@ -24,9 +24,10 @@ PrintFile MotoPrintFile(const Books& books, const TCnoNameArray& entry,
                         const std::vector<TMotoArray>& moto);
 
 // Builds one entry's ledger afresh and writes its file (the CLI writes every
-// entry this way). False, after the build told the user, when the account has gone.
-bool WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,
-                   const TCnoNameArray& entry);
+// entry this way). Returns the path written; empty, after the build told the
+// user, when the account has gone.
+std::string WriteMotoFile(const Books& books, Messages& messages, const PrintTarget& target,
+                          const TCnoNameArray& entry);
 
 // The ledger screen's export. 個別 writes the entry whose code is codeText
 // (the first entry when none has it); すべて writes every entry, with one

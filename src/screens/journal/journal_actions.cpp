@@ -101,9 +101,11 @@ void JournalScreen::OnActionClick() {
     if (action == JournalAction::Correct &&
         App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
         return;
-    if (action == JournalAction::Delete &&
-        App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
-        return;
+    if (action == JournalAction::Delete) {
+        BringRowIntoView(n);  // the question shows the row it is about
+        if (App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
+            return;
+    }
     CarryOut(action, n);
     books_.SwkChanged = 1;
     books_.CtrlChanged = 1;

@@ -183,7 +183,7 @@ void JournalScreen::SerNoStep(const std::string& text) {
 }
 
 void JournalScreen::MonthDayStep(const std::string& typed) {
-    std::string text = typed;
+    std::string text = morvane::SlashedMonthDay(typed);
     const JournalAction action = app_state_.SwkAction;
     const bool storeOffered = action == JournalAction::New || action == JournalAction::Insert;
     if (storeOffered && (text == "d" || text == "D")) {

@@ -4,6 +4,7 @@
 #include "core/books/text_fields.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
+#include "screens/journal/search_target.h"
 
 namespace screens {
 
@@ -100,7 +101,7 @@ void JournalScreen::ListDeleteRow(int r) {
         swk_mark_row_ -= 1;
 }
 
-ui::CellStyle JournalScreen::DrawListCell(int col, int row, const ui::CellState&) const {
+ui::CellStyle JournalScreen::DrawListCell(int col, int row, const ui::CellState& state) const {
     ui::CellStyle style;
     const bool names = col == kKariName || col == kKasiName;
     style.family = names ? ui::FontFamily::Proportional : ui::FontFamily::Fixed;
@@ -108,6 +109,7 @@ ui::CellStyle JournalScreen::DrawListCell(int col, int row, const ui::CellState&
         style.align = ui::Alignment::Center;
     else if (col == kKariKin || col == kKasiKin)
         style.align = ui::Alignment::Right;
+    MarkFoundRow(style, row, app_state_.SwkFindRow, state);
     return style;
 }
 

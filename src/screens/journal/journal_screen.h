@@ -237,6 +237,7 @@ class JournalScreen : public ui::Form {
     int LastPageTop() const;
     void ShowLastPage();
     int PageRows() const;
+    void BringRowIntoView(int row);
     void PageBack();
     void PageForward();
     void ListWheel(int notches, bool& handled);

@@ -1,6 +1,8 @@
 // Moving through the list: pages, the wheel, month buttons, and the jumps to
 // the next sticky mark or month.
 
+#include <algorithm>
+
 #include "core/books/text_fields.h"
 
 #include "core/engine/journal_jumps.h"
@@ -33,6 +35,16 @@ int JournalScreen::PageRows() const {
 void JournalScreen::ShowLastPage() {
     if (books_.SwkCount > PageRows())
         journalList.SetTopRow(LastPageTop());
+}
+
+// The row marked and, unless it is in view, brought to the middle of the list;
+// the list comes back there after the action.
+void JournalScreen::BringRowIntoView(int row) {
+    MarkSwkRow(row);
+    const int top = journalList.TopRow();
+    if (row < top || row >= top + PageRows())
+        journalList.SetTopRow(std::max(1, row - PageRows() / 2));
+    swk_top_row_ = journalList.TopRow();
 }
 
 void JournalScreen::ShowCompoundMarks() {

@@ -73,7 +73,7 @@ void JournalScreen::OnSearchClick() {
         App().dialogs().Info("仕訳日記帳はできていません");
         return;
     }
-    SearchFromTop(*this, SearchChoice(), searchText, journalList, books_, app_state_.SwkFindRow);
+    SearchOnward(*this, SearchChoice(), searchText, journalList, books_, app_state_.SwkFindRow);
 }
 
 }  // namespace screens

@@ -9,6 +9,7 @@
 #include "core/engine/journal_jumps.h"
 #include "screens/journal/other_year_columns.h"
 #include "screens/journal/other_year_screen.h"
+#include "screens/journal/search_target.h"
 
 namespace screens {
 
@@ -66,12 +67,11 @@ void OtherYearScreen::FillList(const morvane::OtherYearJournal& journal) {
     g.SetLeftCol(1);
 }
 
+// The header's 付 jumps between marks; a click anywhere on a row marks it.
 void OtherYearScreen::OnListMouseUp(const ui::MouseInfo& mouse) {
-    if (mouse.col != kFusen || mouse.row < 0)
-        return;
-    if (mouse.row == 0)
+    if (mouse.row == 0 && mouse.col == kFusen)
         JumpFusen(mouse.button == ui::MouseButton::Left);
-    else
+    else if (mouse.row > 0)
         MarkClick(mouse.row, mouse.button);
 }
 
@@ -160,7 +160,7 @@ void OtherYearScreen::ListWheel(int notches, bool& handled) {
     WheelRows(journalList, notches, lastTop);
 }
 
-ui::CellStyle OtherYearScreen::DrawListCell(int col, int row) const {
+ui::CellStyle OtherYearScreen::DrawListCell(int col, int row, const ui::CellState& state) const {
     ui::CellStyle style;
     if (row == 0) {
         style.align = col == kComnt ? ui::Alignment::Left : ui::Alignment::Center;
@@ -172,6 +172,7 @@ ui::CellStyle OtherYearScreen::DrawListCell(int col, int row) const {
         style.align = ui::Alignment::Right;
     if (col == kKariName || col == kKasiName)
         style.family = ui::FontFamily::Proportional;
+    MarkFoundRow(style, row, other_find_row_, state);
     return style;
 }
 

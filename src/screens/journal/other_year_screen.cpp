@@ -96,8 +96,8 @@ void OtherYearScreen::LayoutList() {
     // 19 rows in view: frame, header, 19 rows of 18 plus their lines, the scroll bar.
     g.SetBounds(16, 124, 710,
                 2 * ui::kGridFrame + 23 + kPageRows * 19 + ui::kScrollBarThickness + 2);
-    g.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState&) {
-        return DrawListCell(col, row);
+    g.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState& state) {
+        return DrawListCell(col, row, state);
     };
     Place(markHelpLabel,
           "↑複数行に付箋を付ける：最初の行でﾏｳｽ左ｸﾘｯｸ,最後の行でﾏｳｽ右ｸﾘｯｸ。消すときも同じ。", 16,

@@ -73,7 +73,7 @@ class OtherYearScreen : public ui::Form {
     void OnTransferClick();
     void ShowLastPage();
     void ListWheel(int notches, bool& handled);
-    ui::CellStyle DrawListCell(int col, int row) const;
+    ui::CellStyle DrawListCell(int col, int row, const ui::CellState& state) const;
 
     // Search (other_year_search.cpp).
     SearchKind SearchChoice() const;

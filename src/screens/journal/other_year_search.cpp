@@ -47,7 +47,7 @@ void OtherYearScreen::ChooseSearch(SearchKind kind) {
 }
 
 void OtherYearScreen::OnSearchClick() {
-    SearchFromTop(*this, SearchChoice(), searchText, journalList, rows_, other_find_row_);
+    SearchOnward(*this, SearchChoice(), searchText, journalList, rows_, other_find_row_);
 }
 
 }  // namespace screens

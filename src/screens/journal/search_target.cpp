@@ -93,8 +93,8 @@ SearchKind CheckedChoice(const SearchChoices& c) {
     return SearchKind::None;
 }
 
-void SearchFromTop(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::StringGrid& list,
-                   const morvane::Books& rows, int& findRow) {
+void SearchOnward(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::StringGrid& list,
+                  const morvane::Books& rows, int& findRow) {
     ui::Dialogs& dialogs = form.App().dialogs();
     const SearchTarget search = ReadSearchTarget(choice, box.Text(), dialogs);
     if (search.outcome != SearchTarget::Outcome::Search) {
@@ -104,16 +104,21 @@ void SearchFromTop(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::Str
     }
     if (search.amount)
         box.SetText(search.target);
-    const int top = list.TopRow();
-    const int start = top == findRow ? top + 1 : top;
-    findRow = start;
-    const int found = morvane::FindSwkRow(rows, search.kind, search.target, start);
+    int found = morvane::FindSwkRow(rows, search.kind, search.target, findRow + 1);
+    if (found == 0 && findRow > 0)
+        found = morvane::FindSwkRow(rows, search.kind, search.target, 1);
+    findRow = found;
+    list.Invalidate();  // the mark moves
     if (found == 0) {
         dialogs.Info(NotFoundText(search));
         return;
     }
     list.SetTopRow(found);
-    findRow = found;
+}
+
+void MarkFoundRow(ui::CellStyle& style, int row, int findRow, const ui::CellState& state) {
+    if (findRow > 0 && row == findRow && !state.fixed && !state.selected)
+        style.background = kFoundRowColor;
 }
 
 void PlaceSearchChoices(const SearchChoices& c) {

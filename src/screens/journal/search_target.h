@@ -39,11 +39,15 @@ void PlaceSearchChoices(const SearchChoices& choices);
 // The choice whose button is checked; None when none is.
 SearchKind CheckedChoice(const SearchChoices& choices);
 
-// 検索: the box's target looked for in rows from the list's top row (the row
-// after it when the last search stopped there); the row found comes to the top
-// and is kept in findRow. Refusals and "not found" are told.
-void SearchFromTop(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::StringGrid& list,
-                   const morvane::Books& rows, int& findRow);
+// 検索: the box's target looked for from the row after the last hit (findRow, 0
+// for none) to the end, then once from the top; the row found comes to the top and
+// is kept in findRow, which marks it. Refusals and "not found" are told.
+void SearchOnward(ui::Form& form, SearchKind choice, ui::ComboBox& box, ui::StringGrid& list,
+                  const morvane::Books& rows, int& findRow);
+
+// The row found by the last search stands out from the rows around it.
+inline constexpr ui::Color kFoundRowColor = ui::Rgb(255, 236, 140);
+void MarkFoundRow(ui::CellStyle& style, int row, int findRow, const ui::CellState& state);
 
 // The "not found" message of a search.
 std::string NotFoundText(const SearchTarget& search);

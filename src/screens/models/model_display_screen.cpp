@@ -67,8 +67,11 @@ void ModelDisplayScreen::Layout() {
     startRow.SetBounds(66, 20, 50, 22);
     Place(endLabel, "終り行：", 128, 24, 56, 16);
     endRow.SetBounds(184, 20, 50, 22);
+    // Filled from the ＊ marks only: painted as fields that take no typing.
     for (ui::Edit* e : {&startRow, &endRow}) {
         e->SetReadOnly(true);
+        e->SetColor(ui::colors::Face);
+        e->SetFocusHighlight(false);
         e->SetTabStop(false);
         e->SetAlignment(ui::Alignment::Right);
     }

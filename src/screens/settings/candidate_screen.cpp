@@ -81,8 +81,10 @@ void CandidateScreen::FillCandidates() {
     }
 }
 
+// A right click or a double click takes the candidate.
 void CandidateScreen::GridMouseUp(const ui::MouseInfo& m) {
-    if (m.button == ui::MouseButton::Left || !candidateGrid.ValidCell(1, m.row))
+    const bool take = m.button != ui::MouseButton::Left || m.clicks == 2;
+    if (!take || !candidateGrid.ValidCell(1, m.row))
         return;
     if (candidateGrid.Cell(1, m.row) == kHeadingMark)
         return;

@@ -1,6 +1,6 @@
 #pragma once
-// 科目候補: ready-made names for the free account slots. A right click on a
-// candidate hands its name over and closes the list.
+// 科目候補: ready-made names for the free account slots. A right click or a
+// double click on a candidate hands its name over and closes the list.
 
 #include <functional>
 #include <string>

@@ -64,7 +64,7 @@ void SettingsScreen::InputKeyPress(ui::Edit& field, char32_t& ch) {
         case AccountField::Opening:
             return OpeningEntered();
         case AccountField::Memo:
-            return MemoEntered();
+            return ReadyAction();
     }
 }
 
@@ -106,11 +106,13 @@ void SettingsScreen::CodeEntered() {
         memo.SetText(*entry.memo);
     SetFieldEditable(name, entry.nameEditable);
     SetFieldEditable(opening, entry.openingEditable);
-    if (entry.nameEditable)
+    RememberTopRow();
+    if (action_ == AccountAction::Delete)
+        ReadyAction();  // the code is all a deletion needs
+    else if (entry.nameEditable)
         FocusControl(name);
     else
         FocusAfterName();
-    RememberTopRow();
 }
 
 void SettingsScreen::FocusAfterName() {
@@ -141,7 +143,7 @@ void SettingsScreen::OpeningEntered() {
     FocusControl(memo);
 }
 
-void SettingsScreen::MemoEntered() {
+void SettingsScreen::ReadyAction() {
     if (top_row_ > 0)
         accountGrid.SetTopRow(top_row_);
     actionButton.SetEnabled(true);

@@ -133,7 +133,8 @@ class SettingsScreen : public ui::Form {
     void CodeEntered();
     void NameEntered();
     void OpeningEntered();
-    void MemoEntered();
+    // The memo confirmed (or, for 削除, the code): the action button ready.
+    void ReadyAction();
     void FocusAfterName();
     void SetFieldEditable(ui::Edit& field, bool editable);
     void ClearInput();

@@ -1,7 +1,10 @@
 // 前年初期設定の引継ぎ: the open year takes the previous year's settings with its
-// closing balances. Nothing is written until the year is left with saving.
+// closing balances. The year as it was is kept as a backup generation first; the
+// year's own files are written only when it is left with saving.
 
+#include "core/books/backup_generations.h"
 #include "core/books/file_ops.h"
+#include "core/books/save_year.h"
 #include "core/engine/carry_over.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/shell/menu_screen.h"
@@ -16,6 +19,14 @@ const char* kControlFileThere =
     "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると新しい制御ﾌｧｲﾙが作成されます。\n"
     "初期設定画面、仕訳ﾓﾃﾞﾙ登録画面で\n確認してください\n\n実行してよいですか？";
 
+// Where the year as it was before can be taken back from.
+std::string KeptText(const std::string& year, const std::string& stamp) {
+    if (stamp.empty())
+        return {};
+    return "\n\n引継ぎ前の" + year + "年はバックアップ世代\n" + morvane::GenerationShown(stamp) +
+           " に残しました。\n起動時の「バックアップ世代から復元」で戻せます。";
+}
+
 }  // namespace
 
 void MenuScreen::CarryOver() {
@@ -26,17 +37,21 @@ void MenuScreen::CarryOver() {
     if (morvane::DataFilePresent(books.CtrlFile) &&
         dialogs.Confirm(kControlFileThere) != ui::Answer::Yes)
         return;
-    morvane::CarryOverResult result;
+    std::optional<morvane::Books> carried;
+    std::string kept;
     {
         WaitBoxScope wait(App(), false);
         DialogMessages messages(dialogs);
         // A read error leaves the books as they were and reaches the error box.
-        result = morvane::CarryOverPreviousYear(books, state_.app.DataRoot, messages);
+        carried = morvane::CarriedYear(books, state_.app.DataRoot, messages);
+        if (carried)
+            kept = morvane::KeepOpenYear(books);
     }
-    if (result == morvane::CarryOverResult::NoPreviousYear) {
+    if (!carried) {
         dialogs.Info(morvane::kNoPreviousYearText);
         return;
     }
+    books = std::move(*carried);
     state_.app.SwkAction = morvane::JournalAction::None;
     state_.app.SwkScreenReset = 1;
     state_.app.MotoReset = 1;
@@ -48,7 +63,7 @@ void MenuScreen::CarryOver() {
     RefreshTenantAndTaxButtons();
     if (settingsButton.CanFocus())
         FocusControl(settingsButton);
-    dialogs.Info("「引継ぎ」がおわりました");
+    dialogs.Info("「引継ぎ」がおわりました" + KeptText(books.TargetYear, kept));
 }
 
 }  // namespace screens

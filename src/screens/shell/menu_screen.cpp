@@ -77,6 +77,11 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
     notebookButton.OnClick = [this](ui::Control&) { notebook_.Show(); };
     statementPdfButton.OnClick = [this](ui::Control&) { Open(links_.statementPdf, false); };
     quitButton.OnClick = [this](ui::Control&) { LeaveYear(false); };
+    // The title bar's close (and Alt+F4) leave the year as 終　了 does.
+    OnCloseQuery = [this](ui::Form&, bool& canClose) {
+        canClose = false;
+        LeaveYear(false);
+    };
     otherYearButton.OnClick = [this](ui::Control&) { LeaveYear(true); };
     ApplyLinks();
 }
@@ -202,7 +207,6 @@ void MenuScreen::FormShow() {
     if (state_.app.YearOpen)
         return;
     state_.app.YearOpen = 1;
-    SetCloseBoxEnabled(false);
     state_.app.LargeScreen = App().ScreenSize().height > 768 ? 1 : 0;
     SetWidth(beforeYearBox.Left() + beforeYearBox.Width() + screensBox.Left());
     SetHeight(leavePanel.Top() + leavePanel.Height() + 2 * yearPanel.Top());

@@ -13,6 +13,7 @@ namespace screens {
 namespace {
 
 const char* kCannotDelete = "削除できません\n\n終了してｴｸｽﾌﾟﾛｰﾗで\n削除してください";
+const char* kNewYear = "新しい年次です。処理を続けますか";
 const char* kCloseThereFirst = "\nそちらで年次を終了してから、もう一度選んでください。";
 
 bool ValidYearText(const std::string& t) {
@@ -50,13 +51,14 @@ StartDialog::StartDialog(ui::Application& app, ProgramState& state)
          {&bookkeepingRadio, &rebuildRadio, &deleteYearRadio, &deletePrintFoldersRadio})
         rb->OnClick = [this](ui::Control& sender) { OnTaskClick(sender); };
     yearEdit.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers) { OnYearKeyDown(key); };
+    yearEdit.OnChange = [this](ui::Control&) { OnYearChange(); };
     yearGrid.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) { OnYearGridMouseUp(m); };
     yearGrid.OnDrawCell = [](ui::StringGrid&, int, int, const ui::CellState&) {
         ui::CellStyle style;
         style.align = ui::Alignment::Center;
         return style;
     };
-    okButton.OnClick = [this](ui::Control&) { OnOkClick(); };
+    okButton.OnClick = [this](ui::Control&) { Proceed(false); };
     quitButton.OnClick = [this](ui::Control&) { SetModalResult(ui::ModalResult::Cancel); };
     backupsButton.OnClick = [this](ui::Control&) { OnBackupsClick(); };
 }
@@ -180,6 +182,7 @@ void StartDialog::OnTaskClick(ui::Control& sender) {
             "本当に再構築してよいのですか。\nよいのなら「はい」を押してから\n「年次」を指定してくだ"
             "さい");
     } else if (&sender == &deleteYearRadio || &sender == &deletePrintFoldersRadio) {
+        MarkFieldYear();  // the question is seen with the year it is about
         answer = App().dialogs().Confirm(
             "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年"
             "次」を指定してください");
@@ -199,20 +202,49 @@ void StartDialog::OnYearKeyDown(ui::Key& key) {
     const std::string text = morvane::Trim(yearEdit.Text());
     if (!AcceptYearText(text))
         return;
+    ShowEraOf(text);
+    if (MarkFieldYear() >= 0) {
+        FocusControl(okButton);
+        return;
+    }
+    if (App().dialogs().Confirm(kNewYear) == ui::Answer::Yes)
+        Proceed(true);
+}
+
+// The era of a year being typed follows the text; an unfinished one shows none.
+void StartDialog::OnYearChange() {
+    const std::string text = morvane::Trim(yearEdit.Text());
+    if (ValidYearText(text))
+        ShowEraOf(text);
+    else
+        eraYearLabel.SetVisible(false);
+}
+
+void StartDialog::ShowEraOf(const std::string& text) {
     const morvane::EraOfYear era = morvane::EraOf(std::stoi(text));
     eraYearLabel.SetCaption("(" + era.name + " " + era.number + "年)");
     eraYearLabel.SetVisible(true);
-    ClearMarks();
+}
+
+int StartDialog::ListedRow(const std::string& text) const {
     for (int r = 0; r < yearGrid.RowCount(); ++r) {
         const std::string cell = morvane::Trim(yearGrid.Cell(2, r));
-        if (!cell.empty() && utf8::Sub(cell, 0, 4) == text) {
-            yearGrid.SetCell(1, r, "*");
-            FocusControl(okButton);
-            return;
-        }
+        if (!cell.empty() && utf8::Sub(cell, 0, 4) == text)
+            return r;
     }
-    if (App().dialogs().Confirm("新しい年次です。処理を続けますか") == ui::Answer::Yes)
-        OnOkClick();
+    return -1;
+}
+
+int StartDialog::MarkFieldYear() {
+    ClearMarks();
+    const int row = ListedRow(morvane::Trim(yearEdit.Text()));
+    if (row < 0)
+        return row;
+    yearGrid.SetCell(1, row, "*");
+    const int top = yearGrid.TopRow();
+    if (row < top || row >= top + yearGrid.RowsThatFit())
+        yearGrid.SetTopRow(row);
+    return row;
 }
 
 void StartDialog::ChooseRow(int row) {
@@ -232,7 +264,7 @@ void StartDialog::OnYearGridMouseUp(const ui::MouseInfo& mouse) {
     ChooseRow(mouse.row);
 }
 
-void StartDialog::OnOkClick() {
+void StartDialog::Proceed(bool newYearConfirmed) {
     const std::optional<Task> task = ChosenTask();
     if (!task) {
         App().dialogs().Info("「何をしたいですか」が無指定です");
@@ -249,6 +281,9 @@ void StartDialog::OnOkClick() {
         // OK checks the year as Enter does: a year the list would never show is
         // never opened, so no folder is made for it.
         if (!AcceptYearText(text))
+            return;
+        if (!newYearConfirmed && ListedRow(text) < 0 &&
+            App().dialogs().Confirm(kNewYear) != ui::Answer::Yes)
             return;
         morvane::SetTargetYear(state_.books, text);
         if (TakeYear(text))

@@ -45,8 +45,15 @@ class StartDialog : public ui::Form {
     void FormShow();
     void OnTaskClick(ui::Control& sender);
     void OnYearKeyDown(ui::Key& key);
+    void OnYearChange();
+    void ShowEraOf(const std::string& text);
+    // The grid row of a year, -1 when it is not listed.
+    int ListedRow(const std::string& text) const;
+    // Marks the row of the year in the field and brings it into view; its row or -1.
+    int MarkFieldYear();
     void OnYearGridMouseUp(const ui::MouseInfo& mouse);
-    void OnOkClick();
+    // OK: a year that is not listed is asked about first, unless Enter just did.
+    void Proceed(bool newYearConfirmed);
     void OnBackupsClick();
     void DeleteChosen(Task task, const std::string& text);
     // Four digits from 2001 to 2050; otherwise told, emptied and focused.

@@ -83,6 +83,11 @@ bool ClickCell(StringGrid& grid, int col, int row, MouseButton button, Modifiers
     return form->UserClickCell(grid, col, row, button, mods);
 }
 
+bool DoubleClickCell(StringGrid& grid, int col, int row) {
+    return ClickCell(grid, col, row) &&
+           FormOf(grid)->UserClickCell(grid, col, row, MouseButton::Left, NoMod, 2);
+}
+
 void Wheel(Control& control, int notches, Modifiers mods) {
     if (Form* form = FormOf(control))
         form->UserWheel(control, notches, mods);

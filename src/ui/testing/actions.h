@@ -30,6 +30,8 @@ bool Click(Control& control);
 // A click on a cell in view and not hidden; fails the test otherwise.
 bool ClickCell(StringGrid& grid, int col, int row, MouseButton button = MouseButton::Left,
                Modifiers mods = NoMod);
+// Two left clicks on a cell, the second one marked as a double click.
+bool DoubleClickCell(StringGrid& grid, int col, int row);
 // Turns the wheel over the control: negative notches scroll down.
 void Wheel(Control& control, int notches, Modifiers mods = NoMod);
 // Picks an item from a combo box's list.

@@ -38,6 +38,10 @@ void ScriptedDialogs::ExpectConfirm(std::string text, Answer answer) {
     expected_.push_back({MessageKind::Confirm, std::move(text), answer});
 }
 
+void ScriptedDialogs::ExpectInfoStartingWith(std::string prefix) {
+    expected_.push_back({MessageKind::Info, std::move(prefix), Answer::Yes, true});
+}
+
 void ScriptedDialogs::VerifyAllShown() {
     for (const Expected& e : expected_)
         ADD_FAILURE() << "expected " << KindName(e.kind) << " message was not shown: \"" << e.text
@@ -67,7 +71,8 @@ Answer ScriptedDialogs::Take(const Message& m) {
     }
     const Expected e = expected_.front();
     expected_.pop_front();
-    if (e.kind != m.kind || e.text != m.text) {
+    const bool textFits = e.prefixOnly ? m.text.starts_with(e.text) : e.text == m.text;
+    if (e.kind != m.kind || !textFits) {
         ADD_FAILURE() << "unexpected " << KindName(m.kind) << " message: \"" << m.text << "\"\n"
                       << "expected " << KindName(e.kind) << " message: \"" << e.text << "\"";
         return Answer::No;

@@ -31,6 +31,9 @@ class ScriptedDialogs : public Dialogs {
     void ExpectWarning(std::string text);
     void ExpectError(std::string text);
     void ExpectConfirm(std::string text, Answer answer);
+    // An information message that starts with prefix; for a text that names
+    // something made at run time, which the test then reads from Shown().
+    void ExpectInfoStartingWith(std::string prefix);
 
     // Every message shown so far.
     const std::vector<Message>& Shown() const { return shown_; }
@@ -49,6 +52,7 @@ class ScriptedDialogs : public Dialogs {
         MessageKind kind;
         std::string text;
         Answer answer;
+        bool prefixOnly = false;
     };
     Answer Take(const Message& m);
 

@@ -30,7 +30,8 @@ TEST_F(JournalFile, MonthHeadingsSeparatorsAndClosingMonth) {
     const ExportResult r = ExportJournalCsv(books, messages, Target());
     EXPECT_TRUE(r.written);
     EXPECT_FALSE(r.disableButton);
-    EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました"});
+    EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました\n" +
+                                                       PrintPath("000 仕訳日記帳.txt")});
     EXPECT_EQ(Written(), FileOf({
                              "仕訳日記帳     2016年,2016/01/30,",
                              "連番,伝票,月日,借方科目,借方金額,貸方科目,貸方金額,摘　要,",

@@ -238,7 +238,8 @@ TEST_F(LedgerExport, OneAccountFileByteForByte) {
                   ",,,\"\",\" * * ここまでの総合計 * *\",0,59000,59000,",
                   "EOCSVR,8,",
               }));
-    EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました"});
+    EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました\n" +
+                                                       PrintPath("009 700 賃貸料.txt")});
 }
 
 TEST_F(LedgerExport, FileNamesAndTitlesOfSubAccounts) {
@@ -289,7 +290,7 @@ TEST_F(LedgerExport, EveryAccountWithOneNoticeThenTheChosenOne) {
                                   "009 100 現　金.txt", "009 101 小口現金.txt", "009 1011金庫.txt",
                                   "009 102 レジ.txt", "009 400 借入金.txt", "009 700 賃貸料.txt",
                                   "009 740 租税公課.txt", "009 7401固定資産税.txt"}));
-    EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました"});
+    EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました\n" + Folder()});
 
     fs::remove_all(Folder());
     Export(MotoCsvChoice::Kobetsu, "400");

@@ -120,7 +120,8 @@ TEST_F(PrintExport, YesWritesTellsAndSaysWhetherTheButtonGoesOff) {
         const ExportResult r = ExportPrintFile(messages, Target(), SmallFile(after));
         EXPECT_TRUE(r.written);
         EXPECT_EQ(r.disableButton, after == AfterExport::DisableButton);
-        EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました"});
+        EXPECT_EQ(messages.infos, std::vector<std::string>{"ＣＳＶ出力が終わりました\n" +
+                                                           PrintPath("000 仕訳日記帳.txt")});
         EXPECT_EQ(ReadBytes(PrintPath("000 仕訳日記帳.txt")), PrintFileBytes(SmallFile(), kToday));
     }
 }

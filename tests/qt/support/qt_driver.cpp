@@ -63,11 +63,15 @@ BoxAnswerer::BoxAnswerer() {
 }
 
 BoxAnswerer::~BoxAnswerer() {
-    for (const auto& [text, button] : expected_) ADD_FAILURE() << "message box not shown: " << text;
+    for (const Expected& e : expected_) ADD_FAILURE() << "message box not shown: " << e.text;
 }
 
 void BoxAnswerer::Expect(std::string text, std::string button) {
-    expected_.emplace_back(std::move(text), std::move(button));
+    expected_.push_back({std::move(text), std::move(button)});
+}
+
+void BoxAnswerer::ExpectStartingWith(std::string prefix, std::string button) {
+    expected_.push_back({std::move(prefix), std::move(button), true});
 }
 
 void BoxAnswerer::Poll() {
@@ -82,8 +86,12 @@ void BoxAnswerer::Poll() {
     if (expected_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << seen.text;
     } else {
-        EXPECT_EQ(seen.text, expected_.front().first);
-        label = expected_.front().second;
+        const Expected& e = expected_.front();
+        if (e.prefixOnly)
+            EXPECT_TRUE(seen.text.starts_with(e.text)) << seen.text;
+        else
+            EXPECT_EQ(seen.text, e.text);
+        label = e.button;
         expected_.pop_front();
     }
     for (QAbstractButton* b : buttons) {

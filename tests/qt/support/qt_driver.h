@@ -47,13 +47,19 @@ class BoxAnswerer {
     BoxAnswerer();
     ~BoxAnswerer();
     void Expect(std::string text, std::string button);
+    // A box whose text starts with prefix; the rest is read from Seen().
+    void ExpectStartingWith(std::string prefix, std::string button);
     bool Done() const { return expected_.empty(); }
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
   private:
     void Poll();
     QTimer timer_;
-    std::deque<std::pair<std::string, std::string>> expected_;
+    struct Expected {
+        std::string text, button;
+        bool prefixOnly = false;
+    };
+    std::deque<Expected> expected_;
     std::vector<SeenBox> seen_;
 };
 

@@ -120,6 +120,20 @@ TEST_F(JournalTest, DeletingRowThreeOfTenRenumbersJournalAndList) {
     EXPECT_EQ(Uses("700"), 9);
 }
 
+TEST_F(JournalTest, TheDeleteQuestionShowsItsRowMarkedInView) {
+    SetRows(DescribedRows(40));
+    Open();
+    Click(screen.deleteAction);
+    EnterText(screen.serialNumber, "3");
+    screen.journalList.SetTopRow(24);  // scrolled away before 削除
+    ClickAction(kDelete, ui::Answer::No);
+    const int top = screen.journalList.TopRow();
+    EXPECT_LE(top, 3);
+    EXPECT_GT(top + screen.journalList.RowsThatFit(), 3);
+    EXPECT_EQ(Cell(kMark, 3), "*");
+    EXPECT_EQ(books().SwkCount, 40);
+}
+
 TEST_F(JournalTest, InsertingBeforeRowFiveOfTen) {
     auto rows = DescribedRows(10);
     rows[4].Fusen = "v";

@@ -62,7 +62,7 @@ class JournalCsvTest : public JournalTest {
     void Export(ui::Answer answer) {
         app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", answer);
         if (answer == ui::Answer::Yes)
-            app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
+            app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました\n" + File().string());
         Click(screen.csvButton);
     }
 };

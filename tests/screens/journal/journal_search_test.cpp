@@ -1,6 +1,7 @@
 // The search box with its five choices, and the bulk code change.
 
 #include "journal_fixture.h"
+#include "screens/journal/search_target.h"
 
 namespace screens::testing {
 namespace {
@@ -28,59 +29,57 @@ class JournalSearchTest : public JournalTest {
         Click(screen.searchButton);
     }
     int Top() { return screen.journalList.TopRow(); }
+    // The rows drawn in the colour of a search hit.
+    std::vector<int> MarkedRows() {
+        std::vector<int> rows;
+        for (int r = 1; r < screen.journalList.RowCount(); ++r)
+            if (screen.journalList.StyleAt(kSerNo, r).background == kFoundRowColor)
+                rows.push_back(r);
+        return rows;
+    }
 };
 
-TEST_F(JournalSearchTest, EachChoiceFindsItsRowsAndARepeatFindsTheNext) {
+TEST_F(JournalSearchTest, EachChoiceFindsItsRowsOnwardMarksThemAndWrapsToTheTop) {
     struct Case {
         const char* name;
         ui::RadioButton& choice;
         const char* text;
-        int first, second;
-        const char* none;  // message after the second hit
+        int hits[3];  // three searches in a row
     } cases[] = {
-        {"voucher", screen.searchVoucher, "A7", 10, 25, "「A7」はありません"},
-        {"amount without commas", screen.searchAmount, "12000", 10, 25, "「12,000」はありません"},
-        {"description part", screen.searchDescription, "固定資産", 10, 25,
-         "「固定資産」はありません"},
-        {"code", screen.searchCode, "  740 租税公課", 10, 25, "「740 租税公課」はありません"},
-        {"mark", screen.searchMarkOrMonth, "付箋", 30, 0, "「v,x」はありません"},
-        {"month", screen.searchMarkOrMonth, "5月", 31, 32, ""},
+        {"voucher", screen.searchVoucher, "A7", {10, 25, 10}},
+        {"amount without commas", screen.searchAmount, "12000", {10, 25, 10}},
+        {"description part", screen.searchDescription, "固定資産", {10, 25, 10}},
+        {"code", screen.searchCode, "  740 租税公課", {10, 25, 10}},
+        {"mark", screen.searchMarkOrMonth, "付箋", {30, 30, 30}},
+        {"month", screen.searchMarkOrMonth, "5月", {31, 32, 33}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Click(screen.firstPageButton);
-        Search(c.choice, c.text);
-        EXPECT_EQ(Top(), c.first);
-        if (c.second == 0) {
-            app.Dialogs().ExpectInfo(c.none);
+        Click(c.choice);
+        screen.searchText.SetText(c.text);
+        for (int hit : c.hits) {
             Click(screen.searchButton);
-            EXPECT_EQ(Top(), c.first);
-            continue;
+            EXPECT_EQ(Top(), hit);
+            EXPECT_EQ(MarkedRows(), std::vector<int>{hit});
         }
-        Click(screen.searchButton);
-        EXPECT_EQ(Top(), c.second);
-        if (*c.none == 0)
-            continue;
-        app.Dialogs().ExpectInfo(c.none);
-        Click(screen.searchButton);
     }
     EXPECT_EQ(screen.searchText.Text(), "5月");
 }
 
-TEST_F(JournalSearchTest, ScrollingBetweenSearchesRestartsAtTheTopRow) {
+TEST_F(JournalSearchTest, ARepeatGoesOnAfterTheFoundRowWhereverTheListWasScrolled) {
     Search(screen.searchVoucher, "A7");
     EXPECT_EQ(Top(), 10);
-    screen.journalList.SetTopRow(11);
+    screen.journalList.SetTopRow(35);
     Click(screen.searchButton);
     EXPECT_EQ(Top(), 25);
-    // Typing into the box starts afresh from the top row.
-    screen.journalList.SetTopRow(25);
+    // Typing into the box starts afresh from the first row.
     Focus(screen.searchText);
     screen.searchText.SelectAll();
     Type(screen.searchText, "A7");
     EXPECT_EQ(state.app.SwkFindRow, 0);
     Click(screen.searchButton);
-    EXPECT_EQ(Top(), 25);
+    EXPECT_EQ(Top(), 10);
 }
 
 TEST_F(JournalSearchTest, ChoicesPrepareTheBox) {
@@ -131,6 +130,7 @@ TEST_F(JournalSearchTest, Refusals) {
         app.Dialogs().ExpectInfo(c.message);
         Search(*c.choice, c.text);
         EXPECT_EQ(Top(), 1);
+        EXPECT_TRUE(MarkedRows().empty());
     }
 }
 

@@ -2,6 +2,7 @@
 // a marked run into the journal, the search, the jumps and an older file layout.
 
 #include "screens/journal/other_year_screen.h"
+#include "screens/journal/search_target.h"
 
 #include <filesystem>
 
@@ -161,9 +162,11 @@ TEST_F(OtherYearTest, LeftClickStartsARangeAndRightClickSpreadsItsMark) {
     // A right click without a started range toggles like a left one.
     ClickCell(other.journalList, col::kFusen, 1, ui::MouseButton::Right);
     EXPECT_EQ(MarkedRows(), (std::vector<int>{1, 8, 9, 10, 11}));
-    // Clicks elsewhere mark nothing; a new load starts without marks.
+    // Any column of a row takes the clicks; a new load starts without marks.
     ClickCell(other.journalList, col::kComnt, 2);
-    EXPECT_EQ(MarkedRows(), (std::vector<int>{1, 8, 9, 10, 11}));
+    ClickCell(other.journalList, col::kKariName, 4, ui::MouseButton::Right);
+    EXPECT_EQ(MarkedRows(), (std::vector<int>{1, 2, 3, 4, 8, 9, 10, 11}));
+    EXPECT_EQ(other.journalList.Col(), col::kHidden);
     Click(other.showButton);
     EXPECT_TRUE(MarkedRows().empty());
 }
@@ -248,6 +251,11 @@ TEST_F(OtherYearTest, SearchOverTheOtherYearsList) {
     EXPECT_EQ(other.journalList.TopRow(), 3);
     Click(other.searchButton);
     EXPECT_EQ(other.journalList.TopRow(), 6);
+    for (int row : {3, 6}) {
+        SCOPED_TRACE(row);
+        const bool found = row == 6;
+        EXPECT_EQ(other.journalList.StyleAt(col::kComnt, row).background == kFoundRowColor, found);
+    }
     SelectItem(other.searchText, 3);
     Click(other.searchButton);
     EXPECT_EQ(other.journalList.TopRow(), 7);  // goes on from below the last hit

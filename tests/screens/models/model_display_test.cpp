@@ -26,6 +26,12 @@ TEST_F(ModelDisplayTest, MarksGiveTheStartAndEndRows) {
     OpenDisplay();
     EXPECT_EQ(display().Caption(), "仕訳モデルの表示：" + books().YearTitle);
     EXPECT_EQ(display().Focused(), &display().backButton);
+    for (ui::Edit* shown : {&display().startRow, &display().endRow}) {
+        SCOPED_TRACE(shown->Name());
+        EXPECT_TRUE(shown->ReadOnly());
+        Focus(*shown);
+        EXPECT_EQ(shown->DisplayColor(), ui::colors::Face);  // not the colour of a typing field
+    }
     ClickCell(display().modelGrid, 0, 7);
     EXPECT_EQ(display().startRow.Text(), "7");
     ClickCell(display().modelGrid, 0, 3);

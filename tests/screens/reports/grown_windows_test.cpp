@@ -1,5 +1,6 @@
-// List screens grow with their window: the list takes the new room, what lies
-// below it stays below it, and nothing becomes smaller than designed.
+// List screens grow with their window: the list and its widest column take the
+// new room, what lies below it stays below it, and nothing becomes smaller than
+// designed.
 
 #include "report_fixture.h"
 #include "screens/models/model_display_screen.h"
@@ -14,17 +15,25 @@ namespace {
 
 class GrownWindowsTest : public ReportTest {};
 
+int ColumnsWidth(const ui::StringGrid& list) {
+    int width = 0;
+    for (int c = 0; c < list.ColCount(); ++c) width += list.ColWidth(c);
+    return width;
+}
+
 void ExpectGrowsWithItsList(ui::Form& form, ui::StringGrid& list) {
     form.Show();
     ASSERT_TRUE(form.Resizable());
     const int width = form.Width(), height = form.Height();
     const int listWidth = list.Width(), listHeight = list.Height(), fit = list.RowsThatFit();
+    const int columns = ColumnsWidth(list);
     std::vector<std::pair<ui::Control*, int>> tops;
     for (const auto& c : form.Children()) tops.emplace_back(c.get(), c->Top());
     form.UserResize(width + 80, height + 5 * 19);
     EXPECT_EQ(list.Width(), listWidth + 80);
     EXPECT_EQ(list.Height(), listHeight + 5 * 19);
     EXPECT_GT(list.RowsThatFit(), fit);
+    EXPECT_EQ(ColumnsWidth(list), columns + 80);  // the columns take the new width too
     for (const auto& [control, top] : tops) {
         SCOPED_TRACE(control->Name());
         EXPECT_EQ(control->Top(), top > list.Top() ? top + 5 * 19 : top);
@@ -32,6 +41,7 @@ void ExpectGrowsWithItsList(ui::Form& form, ui::StringGrid& list) {
     form.UserResize(width - 50, height - 50);
     EXPECT_EQ(form.Width(), width);
     EXPECT_EQ(list.Height(), listHeight);
+    EXPECT_EQ(ColumnsWidth(list), columns);
     form.Hide();
 }
 

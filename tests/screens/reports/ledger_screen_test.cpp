@@ -298,7 +298,8 @@ TEST_F(LedgerTest, OneAccountsFileAndThenEveryFileWithOneNotice) {
     screen.Show();
     Choose("1111");
     Click(screen.oneAccountRadio);
-    ExpectExport();
+    const std::string folder = morvane::PrintFolder(state.app.DataRoot, state.books);
+    ExpectExport(folder + "/009 1111別口.txt");
     Click(screen.csvButton);
     EXPECT_EQ(FileLines("009 1111別口.txt"),
               (Cells{"勘定元帳：普通預金＞みなと銀行>別口     2016年,2016/12/31,",
@@ -311,7 +312,7 @@ TEST_F(LedgerTest, OneAccountsFileAndThenEveryFileWithOneNotice) {
     EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");  // the export leaves the grid alone
 
     Click(screen.allAccountsRadio);
-    ExpectExport();
+    ExpectExport(folder);  // several files: their folder
     Click(screen.csvButton);
     for (const char* name : {"009 100 現　金.txt", "009 110 普通預金.txt", "009 111 みなと銀行.txt",
                              "009 120 売掛金.txt", "009 700 賃貸料.txt", "009 740 租税公課.txt",

@@ -129,9 +129,15 @@ class ReportTest : public ::testing::Test {
         Click(screen.displayButton);
     }
 
+    // The notice names the file written (the folder, when several were).
+    void ExpectExport(const std::string& written) {
+        app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
+        app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました\n" + written);
+    }
     void ExpectExport() {
         app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
-        app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
+        app.Dialogs().ExpectInfoStartingWith("ＣＳＶ出力が終わりました\n" +
+                                             morvane::PrintFolder(state.app.DataRoot, state.books));
     }
 
     // ＣＳＶ出力 of a month report answered Yes: the button is disabled after

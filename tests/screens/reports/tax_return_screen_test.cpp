@@ -122,7 +122,9 @@ TEST_F(TaxReturnScreenTest, OnePeriodWithEveryKindOfPromptEntry) {
     EXPECT_TRUE(screen.csvButton.Enabled());
     EXPECT_TRUE(screen.journalButton.Enabled());
     app.Dialogs().ExpectConfirm("ＣＳＶ出力をしていいですか", ui::Answer::Yes);
-    app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました");
+    app.Dialogs().ExpectInfo("ＣＳＶ出力が終わりました\n" +
+                             morvane::PrintFolder(state.app.DataRoot, state.books) +
+                             "/005 消費税申告書.txt");
     Click(screen.csvButton);
     EXPECT_FALSE(screen.csvButton.Enabled());
     const Cells lines = FileLines("005 消費税申告書.txt");

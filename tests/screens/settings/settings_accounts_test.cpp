@@ -158,7 +158,9 @@ TEST_F(SettingsAccounts, DeletingAnAccountInUseIsRefusedAndTheFieldsCleared) {
     EXPECT_NE(screen.accountGrid.StyleAt(2, GridRow("1112")).background, ui::colors::Yellow);
     Choose(screen.deleteAction);
     EXPECT_EQ(screen.actionButton.Caption(), "登録を削除");
-    EnterAccount("1111", "", "", "");
+    EnterText(screen.code, "1111");  // 削除 needs the code only
+    EXPECT_TRUE(screen.actionButton.Focused());
+    EXPECT_TRUE(screen.actionButton.Enabled());
     app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
     app.Dialogs().ExpectInfo("ｺｰﾄﾞ：1111 は使用\n中で削除できません");
     Click(screen.actionButton);
@@ -169,7 +171,7 @@ TEST_F(SettingsAccounts, DeletingAnAccountInUseIsRefusedAndTheFieldsCleared) {
 
 TEST_F(SettingsAccounts, DeletingAChildWithGrandchildrenLiftsThem) {
     Choose(screen.deleteAction);
-    EnterAccount("111", "", "", "");
+    EnterText(screen.code, "111");
     app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
     app.Dialogs().ExpectConfirm("ｺｰﾄﾞ：111 の孫が子ﾚﾍﾞﾙになります。\n実行していいですか。",
                                 ui::Answer::Yes);
@@ -186,7 +188,7 @@ TEST_F(SettingsAccounts, DeletingTopLevelAccounts) {
     screen.FillCtrlGrid();
     Choose(screen.deleteAction);
     for (const char* code : {"280", "100"}) {
-        EnterAccount(code, "", "", "");
+        EnterText(screen.code, code);
         app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
         Click(screen.actionButton);
     }
@@ -194,7 +196,7 @@ TEST_F(SettingsAccounts, DeletingTopLevelAccounts) {
     EXPECT_EQ(screen.accountGrid.Cell(3, GridRow("100")), "現　金");
     EXPECT_EQ(screen.accountGrid.Cell(4, GridRow("100")), "0");
     // 110 has children.
-    EnterAccount("110", "", "", "");
+    EnterText(screen.code, "110");
     app.Dialogs().ExpectConfirm("本当に削除していいのですか", ui::Answer::Yes);
     app.Dialogs().ExpectInfo("ｺｰﾄﾞ：110は子科目があります\n削除できません");
     Click(screen.actionButton);

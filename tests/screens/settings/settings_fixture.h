@@ -67,6 +67,8 @@ class SettingsTest : public ::testing::Test {
     void EnterAccount(const std::string& code, const std::string& name, const std::string& opening,
                       const std::string& memo) {
         EnterText(screen.code, code);
+        if (screen.actionButton.Focused())
+            return;  // 削除 needs the code only
         if (!screen.name.ReadOnly())
             EnterText(screen.name, name);
         if (screen.opening.Focused())

@@ -182,6 +182,21 @@ TEST_F(SettingsTest, ARightClickOnACandidateTakesItsName) {
     EXPECT_TRUE(screen.Visible());
 }
 
+TEST_F(SettingsTest, ADoubleClickOnACandidateTakesItsName) {
+    Open();
+    std::string candidate;
+    app.ExpectModal("candidates", [&candidate](ui::Form& f) {
+        ui::StringGrid& grid = dynamic_cast<CandidateScreen&>(f).candidateGrid;
+        candidate = grid.Cell(2, 1);
+        DoubleClickCell(grid, 2, 1);
+        EXPECT_EQ(f.ModalResult(), ui::ModalResult::Cancel);
+    });
+    Focus(screen.name);
+    Click(screen.candidatesButton);
+    ASSERT_FALSE(morvane::Trim(candidate).empty());
+    EXPECT_EQ(screen.name.Text(), morvane::Trim(candidate));
+}
+
 TEST_F(SettingsTest, ClosingTheCandidatesTakesNothing) {
     Open();
     screen.name.SetText("既存");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/support/test_support.h"
+#include "screens/reports/year_choice.h"
 #include "screens/settings/tenant_screen.h"
 #include "screens/shell/program_shell.h"
 #include "screens/shell/start_dialog.h"
@@ -26,6 +27,7 @@ class SettingsShellTest : public ::testing::Test {
             app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
             PressEnter(d.yearEdit);
             Click(d.bookkeepingRadio);
+            app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::Yes);
             Click(d.okButton);
         });
     }
@@ -34,12 +36,7 @@ class SettingsShellTest : public ::testing::Test {
         shell.Start();
     }
     void ExpectYearChosen(const std::string& year) {
-        app.ExpectModal("startup", [year](ui::Form& form) {
-            auto& d = dynamic_cast<StartDialog&>(form);
-            Click(d.bookkeepingRadio);
-            d.yearEdit.SetText(year);
-            Click(d.okButton);
-        });
+        screens::testing::ExpectYearChosen(app, year);
     }
     // 別の年次の処理 with saving, then the same year again.
     void ReopenWithSaving() {

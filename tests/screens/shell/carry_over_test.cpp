@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/swk_file.h"
 #include "core/engine/carry_over.h"
@@ -71,7 +72,7 @@ TEST_F(MenuCarryOverTest, BothQuestionsAnsweredYesCarryLastYearsClosingBalances)
     const std::string journal = morvane::BuildSwkFileBytes(books());
     app.Dialogs().ExpectConfirm(kReally, Answer::Yes);
     app.Dialogs().ExpectConfirm(kControlThere, Answer::Yes);
-    app.Dialogs().ExpectInfo(kDone);
+    app.Dialogs().ExpectInfoStartingWith(kDone);
     Click(shell.Menu().carryOverButton);
 
     ASSERT_EQ(books().CtrlCount, previous.CtrlCount);
@@ -92,6 +93,30 @@ TEST_F(MenuCarryOverTest, BothQuestionsAnsweredYesCarryLastYearsClosingBalances)
     EXPECT_EQ(shell.Menu().consumptionTaxButton.Font().bold, previous.TaxSimplified == 1);
     // Memory only until the year is left with saving.
     EXPECT_FALSE(fs::exists(fs::path(Root()) / "Y2016" / "Control.BAK"));
+}
+
+TEST_F(MenuCarryOverTest, TheYearAsItWasIsKeptAsAGenerationNamedInTheClosingMessage) {
+    Start();
+    books().CompanyName = "引継ぎ前の名前";  // unsaved, kept all the same
+    books().CtrlChanged = 1;
+    const std::string ctrl = morvane::BuildCtrlFileBytes(books());
+    const std::string swk = morvane::BuildSwkFileBytes(books());
+    app.Dialogs().ExpectConfirm(kReally, Answer::Yes);
+    app.Dialogs().ExpectConfirm(kControlThere, Answer::Yes);
+    app.Dialogs().ExpectInfoStartingWith(kDone);
+    Click(shell.Menu().carryOverButton);
+
+    const std::string year = (fs::path(Root()) / "Y2016").string();
+    const auto generations = morvane::ListGenerations(year, morvane::SystemFiles());
+    ASSERT_EQ(generations.size(), 1u);
+    EXPECT_EQ(app.Dialogs().Shown().back().text,
+              kDone + "\n\n引継ぎ前の2016年はバックアップ世代\n" +
+                  morvane::GenerationShown(generations[0]) +
+                  " に残しました。\n起動時の「バックアップ世代から復元」で戻せます。");
+    const fs::path kept = fs::path(morvane::GenerationsFolder(year)) / generations[0];
+    EXPECT_EQ(morvane::testing::ReadBytes((kept / "Control.txt").string()), ctrl);
+    EXPECT_EQ(morvane::testing::ReadBytes((kept / "Siwake.txt").string()), swk);
+    EXPECT_NE(books().CompanyName, "引継ぎ前の名前");
 }
 
 TEST_F(MenuCarryOverTest, ANoToEitherQuestionChangesNothing) {
@@ -144,6 +169,8 @@ TEST_F(MenuCarryOverTest, ADamagedPreviousYearIsShownAndTheOpenYearStaysAsItWas)
     EXPECT_EQ(books().CtrlChanged, 0);
     EXPECT_EQ(books().SwkChanged, 1);
     EXPECT_EQ(shell.State().app.SwkScreenReset, 0);
+    const std::string year = (fs::path(Root()) / "Y2016").string();
+    EXPECT_TRUE(morvane::ListGenerations(year, morvane::SystemFiles()).empty());
 }
 
 }  // namespace

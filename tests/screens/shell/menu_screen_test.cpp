@@ -6,6 +6,7 @@
 
 #include "core/books/file_ops.h"
 #include "core/support/test_support.h"
+#include "screens/reports/year_choice.h"
 #include "screens/shell/program_shell.h"
 #include "screens/shell/start_dialog.h"
 #include "ui/testing/actions.h"
@@ -42,7 +43,7 @@ class MenuTest : public ::testing::Test {
                 Click(d.bookkeepingRadio);
             }
             d.yearEdit.SetText(year);
-            Click(d.okButton);
+            screens::testing::ClickOkForYear(app, d, year);
         });
     }
     void Start(const std::string& year, int choice = 0) {
@@ -78,6 +79,7 @@ TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
         app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::No);
         PressEnter(d.yearEdit);
         Click(d.bookkeepingRadio);
+        app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::Yes);
         Click(d.okButton);
     });
     shell.Start();
@@ -88,7 +90,7 @@ TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
     EXPECT_EQ(books().SwkCount, 0);
     EXPECT_FALSE(menu().incomeBreakdownButton.Enabled());
     EXPECT_FALSE(menu().incomeBreakdownButton.Font().bold);
-    EXPECT_FALSE(menu().CloseBoxEnabled());
+    EXPECT_TRUE(menu().CloseBoxEnabled());
     EXPECT_EQ(menu().Width(), 520);
     EXPECT_EQ(menu().Height(), 593);  // ten screen buttons, 減価償却 the last
     EXPECT_EQ(shell.State().app.YearOpen, 1);
@@ -98,6 +100,45 @@ TEST_F(MenuTest, QuitWithNothingChangedAsksNothing) {
     Start("2016");
     Click(menu().quitButton);
     EXPECT_TRUE(quit);
+    EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "Y2016"));
+}
+
+// Neither the year's folder nor its lock files stay for a year never saved.
+TEST_F(MenuTest, ANewYearQuitWithoutSavingLeavesNothingBehind) {
+    Start("2016");
+    books().CtrlChanged = 1;
+    app.Dialogs().ExpectConfirm(kSave, ui::Answer::No);
+    Click(menu().quitButton);
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(fs::is_empty(root.path() / "ZEMTARw"));
+}
+
+TEST_F(MenuTest, ANewYearSwitchedFromWithoutSavingLeavesNothingBehind) {
+    Start("2016");
+    app.Dialogs().ExpectConfirm(kSwitch, ui::Answer::Yes);
+    app.ExpectModal("startup", [this](ui::Form& form) {
+        EXPECT_TRUE(fs::is_empty(root.path() / "ZEMTARw"));
+        EXPECT_EQ(dynamic_cast<StartDialog&>(form).yearGrid.Cell(2, 0), "");
+        Click(dynamic_cast<StartDialog&>(form).quitButton);
+    });
+    Click(menu().otherYearButton);
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(MenuTest, TheCloseBoxLeavesTheYearAsQuitDoes) {
+    Start("2016");
+    books().SwkChanged = 1;
+    struct Case {
+        ui::Answer answer;
+        bool ended;
+    } cases[] = {{ui::Answer::Cancel, false}, {ui::Answer::No, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ended);
+        app.Dialogs().ExpectConfirm(kSave, c.answer);
+        CloseBox(menu());
+        EXPECT_EQ(quit, c.ended);
+        EXPECT_EQ(menu().Visible(), !c.ended);
+    }
     EXPECT_FALSE(fs::exists(root.path() / "ZEMTARw" / "Y2016"));
 }
 
@@ -120,8 +161,8 @@ TEST_F(MenuTest, SwitchingAskedNoOrCancelledKeepsTheYear) {
     EXPECT_EQ(books().TargetYear, "2016");
     EXPECT_EQ(books().SwkChanged, 1);
     EXPECT_FALSE(quit);
-    ASSERT_EQ(app.Dialogs().Shown().size(), 3u);
-    EXPECT_EQ(app.Dialogs().Shown()[2].buttons, ui::Buttons::YesNoCancel);
+    ASSERT_EQ(app.Dialogs().Shown().size(), 4u);  // the new year's question first
+    EXPECT_EQ(app.Dialogs().Shown()[3].buttons, ui::Buttons::YesNoCancel);
 }
 
 TEST_F(MenuTest, SwitchingWithSavingOpensTheNextYear) {

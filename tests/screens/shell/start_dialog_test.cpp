@@ -125,6 +125,59 @@ TEST_F(StartDialogTest, NewYearAnsweredYesOpensAtOnce) {
     EXPECT_EQ(state.books.HeiseiYear, "28");
 }
 
+TEST_F(StartDialogTest, OkOnANewYearAsksAsEnterDoes) {
+    struct Case {
+        const char* name;
+        ui::Answer answer;
+        ui::ModalResult result;
+    } cases[] = {{"no", ui::Answer::No, ui::ModalResult::None},
+                 {"yes", ui::Answer::Yes, ui::ModalResult::Ok}};
+    AddYears({2015});
+    StartDialog& d = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.yearEdit.SetText("2016");
+        app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", c.answer);
+        Click(d.okButton);
+        EXPECT_EQ(d.ModalResult(), c.result);
+        EXPECT_EQ(state.yearLock != nullptr, c.result == ui::ModalResult::Ok);
+    }
+    EXPECT_EQ(state.books.TargetYear, "2016");
+}
+
+TEST_F(StartDialogTest, TheEraFollowsTheYearBeingTyped) {
+    StartDialog& d = Open();
+    Focus(d.yearEdit);
+    struct Step {
+        const char* typed;
+        const char* era;  // empty: no era shown
+    } steps[] = {{"201", ""}, {"6", "(平成 28年)"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed);
+        Type(d.yearEdit, step.typed);
+        EXPECT_EQ(d.eraYearLabel.Visible(), *step.era != 0);
+        if (*step.era != 0)
+            EXPECT_EQ(d.eraYearLabel.Caption(), step.era);
+    }
+    PressKey(d.yearEdit, ui::Key::Backspace);
+    EXPECT_FALSE(d.eraYearLabel.Visible());
+}
+
+TEST_F(StartDialogTest, TheDeleteQuestionIsSeenWithItsYearMarkedInView) {
+    AddYears({2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016});
+    StartDialog& d = Open();
+    d.yearEdit.SetText("2009");  // typed, not confirmed with Enter
+    for (ui::RadioButton* choice : {&d.deleteYearRadio, &d.deletePrintFoldersRadio}) {
+        SCOPED_TRACE(choice->Caption());
+        d.yearGrid.SetTopRow(2);
+        app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::No);
+        Click(*choice);
+        EXPECT_EQ(d.yearGrid.Cell(1, 0), "*");
+        EXPECT_EQ(d.yearGrid.Cell(1, 7), "");
+        EXPECT_EQ(d.yearGrid.TopRow(), 0);
+    }
+}
+
 TEST_F(StartDialogTest, EnterOnARegisteredYearMarksItsRow) {
     AddYears({2015, 2016});
     StartDialog& d = Open();
@@ -161,6 +214,7 @@ TEST_F(StartDialogTest, OkRefusesWithoutChoiceOrYear) {
     Click(d.okButton);
     EXPECT_EQ(d.Focused(), &d.yearEdit);
     d.yearEdit.SetText("2016");
+    app.Dialogs().ExpectConfirm("新しい年次です。処理を続けますか", ui::Answer::Yes);
     Click(d.okButton);
     EXPECT_EQ(d.ModalResult(), ui::ModalResult::Ok);
     EXPECT_EQ(state.app.StartChoice, 1);

@@ -20,12 +20,15 @@ std::string GenerationsFolder(const std::string& yearFolder);
 // "20261216-142501" for the local time now.
 std::string GenerationStampNow();
 
-// The complete generations, oldest first (their stamps).
+// The complete generations this program made, oldest first by the time each
+// records in its mark (older ones by their stamps).
 std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSystem& files);
 
-// Copies those of dataFiles that exist into a new generation named stamp (with
-// "-02", "-03" .. when taken) and removes the oldest complete ones beyond the last
-// kKeptGenerations, and any left incomplete by an earlier failure. Returns the
+// Copies those of dataFiles that exist, with their permissions, into a new
+// generation named stamp (with "-02", "-03" .. when taken; a folder no wider than
+// the year folder) and removes the oldest complete ones beyond the last
+// kKeptGenerations but never the new one, and any left incomplete by an earlier
+// failure. Only folders this program made are removed, never through a link. Returns the
 // generation's stamp, empty when there was no file to keep. Throws IoError: the
 // new generation is then removed as far as possible and the data files and the
 // older generations are as they were.

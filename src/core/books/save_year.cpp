@@ -43,6 +43,11 @@ std::vector<std::string> YearDataFiles(const Books& books) {
     return {books.CtrlFile, books.SwkFile, books.AssetFile};
 }
 
+std::vector<std::string> YearSavedFiles(const Books& books) {
+    return {books.CtrlFile,  books.CtrlBakFile,  books.SwkFile, books.SwkBakFile,
+            books.AssetFile, books.AssetBakFile, books.MemoFile};
+}
+
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
                    Messages& messages, FileSystem& files) {
     const std::vector<FileReplacement> changed = ChangedFiles(books, notebook, memoFile, files);
@@ -53,7 +58,9 @@ bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile
         // The files as they are now, kept as a dated generation before any changes.
         WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books), GenerationStampNow(),
                         files);
-        const CommitResult result = CommitFiles(changed, PendingSavePath(books), files);
+        std::vector<std::string> yearFiles = YearSavedFiles(books);
+        yearFiles.push_back(memoFile);
+        const CommitResult result = CommitFiles(changed, PendingSavePath(books), yearFiles, files);
         if (result.problem != BackupProblem::None) {
             messages.Info(BackupProblemText(result));
             saved = false;

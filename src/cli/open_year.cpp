@@ -22,12 +22,14 @@ std::string RegisteredYearFolder(const std::string& dataRoot, const std::string&
 }
 
 // Reading needs no lock of its own; the user is told that what is read may be
-// changing in the other program.
+// changing in the other program, or that nothing can be written there.
 void NoteUseElsewhere(const std::string& folder) {
     try {
         const morvane::YearLock probe(folder);
     } catch (const morvane::YearInUse& e) {
         std::cerr << "morvane-cli: " << e.what() << " 保存済みの内容を読み取り専用で読みます\n";
+    } catch (const morvane::YearReadOnly& e) {
+        std::cerr << "morvane-cli: " << e.what() << " 読み取り専用で読みます\n";
     }
 }
 

@@ -12,10 +12,10 @@ std::string Quote(const std::string& s) {
     return "'" + s + "'";
 }
 
-Result RunCli(const std::string& args) {
+Result RunCli(const std::string& args, const std::string& runner) {
     morvane::testing::TempDir tmp;
     const std::string errFile = tmp.File("err");
-    const std::string cmd = Quote(MORVANE_CLI) + " " + args + " 2>" + Quote(errFile);
+    const std::string cmd = runner + Quote(MORVANE_CLI) + " " + args + " 2>" + Quote(errFile);
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];

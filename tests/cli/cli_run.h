@@ -14,6 +14,7 @@ struct Result {
 std::string Quote(const std::string& s);
 
 // Runs the built morvane-cli with the arguments; stdout and stderr kept apart.
-Result RunCli(const std::string& args);
+// runner: a command that runs it ("setpriv ..."), empty for none.
+Result RunCli(const std::string& args, const std::string& runner = "");
 
 }  // namespace cli::testing

@@ -23,12 +23,15 @@ std::string GenerationStampNow();
 // "2026/12/16 14:25:01" for the stamp "20261216-142501", as the generations are listed.
 std::string GenerationShown(const std::string& stamp);
 
-// The complete generations, oldest first (their stamps).
+// The complete generations this program made, oldest first by the time each
+// records in its mark (older ones by their stamps).
 std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSystem& files);
 
-// Copies those of dataFiles that exist into a new generation named stamp (with
-// "-02", "-03" .. when taken) and removes the oldest complete ones beyond the last
-// kKeptGenerations, and any left incomplete by an earlier failure. Returns the
+// Copies those of dataFiles that exist, with their permissions, into a new
+// generation named stamp (with "-02", "-03" .. when taken; a folder no wider than
+// the year folder) and removes the oldest complete ones beyond the last
+// kKeptGenerations but never the new one, and any left incomplete by an earlier
+// failure. Only folders this program made are removed, never through a link. Returns the
 // generation's stamp, empty when there was no file to keep. Throws IoError: the
 // new generation is then removed as far as possible and the data files and the
 // older generations are as they were.
@@ -36,10 +39,12 @@ std::string WriteGeneration(const std::string& yearFolder,
                             const std::vector<std::string>& dataFiles, const std::string& stamp,
                             FileSystem& files);
 
-// A file of a generation: its name in the year folder and its bytes.
+// A file of a generation: its name in the year folder, its bytes and the
+// permissions it keeps (those of the file it copies).
 struct KeptFile {
     std::string name;
     std::string bytes;
+    unsigned mode = 0666;
 };
 
 // As WriteGeneration, for files given by their bytes.

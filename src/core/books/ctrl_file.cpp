@@ -121,7 +121,10 @@ void ReadCompany(Books& books, const FieldReader& f) {
     int item = f.Integer(2);
     f.Plain(3);
     const std::string& value = f.Plain(4);
-    if (item >= 1 && item <= 7)
+    // Item 8 (the year) is written again from the year itself.
+    if (item < 1 || item > 8)
+        f.Fail(2, Shown(f.Text(2)) + " は企業データの項目番号ではありません");
+    if (item <= 7)
         *items[item - 1] = value;
 }
 
@@ -205,8 +208,10 @@ void ReadCtrlFile(Books& books, const std::string& path, CtrlRecords records) {
             return;
         FieldReader f(path, lineNo, line);
         try {
-            if (std::string_view("ZABCDEG").find(kind) != std::string_view::npos)
-                f.Plain(1);
+            // A record a save would not write back is refused, never dropped.
+            if (f.Text(1).size() != 1 ||
+                std::string_view("ZABCDEG").find(kind) == std::string_view::npos)
+                f.Fail(1, Shown(f.Text(1)) + " はレコードの種類ではありません");
             ReadRecord(books, f, kind, prevCode);
         } catch (const ConversionError& e) {
             // The field checks name their place already; anything else is told

@@ -18,6 +18,12 @@ void FieldReader::Fail(int n, const std::string& why) const {
                           " 番目の項目: " + why);
 }
 
+void FieldReader::RequireFields(int n, std::string_view record) const {
+    if (Count() < n)
+        Fail(Count() + 1, std::string(record) + "の項目が足りません（" + std::to_string(Count()) +
+                              " 個、" + std::to_string(n) + " 個必要です）");
+}
+
 template <typename Convert>
 auto FieldReader::Converted(int n, std::string_view text, Convert convert) const {
     try {

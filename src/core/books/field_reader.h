@@ -14,6 +14,10 @@ class FieldReader {
   public:
     FieldReader(const std::string& path, int lineNo, std::string_view line);
 
+    // The number of fields on the line.
+    int Count() const { return static_cast<int>(fields_.size()); }
+    // Refuses a line of fewer than n fields, which the writers never write.
+    void RequireFields(int n, std::string_view record) const;
     // Field n (1-based) as written; empty when the line has fewer fields.
     const std::string& Text(int n) const;
     // Field n as a number / an integer / "#,0" text. Throw ConversionError.

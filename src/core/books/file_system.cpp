@@ -142,6 +142,31 @@ class PosixFiles : public FileSystem {
         return names;
     }
 
+    EntryLook LookAtEntry(const std::string& path) override {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return {};
+            Fail(path, "調べられません", errno);
+        }
+        const unsigned mode = static_cast<unsigned>(st.st_mode & 07777);
+        if (S_ISLNK(st.st_mode))
+            return {EntryKind::Link, mode};
+        if (S_ISDIR(st.st_mode))
+            return {EntryKind::Folder, mode};
+        return {S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other, mode};
+    }
+
+    void MakeFolder(const std::string& folder, unsigned mode) override {
+        if (::mkdir(folder.c_str(), static_cast<mode_t>(mode)) != 0)
+            Fail(folder, "作れません", errno);
+    }
+
+    void RemoveFolder(const std::string& folder) override {
+        if (::rmdir(folder.c_str()) != 0 && errno != ENOENT)
+            Fail(folder, "削除できません", errno);
+    }
+
     std::string ResolveLinks(const std::string& path) override {
         std::string current = path;
         // A loop of links ends here as the system's own lookups end it.

@@ -16,6 +16,14 @@ struct FileLook {
     unsigned mode = 0;  // permission bits of a regular file
 };
 
+// What a path itself is, a symbolic link not followed.
+enum class EntryKind { Absent, File, Folder, Link, Other };
+
+struct EntryLook {
+    EntryKind kind = EntryKind::Absent;
+    unsigned mode = 0;  // permission bits
+};
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -36,6 +44,12 @@ class FileSystem {
     virtual FileLook Look(const std::string& path) = 0;
     virtual std::string ReadAll(const std::string& path) = 0;
     virtual std::vector<std::string> ListFolder(const std::string& folder) = 0;
+    // Does not follow a link; only a missing path is Absent.
+    virtual EntryLook LookAtEntry(const std::string& path) = 0;
+    // One new folder (its parent exists); the umask narrows mode further.
+    virtual void MakeFolder(const std::string& folder, unsigned mode) = 0;
+    // An empty folder.
+    virtual void RemoveFolder(const std::string& folder) = 0;
     // The path that a chain of symbolic links ends in (the path itself when it is none).
     virtual std::string ResolveLinks(const std::string& path) = 0;
 };

@@ -79,7 +79,8 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
         replaced.push_back({target, backup, files.ReadAll((fs::path(generation) / name).string()),
                             fs::path(target).stem().string()});
     }
-    const CommitResult result = CommitFiles(replaced, PendingSavePath(books), files);
+    const CommitResult result =
+        CommitFiles(replaced, PendingSavePath(books), YearSavedFiles(books), files);
     if (result.problem != BackupProblem::None)
         throw IoError(BackupProblemText(result));
     return made;

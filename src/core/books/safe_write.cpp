@@ -56,6 +56,10 @@ bool ProcessRuns(long pid) {
 
 }  // namespace
 
+bool IsTempOf(std::string_view entry, std::string_view name) {
+    return TempOwner(entry, name) >= 0;
+}
+
 unsigned ModeForReplacing(const FileLook& existing) {
     if (existing.kind == FileKind::Regular)
         return existing.mode;

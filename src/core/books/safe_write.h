@@ -4,6 +4,7 @@
 // temporary files that a crashed process left behind are removed on the way.
 
 #include <string>
+#include <string_view>
 
 #include "core/books/file_system.h"
 
@@ -12,6 +13,9 @@ namespace morvane {
 // The permissions a new version of a file gets: the file's own, or those of a new
 // file (0666 less the umask) when there is none.
 unsigned ModeForReplacing(const FileLook& existing);
+
+// Whether entry is the name of a temporary file of the file named name.
+bool IsTempOf(std::string_view entry, std::string_view name);
 
 // Removes temporary files of target that belong to no running process.
 void RemoveStaleTemps(const std::string& target, FileSystem& files);

@@ -50,16 +50,25 @@ std::string KeepOpenYear(const Books& books, FileSystem& files) {
                      present(books.AssetFile);
     if (!own)
         return {};
-    auto name = [](const std::string& path) {
-        return std::filesystem::path(path).filename().string();
+    // Named as in the year folder, as private as the file there when there is one.
+    auto kept = [&](const std::string& path, std::string bytes) {
+        KeptFile file{std::filesystem::path(path).filename().string(), std::move(bytes)};
+        if (present(path))
+            file.mode = files.Look(path).mode;
+        return file;
     };
-    std::vector<KeptFile> kept{{name(books.CtrlFile), BuildCtrlFileBytes(books)}};
+    std::vector<KeptFile> year{kept(books.CtrlFile, BuildCtrlFileBytes(books))};
     if (books.SwkCount > 0 || present(books.SwkFile))
-        kept.push_back({name(books.SwkFile), BuildSwkFileBytes(books)});
+        year.push_back(kept(books.SwkFile, BuildSwkFileBytes(books)));
     if (!books.Assets.assets.empty() || present(books.AssetFile))
-        kept.push_back({name(books.AssetFile), BuildAssetFileBytes(books.Assets.assets)});
+        year.push_back(kept(books.AssetFile, BuildAssetFileBytes(books.Assets.assets)));
     YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
-    return WriteGenerationOf(FolderOf(books.CtrlFile), kept, GenerationStampNow(), files);
+    return WriteGenerationOf(FolderOf(books.CtrlFile), year, GenerationStampNow(), files);
+}
+
+std::vector<std::string> YearSavedFiles(const Books& books) {
+    return {books.CtrlFile,  books.CtrlBakFile,  books.SwkFile, books.SwkBakFile,
+            books.AssetFile, books.AssetBakFile, books.MemoFile};
 }
 
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
@@ -72,7 +81,9 @@ bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile
         // The files as they are now, kept as a dated generation before any changes.
         WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books), GenerationStampNow(),
                         files);
-        const CommitResult result = CommitFiles(changed, PendingSavePath(books), files);
+        std::vector<std::string> yearFiles = YearSavedFiles(books);
+        yearFiles.push_back(memoFile);
+        const CommitResult result = CommitFiles(changed, PendingSavePath(books), yearFiles, files);
         if (result.problem != BackupProblem::None) {
             messages.Info(BackupProblemText(result));
             saved = false;

@@ -28,6 +28,9 @@ std::string KeepOpenYear(const Books& books, FileSystem& files = SystemFiles());
 // The files of the year that a save writes and a generation keeps.
 std::vector<std::string> YearDataFiles(const Books& books);
 
+// Every file a save of the year writes: the data files, their .BAK and the notebook.
+std::vector<std::string> YearSavedFiles(const Books& books);
+
 // The record of a save in progress (".Y2016.pending" beside the year folder).
 std::string PendingSavePath(const Books& books);
 

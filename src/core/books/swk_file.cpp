@@ -58,6 +58,7 @@ TSwkArray ReadRow(const FieldReader& f, const SwkLayout& l, std::string_view feb
     // Every field before the description is written without quotes, the
     // ignored year too: a quote there would join the fields after it.
     for (int n = 1; n < l.comnt; ++n) f.Plain(n);
+    f.RequireFields(l.comnt, "仕訳");
     TSwkArray r;
     r.Fusen = Trim(f.Text(1));
     r.SerNo = Trim(f.Text(2));

@@ -96,6 +96,28 @@ std::vector<Move> ParseRecord(const std::string& record, const std::string& text
     throw IoError(record + " (保存の記録) が壊れています");
 }
 
+std::string Resolved(const std::string& path, FileSystem& fs) {
+    return stdfs::absolute(fs.ResolveLinks(path)).lexically_normal().string();
+}
+
+// A rename that a save of the year makes: a temporary file beside one of its files
+// onto that file.
+bool IsYearMove(const Move& m, const std::set<std::string>& targets) {
+    return targets.count(m.to) > 0 && FolderOf(m.from) == FolderOf(m.to) &&
+           IsTempOf(stdfs::path(m.from).filename().string(), stdfs::path(m.to).filename().string());
+}
+
+// A record is obeyed only when it names the year's own files.
+void CheckRecord(const std::string& record, const std::vector<Move>& moves,
+                 const std::vector<std::string>& yearFiles, FileSystem& fs) {
+    std::set<std::string> targets;
+    for (const std::string& file : yearFiles) targets.insert(Resolved(file, fs));
+    for (const Move& m : moves)
+        if (!IsYearMove(m, targets))
+            throw IoError(record + " (保存の記録) は使えません: " + m.from + " → " + m.to +
+                          " はこの年次の保存が書くファイルではありません");
+}
+
 void WriteRecord(const std::string& record, const std::vector<Move>& moves, FileSystem& fs) {
     const std::string text = RecordText(moves);
     RemoveStaleTemps(record, fs);
@@ -124,8 +146,8 @@ void ApplyMoves(const std::string& record, const std::vector<Move>& moves, FileS
 }  // namespace
 
 CommitResult CommitFiles(const std::vector<FileReplacement>& files, const std::string& record,
-                         FileSystem& fs) {
-    FinishInterruptedSave(record, fs);
+                         const std::vector<std::string>& yearFiles, FileSystem& fs) {
+    FinishInterruptedSave(record, yearFiles, fs);
     PreparedMoves moves(fs);
     for (const FileReplacement& file : files) {
         const CommitResult result = PrepareFile(file, moves, fs);
@@ -143,10 +165,13 @@ CommitResult CommitFiles(const std::vector<FileReplacement>& files, const std::s
     return {};
 }
 
-void FinishInterruptedSave(const std::string& record, FileSystem& fs) {
+void FinishInterruptedSave(const std::string& record, const std::vector<std::string>& yearFiles,
+                           FileSystem& fs) {
     if (fs.Look(record).kind == FileKind::Absent)
         return;
-    ApplyMoves(record, ParseRecord(record, fs.ReadAll(record)), fs);
+    const std::vector<Move> moves = ParseRecord(record, fs.ReadAll(record));
+    CheckRecord(record, moves, yearFiles, fs);
+    ApplyMoves(record, moves, fs);
 }
 
 std::string BackupProblemText(const CommitResult& result) {

@@ -37,15 +37,19 @@ struct CommitResult {
     std::string name;  // the file whose backup refused
 };
 
-// Replaces every file or none. A backup problem is returned with nothing changed;
-// I/O errors throw IoError (a backup copy that cannot be made with the text
+// Replaces every file or none. yearFiles: every file a save of the year writes
+// (.BAK files included), which alone a save record may name. A backup problem is returned with
+// nothing changed; I/O errors throw IoError (a backup copy that cannot be made with the text
 // "<name>.txtをBAKに変更できません" first) (before step 2 with nothing changed, after it with the
 // save completed at the next opening). Completes an earlier record first.
 CommitResult CommitFiles(const std::vector<FileReplacement>& files, const std::string& record,
-                         FileSystem& fs);
+                         const std::vector<std::string>& yearFiles, FileSystem& fs);
 
-// Completes the save that a record describes; nothing when there is none.
-void FinishInterruptedSave(const std::string& record, FileSystem& fs);
+// Completes the save that a record describes; nothing when there is none. A record
+// that renames anything but a temporary file of one of yearFiles onto it is
+// refused with an IoError naming it, before any rename.
+void FinishInterruptedSave(const std::string& record, const std::vector<std::string>& yearFiles,
+                           FileSystem& fs);
 
 // The message of a backup problem ("Siwake.BAKが削除できません", ...).
 std::string BackupProblemText(const CommitResult& result);

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -19,8 +21,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A lock file is opened only as a plain file of its own, never through a link:
+// -1 with errno set otherwise (ELOOP for a link, a folder or a second name).
 int OpenLockFile(const std::string& path) {
-    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        errno = ELOOP;
+        return -1;
+    }
+    return fd;
+}
+
+std::string NotOurLockText(const std::string& path) {
+    return path + " はこのプログラムのロックファイルではありません（リンクまたは別のファイル）";
+}
+
+std::string LockFileErrorText(const std::string& path, int err) {
+    return err == ELOOP || err == EISDIR ? NotOurLockText(path)
+                                         : FileErrorText(path, "作れません", err);
+}
+
+// What the year lock holds: nothing or the number of the process that holds it.
+bool HoldsProcessNumber(int fd) {
+    char buf[32] = {};
+    const ssize_t n = pread(fd, buf, sizeof buf, 0);
+    if (n < 0 || n == static_cast<ssize_t>(sizeof buf))
+        return false;
+    std::string_view text(buf, static_cast<std::size_t>(n));
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Holder(int fd) {
@@ -59,27 +93,46 @@ bool StillNamed(int fd, const std::string& path) {
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+std::string YearOf(const std::string& yearFolder) {
+    const std::string year = fs::path(yearFolder).lexically_normal().filename().string();
+    return year.substr(year.size() > 1 ? 1 : 0);
+}
+
+bool IsReadOnlyError(int err) {
+    return err == EROFS || err == EACCES || err == EPERM;
+}
+
 }  // namespace
 
 YearLock::YearLock(const std::string& yearFolder)
     : folder_(yearFolder), path_(BesideYearFolder(yearFolder, ".lock")) {
     for (;;) {
         fd_ = OpenLockFile(path_);
-        if (fd_ < 0)
-            throw IoError(FileErrorText(path_, "作れません", errno));
+        if (fd_ < 0) {
+            const int err = errno;
+            if (IsReadOnlyError(err))
+                throw YearReadOnly(FolderOf(path_) + " に書き込めないため、" +
+                                   YearOf(yearFolder) + "年の帳簿は変更できません（" +
+                                   std::strerror(err) + "）");
+            throw IoError(LockFileErrorText(path_, err));
+        }
         if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             const std::string holder = Holder(fd_);
             ::close(fd_);
             if (err != EWOULDBLOCK)
                 throw IoError(FileErrorText(path_, "ロックできません", err));
-            const std::string year = fs::path(yearFolder).lexically_normal().filename().string();
-            throw YearInUse(year.substr(year.size() > 1 ? 1 : 0) + "年の帳簿は別のプログラム" +
-                            holder + "が使用中です。");
+            throw YearInUse(YearOf(yearFolder) + "年の帳簿は別のプログラム" + holder +
+                            "が使用中です。");
         }
         if (StillNamed(fd_, path_))
             break;
         ::close(fd_);
+    }
+    if (!HoldsProcessNumber(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw IoError(NotOurLockText(path_));
     }
     WriteHolder(fd_);
 }
@@ -122,11 +175,12 @@ YearFilesGuard::YearFilesGuard(const std::string& yearFolder, FilesAccess access
     queueFd_ = fd_ < 0 ? -1 : OpenLockFile(queuePath_);
     if (fd_ < 0 || queueFd_ < 0) {
         const int err = errno;
+        const std::string& failed = fd_ < 0 ? path_ : queuePath_;
         Release();
         // Books on a medium that cannot be written are only read: nobody saves there.
         if (access == FilesAccess::Read && (err == EACCES || err == EROFS || err == ENOENT))
             return;
-        throw IoError(FileErrorText(fd_ < 0 ? path_ : queuePath_, "作れません", err));
+        throw IoError(LockFileErrorText(failed, err));
     }
     Change(access);
 }

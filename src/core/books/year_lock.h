@@ -16,12 +16,20 @@ class YearInUse : public IoError {
     using IoError::IoError;
 };
 
+// The year's place cannot be written (a read-only medium, no permission): it can
+// only be read.
+class YearReadOnly : public IoError {
+  public:
+    using IoError::IoError;
+};
+
 // Held while a year is open for changes. A year left without its folder (a new
 // year never saved) leaves no lock files behind.
 class YearLock {
   public:
-    // Throws YearInUse when another process holds the year, IoError when the lock
-    // file cannot be made.
+    // Throws YearInUse when another process holds the year, YearReadOnly when the
+    // lock file cannot be made there for want of write access, IoError when it
+    // cannot be made otherwise or is a link or a file this program did not make.
     explicit YearLock(const std::string& yearFolder);
     ~YearLock();
     YearLock(const YearLock&) = delete;

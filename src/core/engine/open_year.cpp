@@ -20,7 +20,7 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     if (DataFilePresent(pending)) {
         // A save that a crash or an error interrupted after it was decided.
         guard.Change(FilesAccess::Save);
-        FinishInterruptedSave(pending, SystemFiles());
+        FinishInterruptedSave(pending, YearSavedFiles(books), SystemFiles());
         guard.Change(FilesAccess::Read);
     }
     if (DataFilePresent(books.CtrlFile))

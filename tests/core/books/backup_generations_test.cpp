@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "../support/faulty_files.h"
 #include "../support/test_support.h"
@@ -93,7 +95,8 @@ TEST_F(BackupGenerationsTest, AFailedGenerationChangesNothingElse) {
         operations = counting.Operations();
     }
     ASSERT_GT(operations, 30);
-    const auto before = ListGenerations(Year(), SystemFiles());
+    auto before = ListGenerations(Year(), SystemFiles());
+    std::sort(before.begin(), before.end());
     int completed = 0;
     for (int at = 1; at <= operations; ++at) {
         SCOPED_TRACE("error at operation " + std::to_string(at));
@@ -109,18 +112,131 @@ TEST_F(BackupGenerationsTest, AFailedGenerationChangesNothingElse) {
         EXPECT_EQ(ReadBytes(books.CtrlFile), "control 1\r\n");
         EXPECT_EQ(ReadBytes(books.SwkFile), "journal 1\r\n");
         auto now = ListGenerations(Year(), SystemFiles());
-        if (!now.empty() && now.back() == Stamp(30)) {
+        if (std::find(now.begin(), now.end(), Stamp(30)) != now.end()) {
             ++completed;
             EXPECT_EQ(Kept(Stamp(30), "Siwake.txt"), "journal 1\r\n");
             fs::remove_all(fs::path(GenerationsFolder(Year())) / Stamp(30));
-            if (!fs::exists(fs::path(GenerationsFolder(Year())) / Stamp(1)))
-                WriteGeneration(Year(), YearDataFiles(books), Stamp(1), SystemFiles());
+            for (const std::string& stamp : before) {
+                if (std::find(now.begin(), now.end(), stamp) != now.end())
+                    continue;
+                fs::remove_all(fs::path(GenerationsFolder(Year())) / stamp);
+                WriteGeneration(Year(), YearDataFiles(books), stamp, SystemFiles());
+            }
             now = ListGenerations(Year(), SystemFiles());
         }
+        std::sort(now.begin(), now.end());
         EXPECT_EQ(now, before);
     }
     EXPECT_GT(completed, 0);  // failures in the removal of the oldest were met
     EXPECT_LT(completed, operations / 2);
+}
+
+// What a user or another program put in or behind backup/ is never removed, and
+// the saves go on: only the folders a save made are cleaned.
+TEST_F(BackupGenerationsTest, CleaningRemovesOnlyTheGenerationsItMade) {
+    struct Case {
+        const char* name;
+        // Puts something in place; returns the files that must keep their bytes.
+        std::vector<std::string> (*plant)(const fs::path& backup, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"a link to an outside folder",
+         [](const fs::path& backup, const fs::path& outside) {
+             WriteBytes((outside / "photo.jpg").string(), "photo");
+             fs::create_directory_symlink(outside, backup / "photos");
+             return std::vector<std::string>{(outside / "photo.jpg").string()};
+         }},
+        {"backup/ linked to a folder elsewhere",
+         [](const fs::path& backup, const fs::path& outside) {
+             fs::create_directories(outside / "20200101-000000");
+             WriteBytes((outside / "20200101-000000" / "Siwake.txt").string(), "elsewhere");
+             WriteBytes((outside / "notes.txt").string(), "notes");
+             fs::remove_all(backup);
+             fs::create_directory_symlink(outside, backup);
+             return std::vector<std::string>{(outside / "20200101-000000/Siwake.txt").string(),
+                                             (outside / "notes.txt").string()};
+         }},
+        {"a folder of the user",
+         [](const fs::path& backup, const fs::path&) {
+             WriteBytes((backup / "mine" / "letter.txt").string(), "letter");
+             WriteBytes((backup / "20200101-000001" / "letter.txt").string(), "letter");
+             return std::vector<std::string>{(backup / "mine/letter.txt").string(),
+                                             (backup / "20200101-000001/letter.txt").string()};
+         }},
+        {"a linked generation that becomes the oldest",
+         [](const fs::path& backup, const fs::path& outside) {
+             WriteBytes((outside / kGenerationMark).string(), "Siwake.txt\r\n");
+             WriteBytes((outside / "Siwake.txt").string(), "kept elsewhere");
+             fs::create_directory_symlink(outside, backup / "20000101-000000");
+             return std::vector<std::string>{(outside / "Siwake.txt").string(),
+                                             (outside / kGenerationMark).string()};
+         }},
+        {"a plain file", [](const fs::path& backup, const fs::path&) {
+             WriteBytes((backup / "readme.txt").string(), "readme");
+             return std::vector<std::string>{(backup / "readme.txt").string()};
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir root, outside;
+        const Books b = testing::MakeYearBooks(root.path().string());
+        const std::string year = FolderOf(b.CtrlFile);
+        fs::create_directories(GenerationsFolder(year));
+        WriteBytes(b.SwkFile, "journal\r\n");
+        std::map<std::string, std::string> planted;
+        for (const std::string& file : c.plant(GenerationsFolder(year), outside.path()))
+            planted[file] = ReadBytes(file);
+        for (int i = 1; i <= kKeptGenerations + 1; ++i)
+            ASSERT_EQ(WriteGeneration(year, YearDataFiles(b), Stamp(i), SystemFiles()), Stamp(i));
+        for (const auto& [file, bytes] : planted) EXPECT_EQ(ReadBytes(file), bytes) << file;
+    }
+}
+
+// A clock or time zone set back stamps new generations earlier than old ones:
+// generations go in the order they were made, and never the one just made.
+TEST_F(BackupGenerationsTest, TheOldestByTimeMadeGoesNeverTheNewOne) {
+    struct Case {
+        const char* name;
+        bool madeLongAgo;  // a generation made in 1970 while the clock read 2099
+        const char* gone;
+    };
+    const Case cases[] = {{"the clock set back", false, "20990102-000011"},
+                          {"made long ago, stamped later", true, "20990101-000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir root;
+        const Books b = testing::MakeYearBooks(root.path().string());
+        const std::string year = FolderOf(b.CtrlFile);
+        const fs::path backup = GenerationsFolder(year);
+        WriteBytes(b.SwkFile, "journal\r\n");
+        if (c.madeLongAgo) {
+            WriteBytes((backup / c.gone / "Siwake.txt").string(), "journal 0");
+            WriteBytes((backup / c.gone / kGenerationMark).string(),
+                       "Siwake.txt\r\nmade 86400\r\n");
+        }
+        for (int i = c.madeLongAgo ? 2 : 1; i <= kKeptGenerations; ++i)
+            WriteGeneration(year, YearDataFiles(b), "20990102-0000" + std::to_string(10 + i),
+                            SystemFiles());
+        const std::string made = WriteGeneration(year, YearDataFiles(b), Stamp(1), SystemFiles());
+        const auto kept = ListGenerations(year, SystemFiles());
+        EXPECT_EQ(kept.size(), 20u);
+        EXPECT_NE(std::find(kept.begin(), kept.end(), made), kept.end());
+        EXPECT_FALSE(fs::exists(backup / c.gone));
+    }
+}
+
+TEST_F(BackupGenerationsTest, CopiesOfPrivateBooksStayPrivate) {
+    const auto rw = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(Year(), fs::perms::owner_all);
+    fs::permissions(books.SwkFile, rw);
+    fs::permissions(books.CtrlFile, rw);
+    const std::string made = WriteGeneration(Year(), YearDataFiles(books), Stamp(1), SystemFiles());
+    const fs::path backup = GenerationsFolder(Year());
+    for (const fs::path& folder : {backup, backup / made})
+        EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none)
+            << folder;
+    for (const char* name : {"Siwake.txt", "Control.txt", kGenerationMark})
+        EXPECT_EQ(fs::status(backup / made / name).permissions(), rw) << name;
 }
 
 }  // namespace

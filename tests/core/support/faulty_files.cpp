@@ -88,4 +88,19 @@ std::string FaultyFiles::ResolveLinks(const std::string& path) {
     return Real().ResolveLinks(path);
 }
 
+EntryLook FaultyFiles::LookAtEntry(const std::string& path) {
+    Step("LookAtEntry", path);
+    return Real().LookAtEntry(path);
+}
+
+void FaultyFiles::MakeFolder(const std::string& folder, unsigned mode) {
+    Step("MakeFolder", folder);
+    Real().MakeFolder(folder, mode);
+}
+
+void FaultyFiles::RemoveFolder(const std::string& folder) {
+    Step("RemoveFolder", folder);
+    Real().RemoveFolder(folder);
+}
+
 }  // namespace morvane::testing

@@ -35,6 +35,9 @@ class FaultyFiles : public FileSystem {
     std::string ReadAll(const std::string& path) override;
     std::vector<std::string> ListFolder(const std::string& folder) override;
     std::string ResolveLinks(const std::string& path) override;
+    EntryLook LookAtEntry(const std::string& path) override;
+    void MakeFolder(const std::string& folder, unsigned mode) override;
+    void RemoveFolder(const std::string& folder) override;
 
   private:
     // Counts an operation; the faulty one throws or ends the process.

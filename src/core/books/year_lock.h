@@ -5,6 +5,7 @@
 // sees half a save. Both locks are the system's file locks on small files beside
 // the year folder: a process that ends, crashed or not, releases them.
 
+#include <chrono>
 #include <string>
 
 #include "core/books/errors.h"
@@ -16,12 +17,16 @@ class YearInUse : public IoError {
     using IoError::IoError;
 };
 
+// How long opening a year for changes waits for a reader's glance at the lock.
+inline constexpr std::chrono::milliseconds kYearLockWait{3000};
+
 // Held while a year is open for changes.
 class YearLock {
   public:
-    // Throws YearInUse when another process holds the year, IoError when the lock
-    // file cannot be made.
-    explicit YearLock(const std::string& yearFolder);
+    // Throws YearInUse when another process still holds the year after wait,
+    // IoError when the lock file cannot be made.
+    explicit YearLock(const std::string& yearFolder,
+                      std::chrono::milliseconds wait = kYearLockWait);
     ~YearLock();
     YearLock(const YearLock&) = delete;
     YearLock& operator=(const YearLock&) = delete;

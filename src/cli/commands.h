@@ -38,8 +38,9 @@ struct ImportOptions {
 };
 // A bank statement proposed as journal rows; without dryRun the matched rows are
 // booked and the year saved. 1 when lines were left unmatched (import_statement.cpp).
+// A description that loses characters the journal cannot hold is told on err.
 int ImportStatement(const std::string& dataRoot, const std::string& year,
-                    const ImportOptions& options, std::ostream& out);
+                    const ImportOptions& options, std::ostream& out, std::ostream& err);
 
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 

@@ -9,6 +9,7 @@
 #include "cli/usage_error.h"
 #include "core/bank/bank_rules.h"
 #include "core/bank/import_booking.h"
+#include "core/bank/import_description.h"
 #include "core/bank/proposal_rows.h"
 #include "core/bank/statement_import.h"
 #include "core/books/save_year.h"
@@ -30,10 +31,19 @@ void PrintTable(std::ostream& out, const morvane::StatementImport& import) {
 
 void PrintUnmatched(std::ostream& out, const morvane::StatementImport& import) {
     for (const morvane::UnreadLine& u : import.statement.unread)
-        out << u.lineNumber << " 行目: " << u.reason << ": " << u.content << '\n';
+        out << u.lineNumber << " 行目: " << u.reason << ": " << morvane::VisibleControls(u.content)
+            << '\n';
     for (const morvane::Proposal& p : import.proposals)
         if (p.state == morvane::ProposalState::ToComplete)
-            out << p.line.lineNumber << " 行目: 規則がありません: " << p.line.text << '\n';
+            out << p.line.lineNumber
+                << " 行目: 規則がありません: " << morvane::VisibleControls(p.line.text) << '\n';
+}
+
+// Told before anything is booked: the journal file cannot hold every character.
+void PrintLostCharacters(std::ostream& err, const morvane::StatementImport& import) {
+    for (const morvane::Proposal& p : import.proposals)
+        if (!p.lost.empty())
+            err << morvane::LostCharactersNote(p) << '\n';
 }
 
 std::string RefusalText(const morvane::Booking& booking) {
@@ -45,7 +55,7 @@ std::string RefusalText(const morvane::Booking& booking) {
 }  // namespace
 
 int ImportStatement(const std::string& dataRoot, const std::string& year,
-                    const ImportOptions& options, std::ostream& out) {
+                    const ImportOptions& options, std::ostream& out, std::ostream& err) {
     if (morvane::Trim(options.account).empty())
         throw UsageError("import には --account CODE が要ります");
     PrintingMessages messages(out);
@@ -64,6 +74,7 @@ int ImportStatement(const std::string& dataRoot, const std::string& year,
         return 1;
     }
     PrintTable(out, import);
+    PrintLostCharacters(err, import);
     if (!options.dryRun) {
         const morvane::Booking booking = morvane::BookProposals(books, messages, import.proposals);
         if (booking.outcome == morvane::BookingOutcome::Booked) {

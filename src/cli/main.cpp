@@ -117,7 +117,7 @@ int Run(const std::vector<std::string>& args) {
             throw cli::UsageError("import のオプションは --account --rules --dry-run です");
         Expect(cl, 3);
         const cli::ImportOptions options{cl.words[2], cl.options.account, cl.rules, cl.dryRun};
-        return cli::ImportStatement(cl.dataRoot, cl.words[1], options, std::cout);
+        return cli::ImportStatement(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
     }
     if (importOptions)
         throw cli::UsageError("--rules と --dry-run は import だけのオプションです");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/usage_error.h"
+#include "core/books/save_year.h"
 #include "core/books/year_folders.h"
 #include "core/engine/open_year.h"
 
@@ -25,7 +26,7 @@ std::string RegisteredYearFolder(const std::string& dataRoot, const std::string&
 // changing in the other program, or that nothing can be written there.
 void NoteUseElsewhere(const std::string& folder) {
     try {
-        const morvane::YearLock probe(folder);
+        const morvane::YearLock probe(folder, std::chrono::milliseconds(0));
     } catch (const morvane::YearInUse& e) {
         std::cerr << "morvane-cli: " << e.what() << " 保存済みの内容を読み取り専用で読みます\n";
     } catch (const morvane::YearReadOnly& e) {
@@ -47,6 +48,8 @@ std::unique_ptr<morvane::YearLock> OpenRegisteredYear(morvane::Books& books,
         NoteUseElsewhere(folder);
     morvane::AppState app;
     morvane::ResetYearState(books, app);
+    if (lock)
+        morvane::RemoveYearLeftovers(folder);
     morvane::LoadYearBooks(books, dataRoot, year, use == YearUse::Rebuild, messages);
     return lock;
 }

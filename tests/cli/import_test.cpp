@@ -91,6 +91,60 @@ TEST_F(ImportCliTest, EveryLineMatchedExitsZeroWithTheFormulaDisarmed) {
     EXPECT_EQ(Run("check 2016").exit, 0);
 }
 
+TEST_F(ImportCliTest, CharactersTheJournalCannotHoldAreToldAndEraYearsPastTheirEndRefused) {
+    const std::string statement = (dir.path() / "st.csv").string();
+    morvane::testing::WriteBytes(statement,
+                                 "日付,摘要,出金,入金\n2016/04/26,𠮷野家 ﾖｼﾉﾔ,1200,\n"
+                                 "S91.4.1,ﾖｼﾉﾔ,300,\n平成99年1月5日,ﾖｼﾉﾔ,400,\n");
+    morvane::testing::WriteCp932Lines((dir.path() / "rules.txt").string(), {"ﾖｼﾉﾔ,out,860,{摘要}"});
+    const auto r = Run("import 2016 " + Quote(statement) + " --account 110 --rules " +
+                       Quote((dir.path() / "rules.txt").string()));
+    EXPECT_EQ(r.exit, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("2 行目: 摘要の 𠮷 は保存できないため ? になります\n"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("\t?野家 ﾖｼﾉﾔ\t照合　𠮷→?\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3 行目: 昭和は64年までです: S91.4.1,ﾖｼﾉﾔ,300,\n"), std::string::npos);
+    EXPECT_NE(r.out.find("4 行目: 平成は31年までです: "), std::string::npos);
+    EXPECT_TRUE(JournalHas(",\"?野家 ﾖｼﾉﾔ\","));
+}
+
+TEST_F(ImportCliTest, UnreadLinesArePrintedWithoutTheirTerminalEscapes) {
+    const std::string statement = (dir.path() / "st.csv").string();
+    morvane::testing::WriteBytes(statement,
+                                 "日付,摘要,出金,入金\n\x1B[2J2016/04/26,x,1200,\n"
+                                 "2016/04/27,ｶﾞｽ\x1B[31m料金,300,\n");
+    const auto r = Run("import 2016 " + Quote(statement) + " --account 110 --dry-run");
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_NE(r.out.find("2 行目: 日付を読めません: \\x1B[2J2016/04/26,x,1200,\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("3 行目: 規則がありません: ｶﾞｽ\\x1B[31m料金\n"), std::string::npos);
+}
+
+TEST_F(ImportCliTest, OpeningTheYearForChangesRemovesTheTemporaryFilesOfACrashedSave) {
+    const fs::path year = fs::path(root) / "Y2016";
+    const std::string dead = "99999990_Ab12Cd";
+    const std::vector<std::string> leftovers = {
+        "固定資産台帳.txt.tmp" + dead, "固定資産台帳.BAK.tmp" + dead, "固定資産台帳.txt.tmpXy34Zw"};
+    const std::vector<std::string> kept = {"固定資産台帳.txt.tmp1_Ab12Cd",  // a running process
+                                           "メモ.txt.tmp" + dead, "固定資産台帳.txt.tmp_x"};
+    for (const std::string& name : leftovers)
+        morvane::testing::WriteBytes((year / name).string(), "x");
+    for (const std::string& name : kept) morvane::testing::WriteBytes((year / name).string(), "x");
+    const std::string outside = (dir.path() / "outside.txt").string();
+    morvane::testing::WriteBytes(outside, "x");
+    fs::create_symlink(outside, year / ("固定資産台帳.BAK.tmp" + dead.substr(0, 9) + "Zz99Yy"));
+
+    EXPECT_EQ(
+        Run("import 2016 " + Quote(Fixture("utf8_bom.csv")) + " --account 110 --dry-run").exit, 1);
+    EXPECT_TRUE(fs::exists(year / leftovers[0]));  // a reader removes nothing
+    ASSERT_EQ(Run("rebuild 2016").exit, 0);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(year / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(year / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(year / ("固定資産台帳.BAK.tmp" + dead.substr(0, 9) + "Zz99Yy")));
+    EXPECT_TRUE(fs::exists(outside));
+}
+
 TEST_F(ImportCliTest, ColumnsRememberedForAnotherLayoutListTheLinesTheyCannotPlace) {
     // Remembered for a statement whose header is on line 3; this one has it on line 1.
     morvane::testing::WriteCp932Lines((fs::path(root) / "BankColumns.txt").string(),

@@ -1,5 +1,7 @@
 #include "core/bank/import_description.h"
 
+#include <cstdio>
+
 #include "core/books/encoding.h"
 #include "text/utf8.h"
 
@@ -95,6 +97,23 @@ std::string WithoutControls(std::string_view text) {
         const char32_t ch = utf8::DecodeAt(text, i);
         if (!IsControl(ch))
             out.append(text.substr(start, i - start));
+    }
+    return out;
+}
+
+std::string VisibleControls(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t ch = utf8::DecodeAt(text, i);
+        if (!IsControl(ch)) {
+            out.append(text.substr(start, i - start));
+            continue;
+        }
+        char shown[8];
+        std::snprintf(shown, sizeof shown, ch < 0x80 ? "\\x%02X" : "\\u%04X",
+                      static_cast<unsigned>(ch));
+        out += shown;
     }
     return out;
 }

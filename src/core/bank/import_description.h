@@ -31,6 +31,10 @@ DescriptionPattern PatternOfDescription(std::string_view description, int month,
 // The text without control characters (line breaks and tabs included).
 std::string WithoutControls(std::string_view text);
 
+// The text with each control character written visibly ("\x1B", "\u009B"), so
+// that printing it to a terminal sends no escape sequence.
+std::string VisibleControls(std::string_view text);
+
 // Control characters removed, a double quote made full-width (the journal file
 // cannot hold it); a text that would start with =, +, -, @ or a tab
 // gets a leading apostrophe so that no spreadsheet reads it as a formula.

@@ -5,6 +5,7 @@
 
 #include "core/bank/import_description.h"
 #include "core/books/account_codes.h"
+#include "core/books/encoding.h"
 #include "core/books/text_fields.h"
 
 namespace morvane {
@@ -58,7 +59,8 @@ void SetCounterCode(const Books& books, Proposal& p, const std::string& code) {
 
 void SetDescription(Proposal& p, const std::string& text) {
     const FittedText fitted = FitBytes(SafeOutsideText(text));
-    p.comnt = fitted.text;
+    p.lost = CharactersOutsideCp932(fitted.text);
+    p.comnt = p.lost.empty() ? fitted.text : AsCp932Keeps(fitted.text);
     p.cut = fitted.cut;
 }
 

@@ -26,6 +26,7 @@ struct Proposal {
     std::string kariCode, kariName, kasiCode, kasiName;
     std::string comnt;  // as it will be stored
     bool cut = false;   // the description was longer than the field
+    std::string lost;   // characters of the description CP932 cannot hold, stored as "?"
     bool ticked = false;
 
     bool MoneyIn() const { return line.in > 0; }
@@ -43,7 +44,8 @@ void SetCounterCode(const Books& books, Proposal& p, const std::string& code);
 // The counter account of a proposal (the side that is not the bank's).
 const std::string& CounterCode(const Proposal& p);
 
-// Sets the description from a text, made safe and cut to the field.
+// Sets the description from a text, made safe and cut to the field; a character
+// the journal file cannot hold becomes "?" and is listed in lost.
 void SetDescription(Proposal& p, const std::string& text);
 
 // The name of an account code as the journal shows it, empty when not in the chart.

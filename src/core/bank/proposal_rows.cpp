@@ -55,8 +55,16 @@ std::vector<std::string> ProposalCells(const Proposal& p) {
     cells[kKasiCode] = p.kasiCode;
     cells[kKasiName] = p.kasiName;
     cells[kComnt] = p.cut ? p.comnt + "…" : p.comnt;
-    cells[kState] = StateText(p);
+    // A character the journal cannot hold is named before it is replaced.
+    cells[kState] = p.lost.empty() ? StateText(p) : StateText(p) + "　" + p.lost + "→?";
     return cells;
+}
+
+std::string LostCharactersNote(const Proposal& p) {
+    if (p.lost.empty())
+        return {};
+    return std::to_string(p.line.lineNumber) + " 行目: 摘要の " + p.lost +
+           " は保存できないため ? になります";
 }
 
 std::string ProposalSummary(const std::vector<Proposal>& proposals, int unread) {

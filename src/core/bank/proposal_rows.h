@@ -21,7 +21,7 @@ enum ProposalColumn {
     kKasiCode,  // 貸方
     kKasiName,
     kComnt,  // 摘要 (… after a cut text)
-    kState,  // 状態
+    kState,  // 状態, with the characters the description loses ("照合　𠮷→?")
     kProposalColumns
 };
 
@@ -31,6 +31,10 @@ std::vector<std::string> ProposalHeaders();
 std::string StateText(const Proposal& p);
 
 std::vector<std::string> ProposalCells(const Proposal& p);
+
+// "4 行目: 摘要の 𠮷 は保存できないため ? になります" for a line whose description
+// loses characters; empty otherwise.
+std::string LostCharactersNote(const Proposal& p);
 
 // The count of each state as the rows show it, the unread lines and the rows
 // to book: "照合 2　要入力 1　入力済 1　仕訳済 1　年度外 1　読めない行 1　／　登録する行 3".

@@ -66,9 +66,34 @@ int Number(const std::string& digits) {
     return digits.size() > 4 ? -1 : std::stoi(digits);
 }
 
+constexpr const char* kUnreadable = "日付を読めません";
+
+DateReading Refused(std::string reason) {
+    return {std::nullopt, std::move(reason)};
+}
+
+DateReading Reading(std::optional<StatementDate> date) {
+    return date ? DateReading{date, {}} : Refused(kUnreadable);
+}
+
+// The year of an era's number; a number past the era's end is refused by name.
+DateReading YearOfEra(const char* era, const std::string& digits, int& year) {
+    const int number = Number(digits);
+    if (number < 1 || digits.size() > 2)
+        return Refused(kUnreadable);
+    year = WesternYear(era, number);
+    if (year == 0)
+        return Refused(std::string(era) + "は" + std::to_string(EraLastNumber(era)) + "年までです");
+    return {};
+}
+
 }  // namespace
 
 std::optional<StatementDate> ParseStatementDate(std::string_view text) {
+    return ReadStatementDate(text).date;
+}
+
+DateReading ReadStatementDate(std::string_view text) {
     std::string s = Trim(CompatibilityForm(Trim(text)));
     const char* era = nullptr;
     for (const EraPrefix& p : kEraPrefixes) {
@@ -81,23 +106,22 @@ std::optional<StatementDate> ParseStatementDate(std::string_view text) {
     }
     std::vector<std::string> numbers;
     if (s.empty() || !Numbers(s, numbers))
-        return std::nullopt;
+        return Refused(kUnreadable);
     if (era == nullptr && numbers.size() == 1 && numbers[0].size() == 8) {
         const std::string& d = numbers[0];
-        return Checked(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)),
-                       std::stoi(d.substr(6, 2)));
+        return Reading(Checked(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)),
+                               std::stoi(d.substr(6, 2))));
     }
     if (numbers.size() != 3)
-        return std::nullopt;
+        return Refused(kUnreadable);
     int year = Number(numbers[0]);
     if (era != nullptr) {
-        if (year < 1 || numbers[0].size() > 2)
-            return std::nullopt;
-        year = WesternYear(era, year);
+        if (DateReading refused = YearOfEra(era, numbers[0], year); !refused.refusal.empty())
+            return refused;
     } else if (numbers[0].size() != 4) {
-        return std::nullopt;  // a two-digit year without an era would be a guess
+        return Refused(kUnreadable);  // a two-digit year without an era would be a guess
     }
-    return Checked(year, Number(numbers[1]), Number(numbers[2]));
+    return Reading(Checked(year, Number(numbers[1]), Number(numbers[2])));
 }
 
 std::string MonDayText(const StatementDate& date) {

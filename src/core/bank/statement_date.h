@@ -18,6 +18,14 @@ struct StatementDate {
 // of the forms.
 std::optional<StatementDate> ParseStatementDate(std::string_view text);
 
+// The date, or why it is refused: "昭和は64年までです" for a year past its era's
+// end, "日付を読めません" otherwise.
+struct DateReading {
+    std::optional<StatementDate> date;
+    std::string refusal;
+};
+DateReading ReadStatementDate(std::string_view text);
+
 // "MM/DD" as the journal stores it.
 std::string MonDayText(const StatementDate& date);
 

@@ -82,10 +82,10 @@ std::string ReadMoney(const std::vector<std::string>& fields, const ColumnMap& m
 // The line by the columns, or the reason it cannot be read.
 std::string ReadFields(const std::vector<std::string>& fields, const ColumnMap& map,
                        StatementLine& line) {
-    const auto date = ParseStatementDate(Field(fields, map.date));
-    if (!date)
-        return "日付を読めません";
-    line.date = *date;
+    const DateReading date = ReadStatementDate(Field(fields, map.date));
+    if (!date.date)
+        return date.refusal;
+    line.date = *date.date;
     line.text = Field(fields, map.text);
     return ReadMoney(fields, map, line);
 }

@@ -72,6 +72,7 @@ FixedAsset ParseAssetLine(const std::string& line, int lineNo, const std::string
     asset.debitCode = Code(fields, 11);
     asset.creditCode = Code(fields, 12);
     asset.memo = fields.Quoted(13);
+    asset.fileLine = lineNo;
     return asset;
 }
 

@@ -155,6 +155,29 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return out;
 }
 
+std::string CharactersOutsideCp932(std::string_view utf8) {
+    std::string missing;
+    if (IsAscii(utf8))
+        return missing;
+    const Cp932Tables& t = Tables();
+    std::string scratch;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        if (t.Encode(utf8::DecodeAt(utf8, i), scratch))
+            continue;
+        const std::string_view ch = utf8.substr(start, i - start);
+        if (missing.find(ch) == std::string::npos)
+            missing.append(ch);
+    }
+    return missing;
+}
+
+std::string AsCp932Keeps(std::string_view utf8) {
+    std::string text;
+    Cp932ToUtf8(Utf8ToCp932(utf8), text);
+    return text;
+}
+
 bool Cp932ToUtf8(std::string_view bytes, std::string& out) {
     out.clear();
     if (IsAscii(bytes)) {

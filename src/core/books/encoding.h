@@ -10,6 +10,12 @@ namespace morvane {
 // CP932 bytes of a UTF-8 text; a character CP932 cannot hold becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
 
+// The characters of a UTF-8 text that CP932 cannot hold, each once, in order.
+std::string CharactersOutsideCp932(std::string_view utf8);
+
+// The text as a CP932 file gives it back: "?" for each character it cannot hold.
+std::string AsCp932Keeps(std::string_view utf8);
+
 // UTF-8 text of CP932 bytes. Returns false when the bytes do not decode.
 bool Cp932ToUtf8(std::string_view bytes, std::string& out);
 

@@ -13,9 +13,12 @@ const std::string& FieldReader::Text(int n) const {
     return FieldAt(fields_, n);
 }
 
+std::string FieldPlace(const std::string& path, int lineNo, int n) {
+    return path + " の " + std::to_string(lineNo) + " 行目、" + std::to_string(n) + " 番目の項目: ";
+}
+
 void FieldReader::Fail(int n, const std::string& why) const {
-    throw ConversionError(path_ + " の " + std::to_string(lineNo_) + " 行目、" + std::to_string(n) +
-                          " 番目の項目: " + why);
+    throw ConversionError(FieldPlace(path_, lineNo_, n) + why);
 }
 
 void FieldReader::RequireFields(int n, std::string_view record) const {

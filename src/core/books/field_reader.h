@@ -10,6 +10,9 @@
 
 namespace morvane {
 
+// "<path> の 3 行目、11 番目の項目: ": where a reader's error or warning points.
+std::string FieldPlace(const std::string& path, int lineNo, int n);
+
 class FieldReader {
   public:
     FieldReader(const std::string& path, int lineNo, std::string_view line);

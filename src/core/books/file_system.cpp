@@ -96,7 +96,11 @@ class PosixFiles : public FileSystem {
     }
 
     std::string ReadAll(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Opening a FIFO or a device could wait for ever: only a file is opened,
+        // and without waiting should it have been swapped since.
+        if (Look(path).kind == FileKind::Other)
+            throw IoError(path + " はファイルではありません");
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             Fail(path, "開けません", errno);
         std::string bytes;

@@ -40,6 +40,7 @@ struct FixedAsset {
     std::string debitCode = "770";
     std::string creditCode;
     std::string memo;
+    int fileLine = 0;  // the register line it was read from, for the reader's warnings
 };
 
 struct AssetRegister {

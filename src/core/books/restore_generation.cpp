@@ -67,22 +67,30 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
     const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
                                              GenerationStampNow(), files);
     std::vector<FileReplacement> replaced;
+    bool registerAdded = false;  // the register came after the generation
     for (const std::string& target : YearDataFiles(books)) {
         const std::string name = fs::path(target).filename().string();
-        if (!Kept(generation, name, files))
+        std::string bytes;
+        if (Kept(generation, name, files))
+            bytes = files.ReadAll((fs::path(generation) / name).string());
+        else if (target == books.AssetFile && files.Look(target).kind != FileKind::Absent)
+            registerAdded = true;  // emptied with the others, then removed
+        else
             continue;
         // The files with a .BAK keep it as a save does; another file has none.
         const std::string backup = target == books.SwkFile     ? books.SwkBakFile
                                    : target == books.CtrlFile  ? books.CtrlBakFile
                                    : target == books.AssetFile ? books.AssetBakFile
                                                                : std::string();
-        replaced.push_back({target, backup, files.ReadAll((fs::path(generation) / name).string()),
-                            fs::path(target).stem().string()});
+        replaced.push_back({target, backup, bytes, fs::path(target).stem().string()});
     }
     const CommitResult result =
         CommitFiles(replaced, PendingSavePath(books), YearSavedFiles(books), files);
     if (result.problem != BackupProblem::None)
         throw IoError(BackupProblemText(result));
+    // An empty register reads as none: a crash before this leaves the year whole.
+    if (registerAdded)
+        files.Remove(books.AssetFile);
     return made;
 }
 

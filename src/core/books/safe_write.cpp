@@ -73,8 +73,13 @@ void RemoveStaleTemps(const std::string& target, FileSystem& files) {
     const std::string name = fs::path(target).filename().string();
     for (const std::string& entry : files.ListFolder(folder)) {
         const long owner = TempOwner(entry, name);
-        if (owner >= 0 && !ProcessRuns(owner))
-            files.Remove((fs::path(folder) / entry).string());
+        if (owner < 0 || ProcessRuns(owner))
+            continue;
+        // A save makes files only: anything else of that name is not ours.
+        const fs::path path = fs::path(folder) / entry;
+        std::error_code ec;
+        if (fs::symlink_status(path, ec).type() == fs::file_type::regular)
+            files.Remove(path.string());
     }
 }
 

@@ -6,7 +6,9 @@
 #include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/era.h"
+#include "core/books/errors.h"
 #include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_commit.h"
@@ -103,6 +105,19 @@ void SetTargetYear(Books& books, const std::string& text) {
     books.HeiseiYear = std::to_string(year - 1988);
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     books.FebLastDay = leap ? "29" : "28";
+}
+
+void RemoveYearLeftovers(const std::string& yearFolder, FileSystem& files) {
+    static constexpr std::string_view kNames[] = {"Control.txt", "Control.BAK",  "Siwake.txt",
+                                                  "Siwake.BAK",  kAssetFileName, kAssetBakFileName};
+    if (files.Look(yearFolder).kind != FileKind::Other)
+        return;  // no folder yet
+    try {
+        for (std::string_view name : kNames)
+            RemoveStaleTemps((std::filesystem::path(yearFolder) / name).string(), files);
+    } catch (const IoError&) {
+        // A leftover harms nothing: the next save of its file tries again.
+    }
 }
 
 void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear) {

@@ -41,4 +41,9 @@ void SetTargetYear(Books& books, const std::string& text);
 // Sets the year values and the paths of Books for a year under the data root.
 void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& targetYear);
 
+// Removes the temporary files that a crashed save left beside the year's files
+// and their backups: only names a save makes, of no running process, no link.
+// For a year just opened for changes; nothing when the folder is not there.
+void RemoveYearLeftovers(const std::string& yearFolder, FileSystem& files = SystemFiles());
+
 }  // namespace morvane

@@ -72,6 +72,22 @@ void WriteHolder(int fd) {
     }
 }
 
+// Tries the lock until wait has passed; false when it is still held.
+bool WaitForLock(int fd, int op, std::chrono::milliseconds wait, const std::string& path) {
+    using namespace std::chrono_literals;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (flock(fd, op | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            throw IoError(FileErrorText(path, "ロックできません", errno));
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string BesideYearFolder(const std::string& yearFolder, std::string_view suffix) {
@@ -104,7 +120,7 @@ bool IsReadOnlyError(int err) {
 
 }  // namespace
 
-YearLock::YearLock(const std::string& yearFolder)
+YearLock::YearLock(const std::string& yearFolder, std::chrono::milliseconds wait)
     : folder_(yearFolder), path_(BesideYearFolder(yearFolder, ".lock")) {
     for (;;) {
         fd_ = OpenLockFile(path_);
@@ -116,12 +132,17 @@ YearLock::YearLock(const std::string& yearFolder)
                                    std::strerror(err) + "）");
             throw IoError(LockFileErrorText(path_, err));
         }
-        if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            const int err = errno;
+        // A reader looks at the lock for a moment (to say the year is in use): wait for it.
+        bool taken = false;
+        try {
+            taken = WaitForLock(fd_, LOCK_EX, wait, path_);
+        } catch (...) {
+            ::close(fd_);
+            throw;
+        }
+        if (!taken) {
             const std::string holder = Holder(fd_);
             ::close(fd_);
-            if (err != EWOULDBLOCK)
-                throw IoError(FileErrorText(path_, "ロックできません", err));
             throw YearInUse(YearOf(yearFolder) + "年の帳簿は別のプログラム" + holder +
                             "が使用中です。");
         }
@@ -154,16 +175,8 @@ namespace {
 // Waits a while for a lock that another process holds.
 void TakeLock(int fd, int op, const std::string& path) {
     using namespace std::chrono_literals;
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (flock(fd, op | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            throw IoError(FileErrorText(path, "ロックできません", errno));
-        if (std::chrono::steady_clock::now() > until)
-            throw YearInUse("別のプログラムが保存を終えません: " + path);
-        std::this_thread::sleep_for(2ms);
-    }
+    if (!WaitForLock(fd, op, 10s, path))
+        throw YearInUse("別のプログラムが保存を終えません: " + path);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // sees half a save. Both locks are the system's file locks on small files beside
 // the year folder: a process that ends, crashed or not, releases them.
 
+#include <chrono>
 #include <string>
 
 #include "core/books/errors.h"
@@ -23,14 +24,19 @@ class YearReadOnly : public IoError {
     using IoError::IoError;
 };
 
+// How long opening a year for changes waits for a reader's glance at the lock.
+inline constexpr std::chrono::milliseconds kYearLockWait{3000};
+
 // Held while a year is open for changes. A year left without its folder (a new
 // year never saved) leaves no lock files behind.
 class YearLock {
   public:
-    // Throws YearInUse when another process holds the year, YearReadOnly when the
-    // lock file cannot be made there for want of write access, IoError when it
-    // cannot be made otherwise or is a link or a file this program did not make.
-    explicit YearLock(const std::string& yearFolder);
+    // Throws YearInUse when another process still holds the year after wait,
+    // YearReadOnly when the lock file cannot be made there for want of write
+    // access, IoError when it cannot be made otherwise or is a link or a file
+    // this program did not make.
+    explicit YearLock(const std::string& yearFolder,
+                      std::chrono::milliseconds wait = kYearLockWait);
     ~YearLock();
     YearLock(const YearLock&) = delete;
     YearLock& operator=(const YearLock&) = delete;

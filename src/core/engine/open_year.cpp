@@ -9,6 +9,7 @@
 #include "core/books/year_commit.h"
 #include "core/books/year_lock.h"
 #include "core/engine/recount.h"
+#include "core/engine/register_check.h"
 
 namespace morvane {
 
@@ -34,6 +35,7 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     books.Assets = {};
     if (DataFilePresent(books.AssetFile))
         books.Assets.assets = ReadAssetFile(books.AssetFile);
+    for (const std::string& warning : RegisterWarnings(books)) messages.Info(warning);
     if (rebuild)
         RecountTotals(books, messages, RecountMode::Rebuild);
 }

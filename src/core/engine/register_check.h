@@ -14,4 +14,9 @@ namespace morvane {
 std::vector<std::string> RegisterBreaksWithPreviousYear(const Books& books,
                                                         const std::string& dataRoot);
 
+// What the register read for the open year holds that the books cannot use: an
+// acquisition after the year, an account code not in the chart. Each names the
+// file, the line and the field.
+std::vector<std::string> RegisterWarnings(const Books& books);
+
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include "core/bank/bank_rules.h"
 #include "core/bank/import_booking.h"
 #include "core/bank/import_description.h"
+#include "core/bank/proposal_rows.h"
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "screens/common/dialog_messages.h"
@@ -17,6 +18,15 @@ namespace {
 
 const char* SideWord(const morvane::Proposal& p) {
     return p.MoneyIn() ? "貸方" : "借方";
+}
+
+// The ticked lines whose descriptions lose characters, told before booking.
+std::string LostCharacterNotes(const std::vector<morvane::Proposal>& proposals) {
+    std::string notes;
+    for (const morvane::Proposal& p : proposals)
+        if (p.ticked && !p.lost.empty())
+            notes += "\n" + morvane::LostCharactersNote(p);
+    return notes;
 }
 
 }  // namespace
@@ -87,8 +97,8 @@ void BankImportScreen::OnBookClick() {
     }
     if (!RememberColumns())
         return;
-    if (dialogs.Confirm(std::to_string(ticked) + " 行を仕訳日記帳に登録しますか") !=
-        ui::Answer::Yes)
+    if (dialogs.Confirm(std::to_string(ticked) + " 行を仕訳日記帳に登録しますか" +
+                        LostCharacterNotes(import_->proposals)) != ui::Answer::Yes)
         return;
     DialogMessages messages(dialogs);
     morvane::Booking booking = morvane::BookProposals(books_, messages, import_->proposals);

@@ -329,6 +329,7 @@ bool StartDialog::TakeYear(const std::string& text) {
     const std::string folder = state_.app.DataRoot + "/Y" + text;
     try {
         state_.yearLock = std::make_unique<morvane::YearLock>(folder);
+        morvane::RemoveYearLeftovers(folder);
         return true;
     } catch (const morvane::YearInUse& e) {
         App().dialogs().Warning(std::string(e.what()) + kCloseThereFirst);

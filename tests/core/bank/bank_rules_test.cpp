@@ -1,7 +1,13 @@
 // Rules: texts compared after compatibility folding, the first match wins, the
 // file read and added to as CP932.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "bank_fixture.h"
 #include "core/bank/bank_rules.h"
@@ -122,6 +128,26 @@ TEST(BankRuleFileTest, ReadsCp932SkipsNotesAndNamesABadLine) {
     } catch (const IoError& e) {
         EXPECT_EQ(std::string(e.what()), path + " の 2 行目は規則として読めません");
     }
+}
+
+TEST(BankRuleFileTest, ARulesFileThatIsNoFileIsRefusedWithoutWaiting) {
+    TempDir dir;
+    const std::string fifo = dir.File("BankRules.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A reader stuck opening the FIFO is let go after two seconds, so that the test ends.
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        while (!done && Clock::now() - start < std::chrono::seconds(2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+    });
+    EXPECT_THROW(ReadBankRules(fifo), IoError);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    done = true;
+    writer.join();
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ TEST(StatementDateTest, ReadsTheWesternAndEraFormsAndNothingElse) {
         {"平成28年4月25日", StatementDate{2016, 4, 25}},
         {"令和6年1月5日", StatementDate{2024, 1, 5}},
         {"令和元年5月1日", StatementDate{2019, 5, 1}},
+        {"平成31年4月30日", StatementDate{2019, 4, 30}},
+        {"昭和91年4月1日", std::nullopt},  // 昭和 ended in its 64th year
+        {"S65.1.1", std::nullopt},
+        {"平成99年1月5日", std::nullopt},  // 平成 ended in its 31st
+        {"H32.1.1", std::nullopt},
         {" 2016/02/29 ", StatementDate{2016, 2, 29}},
         {"2015/02/29", std::nullopt},  // not a leap year
         {"2016/13/01", std::nullopt},

@@ -87,22 +87,23 @@ TEST(StatementReaderTest, EveryUnreadableLineIsListedWithItsNumberAndReason) {
         "2016/04/03,both,10,20",
         "2016/04/04,bad amount,1.5,",
         "2016/04/31,bad date,,10",
+        "昭和91年4月1日,past Showa,,10",
+        "H99.1.5,past Heisei,,10",
         ",,,",
         "2016/04/05,after an empty line,5,",
     });
     std::string broken = bytes + "2016/04/06,\x82\xFF,5,\r\n";  // not CP932
     const Statement st = ReadStatement(broken, std::nullopt);
-    ExpectLines(st,
-                {{2, {2016, 4, 1}, "ok", 1000, 0}, {8, {2016, 4, 5}, "after an empty line", 0, 5}});
+    ExpectLines(
+        st, {{2, {2016, 4, 1}, "ok", 1000, 0}, {10, {2016, 4, 5}, "after an empty line", 0, 5}});
     struct Unread {
         int line;
         const char* reason;
     };
-    const Unread unread[] = {{3, "金額がありません"},
-                             {4, "入金と出金の両方があります"},
-                             {5, "金額を読めません"},
-                             {6, "日付を読めません"},
-                             {9, "文字コードを読めません"}};
+    const Unread unread[] = {{3, "金額がありません"},       {4, "入金と出金の両方があります"},
+                             {5, "金額を読めません"},       {6, "日付を読めません"},
+                             {7, "昭和は64年までです"},     {8, "平成は31年までです"},
+                             {11, "文字コードを読めません"}};
     ASSERT_EQ(st.unread.size(), std::size(unread));
     for (std::size_t i = 0; i < std::size(unread); ++i) {
         EXPECT_EQ(st.unread[i].lineNumber, unread[i].line);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace morvane {
 namespace {
 
@@ -20,6 +22,20 @@ TEST(EraTest, TheEraInForceNamesTheYear) {
     EXPECT_EQ(EraOf(2019).name, "令和");
     EXPECT_EQ(EraOf(2019).number, "元");
     EXPECT_EQ(EraYear(2026), "令和8");
+}
+
+TEST(EraTest, AYearPastTheEraEndIsNoYear) {
+    const struct {
+        const char* era;
+        int number, year;
+    } cases[] = {
+        {"昭和", 64, 1989}, {"昭和", 65, 0}, {"昭和", 91, 0},    {"平成", 31, 2019},
+        {"平成", 32, 0},    {"平成", 99, 0}, {"令和", 99, 2117}, {"大化", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.era) + std::to_string(c.number));
+        EXPECT_EQ(WesternYear(c.era, c.number), c.year);
+    }
 }
 
 }  // namespace

@@ -88,6 +88,27 @@ TEST_F(RestoreGenerationTest, TheAssetRegisterIsKeptAndRestoredWithTheBooks) {
     EXPECT_TRUE(fs::exists(books.AssetBakFile));
 }
 
+TEST_F(RestoreGenerationTest, AGenerationMadeBeforeTheRegisterPutsTheYearBackWithout) {
+    FixedAsset shed;
+    shed.name = "物置";
+    shed.acquiredYear = 2016;
+    shed.cost = 100000;
+    books.Assets.assets = {shed};
+    books.Assets.changed = true;
+    Notebook notebook;
+    SaveYearFiles(books, notebook, books.MemoFile, quiet);
+    const std::string registerBytes = ReadBytes(books.AssetFile);
+
+    // The first generation holds the year as it was before the register.
+    const std::string made = RestoreGeneration(books, ListGenerations(Year(), SystemFiles())[0]);
+    EXPECT_EQ(Files(), original);
+    EXPECT_FALSE(fs::exists(books.AssetFile));
+    EXPECT_FALSE(fs::exists(PendingSavePath(books)));
+    // The generation the restore made keeps the register, and gives it back.
+    RestoreGeneration(books, made);
+    EXPECT_EQ(ReadBytes(books.AssetFile), registerBytes);
+}
+
 TEST_F(RestoreGenerationTest, ADamagedGenerationIsRefusedNamingTheFileAndTheLine) {
     const std::string stamp = ListGenerations(Year(), SystemFiles()).front();
     const fs::path swk = fs::path(GenerationsFolder(Year())) / stamp / "Siwake.txt";

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "../support/test_support.h"
 #include "core/books/save_year.h"
@@ -47,6 +49,23 @@ TEST(YearLockTest, AReaderSeesEverySaveWholeWhileAnotherProcessSaves) {
     }
     EXPECT_GT(reads, 10);
     EXPECT_EQ(mixed, 0);
+}
+
+TEST(YearLockTest, OpeningForChangesWaitsForAReaderThatLooksAtTheLock) {
+    testing::TempDir root;
+    const std::string folder = root.File("Y2016");
+    fs::create_directories(folder);
+    // A second descriptor conflicts as another process would.
+    auto glance = std::make_unique<YearLock>(folder);
+    std::thread reader([&glance] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        glance.reset();
+    });
+    EXPECT_NO_THROW(YearLock taken(folder));
+    reader.join();
+    // A holder that stays is still told after the wait.
+    const YearLock held(folder);
+    EXPECT_THROW(YearLock(folder, std::chrono::milliseconds(50)), YearInUse);
 }
 
 }  // namespace

@@ -52,6 +52,26 @@ TEST(OpenYearTest, UnreadableJournalRaisesAfterTheControlFile) {
                  ConversionError);
 }
 
+TEST(OpenYearTest, ARegisterLineTheBooksCannotUseIsToldNamingTheLineAndTheField) {
+    testing::TempDir root;
+    const std::string path = root.File("Y2016/固定資産台帳.txt");
+    fs::create_directories(fs::path(path).parent_path());
+    testing::WriteCp932Lines(
+        path, {"\"物置\",\"\",9999/01,100000,定額法,10,0.100,12,100,100000,770,,\"\"",
+               "\"車\",\"\",2015/04,100000,定額法,6,0.167,12,100,100000,9999,8888,\"\""});
+    Books books;
+    AppState app;
+    ResetYearState(books, app);
+    testing::RecordingMessages messages;
+    LoadYearBooks(books, root.path().string(), "2016", false, messages);
+    EXPECT_EQ(messages.infos,
+              (std::vector<std::string>{
+                  path + " の 1 行目、3 番目の項目: 取得年 9999 は対象年 2016 より後です",
+                  path + " の 2 行目、11 番目の項目: 科目コード 9999 は勘定科目にありません",
+                  path + " の 2 行目、12 番目の項目: 科目コード 8888 は勘定科目にありません"}));
+    EXPECT_EQ(books.Assets.assets.size(), 2u);
+}
+
 TEST(OpenYearTest, NotebookLoadsWhenPresent) {
     testing::TempDir root;
     Notebook notebook;

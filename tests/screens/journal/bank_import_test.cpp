@@ -262,6 +262,29 @@ TEST_F(BankImportTest, ARuleRememberedFromALineKeepsTheMonthAndTheTenantAsPlaceh
     });
 }
 
+TEST_F(BankImportTest, CharactersTheJournalCannotHoldAreShownAndToldBeforeBooking) {
+    Open();
+    const std::string file = root.File("shop.csv");
+    morvane::testing::WriteBytes(file, "日付,摘要,出金,入金\n2016/04/26,𠮷野家 ﾖｼﾉﾔ,1200,\n");
+    morvane::testing::WriteCp932Lines(RulesPath(), {"ﾖｼﾉﾔ,out,860,{摘要}"});
+    Import([&](BankImportScreen& s) {
+        s.accountCode.SetText("1111");
+        s.fileName.SetText(file);
+        Click(s.readButton);
+        EXPECT_EQ(Column(s, morvane::kComnt), (std::vector<std::string>{"?野家 ﾖｼﾉﾔ"}));
+        EXPECT_EQ(Column(s, morvane::kState), (std::vector<std::string>{"照合　𠮷→?"}));
+        app.Dialogs().ExpectConfirm(
+            "この列の対応を口座 1111 "
+            "の明細の読み方として\n記憶しますか（次からはこの対応で読みます）",
+            ui::Answer::Yes);
+        app.Dialogs().ExpectConfirm(
+            "1 行を仕訳日記帳に登録しますか\n2 行目: 摘要の 𠮷 は保存できないため ? になります",
+            ui::Answer::No);
+        Click(s.bookButton);
+    });
+    EXPECT_EQ(state.books.SwkCount, 0);
+}
+
 TEST_F(BankImportTest, AHeaderNameNotKnownIsShownWithTheColumnsFound) {
     Open();
     const std::string file = root.File("unknown.csv");

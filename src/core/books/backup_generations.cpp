@@ -107,8 +107,7 @@ void WriteKept(const std::string& target, const std::string& bytes, unsigned mod
     }
 }
 
-void CopyInto(const std::string& generation, const std::vector<KeptFile>& kept,
-              FileSystem& files) {
+void CopyInto(const std::string& generation, const std::vector<KeptFile>& kept, FileSystem& files) {
     std::string mark;
     unsigned markMode = 0666;
     for (const KeptFile& file : kept) {

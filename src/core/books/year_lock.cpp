@@ -127,9 +127,8 @@ YearLock::YearLock(const std::string& yearFolder, std::chrono::milliseconds wait
         if (fd_ < 0) {
             const int err = errno;
             if (IsReadOnlyError(err))
-                throw YearReadOnly(FolderOf(path_) + " に書き込めないため、" +
-                                   YearOf(yearFolder) + "年の帳簿は変更できません（" +
-                                   std::strerror(err) + "）");
+                throw YearReadOnly(FolderOf(path_) + " に書き込めないため、" + YearOf(yearFolder) +
+                                   "年の帳簿は変更できません（" + std::strerror(err) + "）");
             throw IoError(LockFileErrorText(path_, err));
         }
         // A reader looks at the lock for a moment (to say the year is in use): wait for it.

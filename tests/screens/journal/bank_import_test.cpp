@@ -266,7 +266,7 @@ TEST_F(BankImportTest, CharactersTheJournalCannotHoldAreShownAndToldBeforeBookin
     Open();
     const std::string file = root.File("shop.csv");
     morvane::testing::WriteBytes(file, "日付,摘要,出金,入金\n2016/04/26,𠮷野家 ﾖｼﾉﾔ,1200,\n");
-    morvane::testing::WriteCp932Lines(RulesPath(), {"ﾖｼﾉﾔ,out,860,{摘要}"});
+    morvane::testing::WriteCp932Lines(RulesPath(), {"ﾖｼﾉﾔ,out,750,{摘要}"});
     Import([&](BankImportScreen& s) {
         s.accountCode.SetText("1111");
         s.fileName.SetText(file);

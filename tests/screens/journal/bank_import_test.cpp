@@ -20,6 +20,16 @@ std::string Statement(const std::string& name) {
 
 class BankImportTest : public JournalTest {
   protected:
+    // A statement read into account 1111 whose header is not found: the screen asks
+    // for the columns.
+    void ReadWithoutHeader(BankImportScreen& s, const std::string& file) {
+        s.accountCode.SetText("1111");
+        s.fileName.SetText(file);
+        app.Dialogs().ExpectInfo(
+            "明細の見出し（日付・摘要・金額の列）が見つかりません。\n"
+            "列の対応を入れて「この対応で読み直す」を押してください");
+        Click(s.readButton);
+    }
     BankImportTest() {
         std::filesystem::create_directories(state.app.DataRoot);
         morvane::testing::WriteCp932Lines(
@@ -205,12 +215,7 @@ TEST_F(BankImportTest, AStatementWithoutHeaderIsReadWithTheColumnsTyped) {
     morvane::testing::WriteCp932Lines(file,
                                       {"2016/04/25,ﾔﾏﾀﾞ ﾀﾛｳ,80000", "2016/05/06,ｺﾃｲｼｻﾝｾﾞｲ,-12000"});
     Import([&](BankImportScreen& s) {
-        s.accountCode.SetText("1111");
-        s.fileName.SetText(file);
-        app.Dialogs().ExpectInfo(
-            "明細の見出し（日付・摘要・金額の列）が見つかりません。\n"
-            "列の対応を入れて「この対応で読み直す」を押してください");
-        Click(s.readButton);
+        ReadWithoutHeader(s, file);
         EXPECT_EQ(s.summaryLabel.Caption(),
                   "照合 0　要入力 0　入力済 0　仕訳済 0　年度外 0　読めない行 0　／　登録する行 0");
         app.Dialogs().ExpectInfo("日付・摘要の列と、出金と入金の列か金額±の列が要ります");
@@ -291,12 +296,7 @@ TEST_F(BankImportTest, AHeaderNameNotKnownIsShownWithTheColumnsFound) {
     morvane::testing::WriteCp932Lines(file,
                                       {"日付,摘要,振替額,残高", "2016/04/25,ﾔﾏﾀﾞ ﾀﾛｳ,80000,80000"});
     Import([&](BankImportScreen& s) {
-        s.accountCode.SetText("1111");
-        s.fileName.SetText(file);
-        app.Dialogs().ExpectInfo(
-            "明細の見出し（日付・摘要・金額の列）が見つかりません。\n"
-            "列の対応を入れて「この対応で読み直す」を押してください");
-        Click(s.readButton);
+        ReadWithoutHeader(s, file);
         EXPECT_EQ(s.headerNamesLabel.Caption(), "見出し：1 日付　2 摘要　3 振替額　4 残高");
         const ui::Edit* map[] = {&s.headerLine, &s.dateColumn, &s.textColumn,
                                  &s.outColumn,  &s.inColumn,   &s.amountColumn};

@@ -43,12 +43,12 @@ Extended Sum(const StmtWork& work, int from, int to) {
     return s;
 }
 
-Extended IncomeAfterDeduction(Extended before, Extended deduction) {
-    if (deduction == 0 || before < 0)
-        return before;
-    if (deduction >= before)
+// 租税特別措置法25条の2: the deduction never exceeds the income before it, and
+// there is none on a loss.
+Extended DeductionTaken(Extended before, Extended deduction) {
+    if (before <= 0)
         return 0;
-    return before - deduction;
+    return deduction < before ? deduction : before;
 }
 
 void SumSoneki(Extended deduction, StmtWork& w) {
@@ -56,8 +56,8 @@ void SumSoneki(Extended deduction, StmtWork& w) {
     w[18] = w[18] + Sum(w, 5, 17);
     w[19] = w[4] - w[18];
     w[21] = w[19] - w[20];
-    w[22] = deduction;
-    w[23] = IncomeAfterDeduction(w[21], deduction);
+    w[22] = DeductionTaken(w[21], deduction);
+    w[23] = w[21] - w[22];
 }
 
 void SumTaisyaku(StmtWork& w) {

@@ -51,6 +51,7 @@ struct DeductionCase {
     Extended deduction;
     Extended diff;    // 880 差引金額
     Extended before;  // 900 控除前
+    Extended taken;   // 910 控除額: never more than the income before it
     Extended after;   // 920 所得金額
 };
 
@@ -58,11 +59,12 @@ TEST_F(EngineStatements, BlueReturnDeduction) {
     // Expenses 300,000 spread over a level-1 line, a sub-account and a
     // sub-sub-account; 専従者給与 only in the last case.
     const DeductionCase cases[] = {
-        {"65万円, income above it", "1,200,000", 650000, 900000, 900000, 250000},
-        {"65万円, income below it", "500,000", 650000, 200000, 200000, 0},
-        {"65万円, income equal to it", "950,000", 650000, 650000, 650000, 0},
-        {"10万円, a loss", "200,000", 100000, -100000, -100000, -100000},
-        {"なし", "1,200,000", 0, 900000, 900000, 900000},
+        {"65万円, income above it", "1,200,000", 650000, 900000, 900000, 650000, 250000},
+        {"65万円, income below it", "500,000", 650000, 200000, 200000, 200000, 0},
+        {"65万円, income equal to it", "950,000", 650000, 650000, 650000, 650000, 0},
+        {"10万円, a loss", "200,000", 100000, -100000, -100000, 0, -100000},
+        {"10万円, no income", "300,000", 100000, 0, 0, 0, 0},
+        {"なし", "1,200,000", 0, 900000, 900000, 0, 900000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +85,7 @@ TEST_F(EngineStatements, BlueReturnDeduction) {
         EXPECT_EQ(Soneki("870").KingakF, 300000);
         EXPECT_EQ(Soneki("880").KingakF, c.diff);
         EXPECT_EQ(Soneki("900").KingakF, c.before);
-        EXPECT_EQ(Soneki("910").KingakF, c.deduction);
+        EXPECT_EQ(Soneki("910").KingakF, c.taken);
         EXPECT_EQ(Soneki("920").KingakF, c.after);
     }
 }

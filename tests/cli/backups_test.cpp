@@ -13,13 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 using cli::testing::Quote;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 
 TEST(BackupsCliTest, ListsTheGenerationsAndRestoresOne) {
     morvane::testing::TempDir dir;
     const std::string root = (dir.path() / "ZEMTARw").string();
-    auto run = [&](const std::string& args) {
-        return RunCli("--data-root " + Quote(root) + " " + args);
-    };
+    auto run = [&](const std::string& args) { return RunCliOn(root, args); };
     ASSERT_EQ(run("demo").exit, 0);
     const std::string swk = (fs::path(root) / "Y2016" / "Siwake.txt").string();
     const std::string demo = morvane::testing::ReadBytes(swk);

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using cli::testing::Quote;
 using cli::testing::Result;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 using morvane::testing::ReadBytes;
 
 // One side of a balance-sheet line: its opening and closing texts.
@@ -61,9 +62,7 @@ long long Yen(const std::string& text) {
 class CarryOverCliTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(Cli("demo").exit, 0); }
-    Result Cli(const std::string& args) {
-        return RunCli("--data-root " + Quote(root.path().string()) + " " + args);
-    }
+    Result Cli(const std::string& args) { return RunCliOn(root.path().string(), args); }
     std::string File(const std::string& year, const std::string& name) const {
         return (root.path() / ("Y" + year) / name).string();
     }

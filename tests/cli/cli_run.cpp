@@ -26,4 +26,8 @@ Result RunCli(const std::string& args, const std::string& runner) {
     return r;
 }
 
+Result RunCliOn(const std::string& dataRoot, const std::string& args) {
+    return RunCli("--data-root " + Quote(dataRoot) + " " + args);
+}
+
 }  // namespace cli::testing

@@ -17,4 +17,7 @@ std::string Quote(const std::string& s);
 // runner: a command that runs it ("setpriv ..."), empty for none.
 Result RunCli(const std::string& args, const std::string& runner = "");
 
+// The same on the books under dataRoot ("--data-root DIR args").
+Result RunCliOn(const std::string& dataRoot, const std::string& args);
+
 }  // namespace cli::testing

@@ -16,15 +16,14 @@ namespace fs = std::filesystem;
 using cli::testing::Quote;
 using cli::testing::Result;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 using morvane::testing::ReadBytes;
 using morvane::testing::WriteBytes;
 
 class DiskSafetyTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(Cli("demo").exit, 0); }
-    Result Cli(const std::string& args) {
-        return RunCli("--data-root " + Quote(root.path().string()) + " " + args);
-    }
+    Result Cli(const std::string& args) { return RunCliOn(root.path().string(), args); }
     std::string Year(const std::string& name = "") const {
         return (root.path() / "Y2016" / name).string();
     }

@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using cli::testing::Quote;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 using morvane::testing::ReadBytes;
 
 std::string Fixture(const std::string& name) {
@@ -30,9 +31,7 @@ class ImportCliTest : public ::testing::Test {
             {"# 家賃と税", "ﾔﾏﾀﾞ ﾀﾛｳ,in,700,{月}分家賃 {借主},山田太郎",
              "ｺﾃｲｼｻﾝｾﾞｲ,out,740,固定資産税"});
     }
-    cli::testing::Result Run(const std::string& args) {
-        return RunCli("--data-root " + Quote(root) + " " + args);
-    }
+    cli::testing::Result Run(const std::string& args) { return RunCliOn(root, args); }
     bool JournalHas(const std::string& text) {
         return ReadBytes(swk).find(morvane::Utf8ToCp932(text)) != std::string::npos;
     }

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using namespace ui::testing;
 using cli::testing::Quote;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 
 constexpr const char* kDate = "2016/12/31";
 
@@ -50,9 +51,7 @@ class IncomeTaxFilesTest : public ::testing::Test {
         app.VerifyAllModalsShown();
     }
     std::string Root() const { return (root.path() / "ZEMTARw").string(); }
-    cli::testing::Result Cli(const std::string& args) {
-        return RunCli("--data-root " + Quote(Root()) + " " + args);
-    }
+    cli::testing::Result Cli(const std::string& args) { return RunCliOn(Root(), args); }
     fs::path PrintFile(const std::string& name) const {
         return root.path() / "ZEMTARw" / "Y2016" / "ExcelInp" / name;
     }

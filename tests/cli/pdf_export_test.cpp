@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using cli::testing::Quote;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 
 struct PdfCase {
     const char* report;
@@ -31,9 +32,7 @@ const PdfCase kCases[] = {
 class PdfExportTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(Cli("demo").exit, 0); }
-    cli::testing::Result Cli(const std::string& args) {
-        return RunCli("--data-root " + Quote(Root()) + " " + args);
-    }
+    cli::testing::Result Cli(const std::string& args) { return RunCliOn(Root(), args); }
     std::string Root() const { return (root.path() / "ZEMTARw").string(); }
     morvane::testing::TempDir root;
 };

@@ -19,13 +19,12 @@ namespace fs = std::filesystem;
 using cli::testing::Quote;
 using cli::testing::Result;
 using cli::testing::RunCli;
+using cli::testing::RunCliOn;
 
 class YearInUseTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(Cli("demo").exit, 0); }
-    Result Cli(const std::string& args) {
-        return RunCli("--data-root " + Quote(root.path().string()) + " " + args);
-    }
+    Result Cli(const std::string& args) { return RunCliOn(root.path().string(), args); }
     std::string Folder() const { return (root.path() / "Y2016").string(); }
     std::string Control() const { return morvane::testing::ReadBytes(Folder() + "/Control.txt"); }
     morvane::testing::TempDir root;

@@ -95,23 +95,12 @@ std::string FreeStamp(const std::string& backup, const std::string& stamp) {
     return name;
 }
 
-// A new file in the generation, as private as the file it copies.
-void WriteKept(const std::string& target, const std::string& bytes, unsigned mode,
-               FileSystem& files) {
-    const std::string temp = WriteTempFile(target, bytes, mode, files);
-    try {
-        files.Rename(temp, target);
-    } catch (const IoError&) {
-        DiscardTemp(temp, files);
-        throw;
-    }
-}
-
 void CopyInto(const std::string& generation, const std::vector<KeptFile>& kept, FileSystem& files) {
     std::string mark;
     unsigned markMode = 0666;
     for (const KeptFile& file : kept) {
-        WriteKept(Join(generation, file.name), file.bytes, file.mode, files);
+        // As private as the file it copies.
+        WriteThroughTemp(Join(generation, file.name), file.bytes, file.mode, files);
         mark += file.name + "\r\n";
         markMode &= file.mode;
     }
@@ -119,7 +108,7 @@ void CopyInto(const std::string& generation, const std::vector<KeptFile>& kept, 
     files.SyncFolder(generation);
     mark +=
         std::string(kMadeAt) + std::to_string(static_cast<long long>(std::time(nullptr))) + "\r\n";
-    WriteKept(Join(generation, kGenerationMark), mark, markMode, files);
+    WriteThroughTemp(Join(generation, kGenerationMark), mark, markMode, files);
     files.SyncFolder(generation);
 }
 

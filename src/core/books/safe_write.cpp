@@ -120,15 +120,20 @@ ReplacedFile LocateReplacedFile(const std::string& target, FileSystem& files) {
     return {path, old};
 }
 
-void WriteFileAtomic(const std::string& target, const std::string& bytes, FileSystem& files) {
-    const ReplacedFile file = LocateReplacedFile(target, files);
-    const std::string temp = WriteTempFile(file.path, bytes, ModeForReplacing(file.old), files);
+void WriteThroughTemp(const std::string& target, const std::string& bytes, unsigned mode,
+                      FileSystem& files) {
+    const std::string temp = WriteTempFile(target, bytes, mode, files);
     try {
-        files.Rename(temp, file.path);
+        files.Rename(temp, target);
     } catch (const IoError&) {
         DiscardTemp(temp, files);
         throw;
     }
+}
+
+void WriteFileAtomic(const std::string& target, const std::string& bytes, FileSystem& files) {
+    const ReplacedFile file = LocateReplacedFile(target, files);
+    WriteThroughTemp(file.path, bytes, ModeForReplacing(file.old), files);
     files.SyncFolder(FolderOf(file.path));
 }
 

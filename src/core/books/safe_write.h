@@ -37,6 +37,11 @@ std::string WriteTempFile(const std::string& target, const std::string& bytes, u
 // Removes a temporary file after a failure, leaving the first error to be told.
 void DiscardTemp(const std::string& temp, FileSystem& files) noexcept;
 
+// Puts bytes at target through a temporary file beside it with the given mode
+// and a rename; the folder is not synced. Throws IoError, leaving no temporary.
+void WriteThroughTemp(const std::string& target, const std::string& bytes, unsigned mode,
+                      FileSystem& files);
+
 // Replaces one file safely. Throws IoError; the old file then stays as it was.
 void WriteFileAtomic(const std::string& target, const std::string& bytes,
                      FileSystem& files = SystemFiles());

@@ -121,13 +121,7 @@ void CheckRecord(const std::string& record, const std::vector<Move>& moves,
 void WriteRecord(const std::string& record, const std::vector<Move>& moves, FileSystem& fs) {
     const std::string text = RecordText(moves);
     RemoveStaleTemps(record, fs);
-    const std::string temp = WriteTempFile(record, text, 0644, fs);
-    try {
-        fs.Rename(temp, record);
-    } catch (const IoError&) {
-        DiscardTemp(temp, fs);
-        throw;
-    }
+    WriteThroughTemp(record, text, 0644, fs);
 }
 
 // Makes every rename still to be made, then forgets the record.

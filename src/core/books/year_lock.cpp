@@ -88,18 +88,6 @@ bool WaitForLock(int fd, int op, std::chrono::milliseconds wait, const std::stri
     return true;
 }
 
-}  // namespace
-
-std::string BesideYearFolder(const std::string& yearFolder, std::string_view suffix) {
-    const fs::path folder = fs::path(yearFolder).lexically_normal();
-    const fs::path name =
-        folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
-    return (fs::path(FolderOf(folder.string())) / ("." + name.string() + std::string(suffix)))
-        .string();
-}
-
-namespace {
-
 // The lock is on the file that the path still names: a holder that left a year
 // without its folder removed the file, and a lock taken on it would hold nothing.
 bool StillNamed(int fd, const std::string& path) {
@@ -119,6 +107,14 @@ bool IsReadOnlyError(int err) {
 }
 
 }  // namespace
+
+std::string BesideYearFolder(const std::string& yearFolder, std::string_view suffix) {
+    const fs::path folder = fs::path(yearFolder).lexically_normal();
+    const fs::path name =
+        folder.filename().empty() ? folder.parent_path().filename() : folder.filename();
+    return (fs::path(FolderOf(folder.string())) / ("." + name.string() + std::string(suffix)))
+        .string();
+}
 
 YearLock::YearLock(const std::string& yearFolder, std::chrono::milliseconds wait)
     : folder_(yearFolder), path_(BesideYearFolder(yearFolder, ".lock")) {

@@ -7,6 +7,7 @@
 
 #include "core/books/fixed_assets.h"
 #include "core/books/records.h"
+#include "core/books/statement_details.h"
 
 namespace morvane {
 
@@ -15,7 +16,8 @@ struct Books {
     std::string YearDir;  // "Y" + TargetYear
     std::string SwkFile, SwkBakFile, CtrlFile, CtrlBakFile;
     std::string MemoFile;
-    std::string AssetFile, AssetBakFile;  // 固定資産台帳
+    std::string AssetFile, AssetBakFile;      // 固定資産台帳
+    std::string DetailsFile, DetailsBakFile;  // 決算書明細
 
     // Year values.
     std::string TargetYear;
@@ -53,6 +55,9 @@ struct Books {
 
     // The asset register; changed marks it for the next save.
     AssetRegister Assets;
+
+    // The statement's data the journal does not hold; changed marks it for the next save.
+    StatementDetails Details;
 
     // The 24 candidate account lines of a new chart.
     std::vector<std::string> CandidateLines;

@@ -1,0 +1,111 @@
+#pragma once
+// What the statement needs and the journal does not hold: the rented
+// properties, each tenant's contract, the payees of rent, interest and fees,
+// the owner's reading and occupation, the tax accountant and the year's notes.
+// Kept with the year in 決算書明細.txt and carried into the next year.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+using DetailYen = std::int64_t;
+
+// 用途: rent of housing is exempt from consumption tax, other rent is not.
+enum class PropertyUse { Housing, NonHousing };
+
+// "住宅用" / "住宅用以外".
+const char* PropertyUseName(PropertyUse use);
+std::optional<PropertyUse> PropertyUseFromName(const std::string& name);
+
+// 貸家・貸地・アパート・駐車場等の別, offered as a pick list (any text is kept).
+inline constexpr const char* kPropertyKinds[] = {"貸家",   "アパート", "マンション", "貸地",
+                                                 "駐車場", "店舗",     "事務所"};
+
+// 物件: one rented property.
+struct RentalProperty {
+    int number = 0;    // 1.. as the tenants refer to it
+    std::string kind;  // 貸家貸地等の別
+    PropertyUse use = PropertyUse::Housing;
+    std::string location;  // 所在地
+    std::string area;      // 貸付面積 as written ("52.3㎡")
+    int buildings = 0;     // 棟数
+    int rooms = 0;         // 室数 (貸室・区画)
+    bool operator==(const RentalProperty&) const = default;
+};
+
+// A year and month of a contract; year 0 = not given.
+struct YearMonth {
+    int year = 0;
+    int month = 0;
+    bool operator==(const YearMonth&) const = default;
+};
+
+// The contract data of one tenant of the tenant list, matched by name.
+struct TenantDetail {
+    std::string tenant;              // the tenant's name as in the tenant list
+    int property = 0;                // RentalProperty::number, 0 = none
+    std::string address;             // 賃借人の住所
+    YearMonth from, to;              // 賃貸契約期間
+    int changeMonth = 0;             // rent changed after this month (1..11), 0 = no change
+    DetailYen rentAfter = 0;         // 月額 from changeMonth + 1
+    std::optional<PropertyUse> use;  // overrides the property's use (店舗付住宅)
+    bool operator==(const TenantDetail&) const = default;
+};
+
+// 地代家賃の内訳.
+struct RentPayee {
+    std::string address, name;
+    std::string object;      // 賃借物件
+    DetailYen keyMoney = 0;  // 権利金
+    DetailYen renewal = 0;   // 更新料
+    DetailYen rent = 0;      // 賃借料
+    DetailYen expensed = 0;  // 左の賃借料のうち必要経費算入額
+    bool operator==(const RentPayee&) const = default;
+};
+
+// 借入金利子の内訳 (lenders other than banks).
+struct InterestPayee {
+    std::string address, name;
+    DetailYen balance = 0;   // 期末現在の借入金等の金額
+    DetailYen interest = 0;  // 本年中の借入金利子
+    DetailYen expensed = 0;  // 左のうち必要経費算入額
+    bool operator==(const InterestPayee&) const = default;
+};
+
+// 税理士・弁護士等の報酬・料金の内訳.
+struct FeePayee {
+    std::string address, name;
+    DetailYen fee = 0;       // 本年中の報酬等の金額
+    DetailYen expensed = 0;  // 左のうち必要経費算入額
+    DetailYen withheld = 0;  // 源泉徴収税額
+    bool operator==(const FeePayee&) const = default;
+};
+
+// 依頼税理士等.
+struct TaxAccountant {
+    std::string address, name, phone;
+    bool operator==(const TaxAccountant&) const = default;
+};
+
+struct StatementDetails {
+    std::vector<RentalProperty> properties;
+    std::vector<TenantDetail> tenants;
+    std::vector<RentPayee> rentPayees;
+    std::vector<InterestPayee> interestPayees;
+    std::vector<FeePayee> feePayees;
+    std::string ownerKana;   // フリガナ
+    std::string occupation;  // 職業
+    TaxAccountant accountant;
+    bool scaleDeclared = false;      // 事業的規模 declared, whatever the property count
+    std::vector<std::string> notes;  // 本年中における特殊事情 (lines)
+    bool changed = false;            // for the next save
+
+    const RentalProperty* Property(int number) const;
+    const TenantDetail* Tenant(const std::string& name) const;
+    bool operator==(const StatementDetails& other) const;
+};
+
+}  // namespace morvane

@@ -12,6 +12,7 @@
 #include "core/engine/checks.h"
 #include "core/engine/openings.h"
 #include "core/engine/register_check.h"
+#include "core/reports/statement_checks.h"
 
 namespace cli {
 
@@ -45,7 +46,12 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     const morvane::OpeningBalance openings = morvane::CheckOpeningBalance(books);
     if (!openings.Balanced())
         out << morvane::OpeningImbalanceText(openings) << '\n';
-    return badOrder || compound.Faulty() || !breaks.empty() || !openings.Balanced() ? 1 : 0;
+    const std::vector<std::string> mismatches = morvane::StatementMismatches(books);
+    for (const std::string& text : mismatches) out << "決算書: " << text << '\n';
+    return badOrder || compound.Faulty() || !breaks.empty() || !openings.Balanced() ||
+                   !mismatches.empty()
+               ? 1
+               : 0;
 }
 
 int RebuildYear(const std::string& dataRoot, const std::string& year, std::ostream& out) {

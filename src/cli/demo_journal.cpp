@@ -49,18 +49,18 @@ struct Builder {
     }
 };
 
-void RentAndFees(Builder& b, int m) {
+void RentAndFees(Builder& b, int m, bool suzuki) {
     const std::string mm = std::to_string(m) + "月分";
     b.Simple(1, "R" + Builder::Two(m), "111", "701", 80000, "佐藤　一郎 家賃 " + mm);
-    if (m >= 4)
+    if (suzuki && m >= 4)
         b.Simple(1, "", "111", "702", 75000, "鈴木　花子 家賃 " + mm);
     b.Simple(3, "", "100", "702", 120000, "田中商店 家賃 " + mm);
     b.Simple(3, "", "100", "720", 10000, "田中商店 駐車場代");
     b.Simple(4, "", "111", "720", 5000, "佐藤　一郎 共益費");
     b.Simple(4, "", "111", "720", 8000, "佐藤　一郎 駐車場代");
-    if (m >= 4)
+    if (suzuki && m >= 4)
         b.Simple(4, "", "111", "720", 5000, "鈴木　花子 共益費");
-    if (m == 4) {
+    if (suzuki && m == 4) {
         b.Simple(2, "R99", "111", "710", 150000, "鈴木　花子 礼金");
         b.Simple(2, "", "111", "420", 150000, "鈴木　花子 敷金預り");
     }
@@ -106,7 +106,6 @@ void Closing(Builder& b, const std::vector<DemoDepreciation>& depreciation) {
     int slip = 0;
     for (const DemoDepreciation& d : depreciation)
         b.Simple(31, "K" + std::to_string(++slip), "770", d.creditCode, d.amount, d.comment);
-    b.Simple(31, "", "150", "701", 80000, "12月分 未収家賃");
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf,
     for (int m = 1; m <= 12; ++m) {
         b.month = m;
         b.Comment("【" + std::to_string(year) + "年" + std::to_string(m) + "月】");
-        RentAndFees(b, m);
+        RentAndFees(b, m, year >= kDemoMoveInYear);
         LoanAndBank(b, m);
         Expenses(b, m);
         flush();

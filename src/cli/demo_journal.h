@@ -19,6 +19,10 @@ struct DemoDepreciation {
     std::string comment;
 };
 
+// The first of the two demo years; 鈴木 花子 moves in the April after it.
+inline constexpr int kDemoFirstYear = 2015;
+inline constexpr int kDemoMoveInYear = kDemoFirstYear + 1;
+
 // Rows of months 1..12 and 決算, dates never going backwards, SerNo numbered.
 std::vector<morvane::TSwkArray> DemoJournal(int year, const NameOf& nameOf,
                                             const std::vector<DemoDepreciation>& depreciation);

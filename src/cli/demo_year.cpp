@@ -96,7 +96,7 @@ void CarryChart(Books& b, const Books& previous) {
 
 // The rent rows of the journal begin with the tenant's name, as the income
 // breakdown finds them.
-void AddTenantsAndModels(Books& b) {
+void AddTenantsAndModels(Books& b, int year) {
     struct Tenant {
         const char *name, *kikan, *rent, *deposit;
         int firstMonth;
@@ -104,6 +104,8 @@ void AddTenantsAndModels(Books& b) {
                    {"鈴木　花子", "04/01--12/31", "75000", "150000", 4},
                    {"田中商店", "01/01--12/31", "120000", "240000", 1}};
     for (const Tenant& t : tenants) {
+        if (year < kDemoMoveInYear && t.firstMonth == 4)
+            continue;
         morvane::TTenantSyuArray r;
         r.TSName = t.name;
         r.TSNameLng = morvane::Utf16Length(r.TSName);
@@ -137,13 +139,16 @@ std::vector<morvane::FixedAsset> FirstYearAssets() {
          "770", "210", ""},
         {"ひまわり荘 受水槽", "1基", 1999, 5, 1200000, M::OldStraightLine, 15, 66, 12, 100, 83280,
          "770", "210", "旧定額法"},
+        {"軽トラック", "1台", 2014, 1, 800000, M::StraightLine, 4, 250, 12, 100, 600000, "770",
+         "280", "管理用"},
     };
 }
 
 // The closing rows of the register: one per asset account, in the order of the accounts.
 std::vector<DemoDepreciation> DepreciationRows(const std::vector<morvane::FixedAsset>& assets) {
     std::vector<DemoDepreciation> rows = {{"200", 0, "建物 減価償却"},
-                                          {"210", 0, "建物付属設備 減価償却"}};
+                                          {"210", 0, "建物付属設備 減価償却"},
+                                          {"280", 0, "車両運搬具 減価償却"}};
     for (const morvane::FixedAsset& asset : assets)
         for (DemoDepreciation& row : rows)
             if (row.creditCode == asset.creditCode)
@@ -156,9 +161,56 @@ void SetCompany(Books& b, const std::string& year) {
     b.Address1 = "横浜市港北区日吉本町１－２－３";
     b.Phone = "045-000-1234";
     b.Owner = "山田　花子";
-    b.BlueDeduction = "65万円";
-    b.DeductionAmount = 650000;
+    // Eight rooms are below business scale (5棟10室): 10万円 is the deduction allowed.
+    b.BlueDeduction = "10万円";
+    b.DeductionAmount = 100000;
     b.TaxSimplified = year == "2016" ? 1 : 0;
+}
+
+// The properties and contracts the statement's page 2 shows. ひまわり荘 is let as
+// housing; つばき荘 has a shop (田中商店) below a flat (鈴木 花子).
+morvane::StatementDetails DemoDetails(const Books& b) {
+    constexpr int first = kDemoFirstYear;
+    using morvane::PropertyUse;
+    morvane::StatementDetails d;
+    d.properties = {
+        {1, "アパート", PropertyUse::Housing, "横浜市港北区日吉本町１－２－５", "180㎡", 1, 6},
+        {2, "店舗付住宅", PropertyUse::Housing, "横浜市港北区日吉本町１－２－７", "120㎡", 1, 2}};
+    d.tenants = {{"佐藤　一郎",
+                  1,
+                  "横浜市港北区日吉本町１－２－５－101",
+                  {first - 1, 4},
+                  {first + 3, 3},
+                  0,
+                  0,
+                  std::nullopt},
+                 {"鈴木　花子",
+                  2,
+                  "横浜市港北区日吉本町１－２－７－201",
+                  {kDemoMoveInYear, 4},
+                  {kDemoMoveInYear + 2, 3},
+                  0,
+                  0,
+                  std::nullopt},
+                 {"田中商店",
+                  2,
+                  "横浜市港北区日吉本町１－２－７－101",
+                  {first - 3, 1},
+                  {first + 2, 12},
+                  0,
+                  0,
+                  PropertyUse::NonHousing}};
+    std::erase_if(d.tenants, [&b](const morvane::TenantDetail& t) {
+        for (const morvane::TTenantSyuArray& listed : b.TenantSyuArray)
+            if (listed.TSName == t.tenant)
+                return false;
+        return true;
+    });
+    d.ownerKana = "ヤマダ　ハナコ";
+    d.occupation = "不動産貸付業";
+    d.notes = {"敷金は普通預金（みなと銀行）で保管しています。"};
+    d.changed = true;
+    return d;
 }
 
 }  // namespace
@@ -178,7 +230,8 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
         morvane::SumKisyuZan(b);
         SetCapital(b);
     }
-    AddTenantsAndModels(b);
+    AddTenantsAndModels(b, std::atoi(year.c_str()));
+    b.Details = DemoDetails(b);
     b.Assets.assets = previous
                           ? morvane::CarriedAssets(previous->Assets.assets, std::atoi(year.c_str()))
                           : FirstYearAssets();
@@ -205,8 +258,8 @@ int MakeDemo(const std::string& dataRoot, std::ostream& out) {
         throw UsageError(dataRoot +
                          " にはすでに年次があります。空のデータフォルダを指定してください");
     morvane::ForceFileDir(dataRoot);
-    const Books first = WriteDemoYear(dataRoot, "2015", nullptr);
-    const Books second = WriteDemoYear(dataRoot, "2016", &first);
+    const Books first = WriteDemoYear(dataRoot, std::to_string(kDemoFirstYear), nullptr);
+    const Books second = WriteDemoYear(dataRoot, std::to_string(kDemoFirstYear + 1), &first);
     for (const Books* b : {&first, &second})
         out << b->SwkFile << '\n' << b->CtrlFile << '\n' << b->AssetFile << '\n';
     return 0;

@@ -33,6 +33,24 @@ int HeadingLines(PdfCanvas& canvas, const Column& c, double fontSize) {
 
 }  // namespace
 
+std::vector<Column> Fitting(std::vector<Column> columns) {
+    for (Column& c : columns) c.fit = true;
+    return columns;
+}
+
+TextStyle FittedStyle(PdfCanvas& canvas, double width, double height, std::string_view text,
+                      TextStyle style) {
+    const double full = style.size;
+    style.wrap = true;
+    for (double scale = 1.0; scale > 0.55; scale -= 0.1) {
+        style.size = full * scale;
+        const int lines = canvas.Lines(width, text, style);
+        if (lines * style.size * 1.45 <= height || (lines == 1 && scale == 1.0))
+            return style;
+    }
+    return style;
+}
+
 double TableWidth(const std::vector<Column>& columns) {
     double width = 0;
     for (const Column& c : columns) width += c.width;
@@ -86,8 +104,15 @@ void DrawRow(PdfCanvas& canvas, double x, double y, const std::vector<Column>& c
     RuleColumns(canvas, x, y, columns, height);
     double at = x;
     for (std::size_t i = 0; i < columns.size() && i < row.cells.size(); ++i) {
-        canvas.Text(at + kCellPad, top, columns[i].width - 2 * kCellPad, row.cells[i],
-                    {.size = fontSize, .bold = row.bold, .align = columns[i].align});
+        const double width = columns[i].width - 2 * kCellPad;
+        TextStyle style{.size = fontSize, .bold = row.bold, .align = columns[i].align};
+        double cellTop = top;
+        if (columns[i].fit) {
+            style = FittedStyle(canvas, width, height - 2, row.cells[i], style);
+            const int lines = canvas.Lines(width, row.cells[i], style);
+            cellTop = TextTop(y, height, style.size, lines);
+        }
+        canvas.Text(at + kCellPad, cellTop, width, row.cells[i], style);
         at += columns[i].width;
     }
 }

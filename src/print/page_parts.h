@@ -13,6 +13,7 @@ struct Column {
     std::string heading;  // "\n" for a second line
     double width = 0;
     Align align = Align::Left;
+    bool fit = false;  // a text too long for the cell is made smaller and wrapped, never cut
 };
 
 // One table row: a text per column, or a banner across the whole row.
@@ -49,6 +50,14 @@ void DrawRow(PdfCanvas& canvas, double x, double y, const std::vector<Column>& c
 double DrawTable(PdfCanvas& canvas, double x, double y, const std::vector<Column>& columns,
                  const std::vector<TableRow>& rows, double rowHeight, double fontSize,
                  int headingLines = 1);
+
+// The columns with fit set, for forms that must not cut a name or a figure.
+std::vector<Column> Fitting(std::vector<Column> columns);
+
+// The style that fits the text into the box: the size kept when one line
+// fits, else smaller and wrapped, down to 60 % of the size.
+TextStyle FittedStyle(PdfCanvas& canvas, double width, double height, std::string_view text,
+                      TextStyle style);
 
 // The sum of the columns' widths.
 double TableWidth(const std::vector<Column>& columns);

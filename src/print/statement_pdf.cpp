@@ -1,10 +1,11 @@
 #include "print/statement_pdf.h"
 
+#include "core/books/business_scale.h"
 #include "core/engine/checks.h"
 #include "core/reports/balance_sheet.h"
-#include "core/reports/income_breakdown.h"
 #include "core/reports/month_choice.h"
 #include "core/reports/profit_loss.h"
+#include "core/reports/statement_checks.h"
 #include "print/pdf_file.h"
 #include "print/statement_pages.h"
 
@@ -33,16 +34,23 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
-std::vector<std::string> Warnings(const Books& books) {
-    if (books.SwkCount == 0)
-        return {"仕訳日記帳の記帳がされていません（金額はすべて 0 です）"};
+std::vector<std::string> Warnings(const Books& books, const IncomeForm* income) {
     std::vector<std::string> warnings;
+    if (const auto deduction = DeductionNotAllowed(books))
+        warnings.push_back("注意：" + OneLine(*deduction));
+    if (books.SwkCount == 0) {
+        warnings.push_back("仕訳日記帳の記帳がされていません（金額はすべて 0 です）");
+        return warnings;
+    }
     KeptMessages order;
     if (CheckMonDayOrder(books, order))
         warnings.push_back("注意：帳簿の点検で誤りがあります　" + OneLine(order.kept));
     const SyokutiCheck groups = CheckSyokutiBalance(books);
     if (groups.Faulty())
         warnings.push_back("注意：諸口の貸借が一致しません　" + OneLine(groups.list));
+    for (const std::string& mismatch :
+         StatementMismatches(books, income, ComputeStatements(books, 13)))
+        warnings.push_back("注意：" + mismatch);
     return warnings;
 }
 
@@ -62,12 +70,12 @@ std::optional<StatementSheets> CollectStatement(const Books& books, Messages& me
     sheets.soneki = BuildSonekiReport(books, year);
     sheets.taisyaku = BuildTaisyakuReport(books, year);
     if (books.SwkCount > 0 && books.TenantCount > 0) {
-        sheets.income = BuildIncomeBreakdown(books, messages, year);
+        sheets.income = BuildIncomeForm(books, messages);
         if (!sheets.income)
             return std::nullopt;
     }
     sheets.depreciation = DepreciationRows(books);
-    sheets.warnings = Warnings(books);
+    sheets.warnings = Warnings(books, sheets.income ? &*sheets.income : nullptr);
     return sheets;
 }
 

@@ -11,6 +11,7 @@
 #include "core/books/books.h"
 #include "core/books/messages.h"
 #include "core/reports/depreciation_report.h"
+#include "core/reports/income_form.h"
 #include "core/reports/report_grid.h"
 
 namespace morvane::print {
@@ -19,9 +20,9 @@ namespace morvane::print {
 struct StatementSheets {
     ReportGrid soneki;                          // 損益計算書 of the whole year
     ReportGrid taisyaku;                        // 貸借対照表, opening and closing
-    std::optional<ReportGrid> income;           // 収入の内訳; none without tenants or journal
+    std::optional<IncomeForm> income;           // 収入の内訳; none without tenants or journal
     std::vector<DepreciationRow> depreciation;  // the register's rows and the total row
-    std::vector<std::string> warnings;          // shown on page 1
+    std::vector<std::string> warnings;          // shown on page 1 in red
 };
 
 // None when the user stopped the income breakdown at a deposit question.

@@ -182,8 +182,8 @@ TEST_F(CliTest, DemoRegistersMatchTheBalanceSheetsAndTheirDepreciationRows) {
         SCOPED_TRACE(year);
         morvane::Books books;
         morvane::LoadYearBooks(books, root.path().string(), year, false, messages);
-        ASSERT_EQ(books.Assets.assets.size(), 4u);
-        for (const char* code : {"200", "210"}) {
+        ASSERT_EQ(books.Assets.assets.size(), 5u);
+        for (const char* code : {"200", "210", "280"}) {
             SCOPED_TRACE(code);
             long long opening = 0, closing = 0, journal = 0;
             for (const morvane::FixedAsset& a : books.Assets.assets)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "cli_run.h"
 #include "core/books/encoding.h"
@@ -40,6 +41,16 @@ class ImportCliTest : public ::testing::Test {
     std::string root, swk;
 };
 
+// The books are sound; only the statement tells that the rent imported
+// belongs to no tenant of the year.
+void ExpectOnlyRentOfNoTenant(const cli::testing::Result& check, const std::string& row) {
+    EXPECT_EQ(check.exit, 1);
+    std::istringstream lines(check.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.starts_with("決算書: ")) << line;
+    EXPECT_NE(check.out.find(row), std::string::npos) << check.out;
+}
+
 TEST_F(ImportCliTest, DryRunPrintsTheTableAndChangesNothing) {
     const std::string before = ReadBytes(swk);
     const auto r =
@@ -70,7 +81,7 @@ TEST_F(ImportCliTest, BooksTheMatchedLinesSavesAndListsTheRest) {
     EXPECT_TRUE(JournalHas(",04/25,110,普通預金,80000,700,賃貸料,80000,\"4月分家賃 山田太郎\","));
     EXPECT_TRUE(JournalHas(",05/06,740,租税公課,12000,110,普通預金,12000,\"固定資産税\","));
     EXPECT_TRUE(fs::exists(swk + ".BAK") || fs::exists(fs::path(swk).replace_extension(".BAK")));
-    EXPECT_EQ(Run("check 2016").exit, 0);
+    ExpectOnlyRentOfNoTenant(Run("check 2016"), "04/25 4月分家賃 山田太郎 80,000円");
     // A second import finds the rows in the journal and books nothing.
     const auto again = Run("import 2016 " + file + " --account 110");
     EXPECT_NE(again.out.find("0 行を登録しました\n"), std::string::npos) << again.out;
@@ -87,7 +98,7 @@ TEST_F(ImportCliTest, EveryLineMatchedExitsZeroWithTheFormulaDisarmed) {
     EXPECT_NE(r.out.find("3 行を登録しました\n"), std::string::npos);
     EXPECT_TRUE(JournalHas(",05/02,860,"));
     EXPECT_TRUE(JournalHas(",\"'=HYPERLINK(＂x＂)\","));
-    EXPECT_EQ(Run("check 2016").exit, 0);
+    ExpectOnlyRentOfNoTenant(Run("check 2016"), "04/25 4月分家賃 80,000円");
 }
 
 TEST_F(ImportCliTest, CharactersTheJournalCannotHoldAreToldAndEraYearsPastTheirEndRefused) {

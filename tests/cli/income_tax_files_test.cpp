@@ -129,7 +129,7 @@ TEST_F(IncomeTaxFilesTest, TheTaxFileOfTheScreenAndOfTheCliAreTheSame) {
     Click(shell.Menu().consumptionTaxButton);
     screens::TaxReturnScreen* tax = shell.Reports().TaxReturn();
     ASSERT_NE(tax, nullptr);
-    app.Dialogs().ExpectConfirm(morvane::TaxSalesQuestion("3,626,000"), ui::Answer::No);
+    app.Dialogs().ExpectConfirm(morvane::TaxSalesQuestion("3,546,000"), ui::Answer::No);
     for (const char* typed : {"4,000,000", "", "1,500", "", "12,345", "5000000", "3,333"})
         Prompt(typed);
     Click(tax->firstCalcButton);

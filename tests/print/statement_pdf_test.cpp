@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "core/books/text_fields.h"
 #include "core/engine/checks.h"
+#include "core/engine/statements.h"
 #include "core/reports/balance_sheet.h"
 #include "core/reports/income_breakdown.h"
 #include "core/reports/profit_loss.h"
@@ -95,17 +97,31 @@ TEST_F(StatementPdfTest, PageOneAndPageFourHoldEveryFigureOfTheStatementFiles) {
     const auto bsRows = FileRows(bs, 2);
     ASSERT_EQ(bsRows.size(), 25u);
     ExpectRowsInOrder(PageRows(PdfText(pdf, 4, 4), Whole), bsRows);
-    // The figures are there to be found, not only in some row.
-    EXPECT_NE(PdfText(pdf, 1, 1).find("3,155,000"), std::string::npos);
+    // The figures are there to be found, not only in some row: 所得金額 after the
+    // 10万円 the demo's eight rooms allow.
+    const StmtWork work = ComputeProfitAndLoss(books, 13);
+    EXPECT_EQ(work[22], 100000);
+    EXPECT_NE(PdfText(pdf, 1, 1).find(FormatComma(work[23])), std::string::npos);
 }
 
-TEST_F(StatementPdfTest, PageTwoHoldsTheTenantRowsOfTheIncomeBreakdownFile) {
+TEST_F(StatementPdfTest, PageTwoHoldsEachTenantAndTheTotalsOfTheIncomeBreakdownFile) {
     const MonthChoice year = WholeYearChoice();
     const auto grid = BuildIncomeBreakdown(books, messages, year);
     ASSERT_TRUE(grid);
     const auto rows = FileRows(WriteFile(IncomeBreakdownPrintFile(books, *grid, year)), 3);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(books.TenantCount) + 1);  // and the total
-    ExpectRowsInOrder(PageRows(PdfText(pdf, 2, 2), WithoutFirstWord), rows);
+    const std::string page = Squeezed(PdfText(pdf, 2, 2));
+    for (int row = 1; row <= books.TenantCount; ++row) {
+        SCOPED_TRACE(row);
+        for (int col : {2, 5, 8})  // the name, the year's rent, the deposit held
+            if (grid->Cell(col, row) != "0")
+                EXPECT_NE(page.find(Squeezed(grid->Cell(col, row))), std::string::npos)
+                    << grid->Cell(col, row);
+    }
+    // the total row: rent, key money, other, deposits as the file's total
+    std::string total = "計";
+    for (int col = 5; col <= 8; ++col) total += grid->Cell(col, books.TenantCount + 1);
+    EXPECT_NE(page.find(Squeezed(total)), std::string::npos) << total << "\n" << page;
 }
 
 TEST_F(StatementPdfTest, FourPagesWithTheCompanyTheYearThePrintDateAndThePageNumber) {
@@ -115,7 +131,7 @@ TEST_F(StatementPdfTest, FourPagesWithTheCompanyTheYearThePrintDateAndThePageNum
         SCOPED_TRACE(page);
         const std::string text = Squeezed(PdfText(pdf, page, page));
         for (const std::string& part :
-             {std::string("2016年分所得税青色申告決算書（不動産所得用）"),
+             {std::string("平成28年分所得税青色申告決算書（不動産所得用）"),
               std::to_string(page) + names[page - 1], Squeezed(books.CompanyName),
               Squeezed(books.Owner), books.Phone, std::string("印刷日2017/01/10"),
               std::to_string(page) + "/4ページ"})

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/bank/match_text.h"
 #include "core/bank/statement_reader.h"
 #include "core/books/errors.h"
+#include "core/books/match_text.h"
 #include "core/books/safe_write.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"

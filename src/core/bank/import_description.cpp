@@ -46,6 +46,27 @@ bool IsControl(char32_t ch) {
     return ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0) || ch == 0x2028 || ch == 0x2029;
 }
 
+// The income breakdown gives a row to the tenant whose name begins the
+// description: "5月分家賃 {借主}" becomes "{借主} 5月分家賃".
+void TenantFirst(std::string& pattern) {
+    constexpr std::string_view tenant = "{借主}";
+    if (pattern.starts_with(tenant))
+        return;
+    std::size_t from = pattern.find(tenant), to = from + tenant.size();
+    for (std::string_view space : {" ", "　"}) {
+        if (std::string_view(pattern).substr(0, from).ends_with(space)) {
+            from -= space.size();
+            break;
+        }
+        if (std::string_view(pattern).substr(to).starts_with(space)) {
+            to += space.size();
+            break;
+        }
+    }
+    pattern.erase(from, to - from);
+    pattern.insert(0, std::string(tenant) + " ");
+}
+
 }  // namespace
 
 std::string FillPattern(std::string_view pattern, int month, std::string_view bankText,
@@ -74,6 +95,7 @@ DescriptionPattern PatternOfDescription(std::string_view description, int month,
             continue;
         ReplaceAll(out.pattern, name, "{借主}");
         out.tenant = name;
+        TenantFirst(out.pattern);
         break;
     }
     ReplaceMonth(out.pattern, month);

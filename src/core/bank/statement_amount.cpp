@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/bank/match_text.h"
+#include "core/books/match_text.h"
 #include "core/books/text_fields.h"
 
 namespace morvane {

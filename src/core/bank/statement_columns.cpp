@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/bank/match_text.h"
+#include "core/books/match_text.h"
 #include "text/utf8.h"
 
 namespace morvane {

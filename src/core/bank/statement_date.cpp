@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/bank/match_text.h"
 #include "core/books/era.h"
+#include "core/books/match_text.h"
 #include "core/books/text_fields.h"
 
 namespace morvane {

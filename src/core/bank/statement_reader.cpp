@@ -1,8 +1,8 @@
 #include "core/bank/statement_reader.h"
 
-#include "core/bank/match_text.h"
 #include "core/bank/statement_amount.h"
 #include "core/books/encoding.h"
+#include "core/books/match_text.h"
 #include "core/books/text_fields.h"
 
 namespace morvane {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/books/business_scale.h"
 #include "core/books/code_sets.h"
 #include "core/books/text_fields.h"
 
@@ -99,7 +100,7 @@ void AddSwkToWork(const Books& books, StmtMode mode, int first, int last, StmtWo
 
 void SumStmtWork(const Books& books, StmtMode mode, StmtWork& work) {
     if (mode == StmtMode::Soneki)
-        SumSoneki(books.DeductionAmount, work);
+        SumSoneki(AllowedDeduction(books), work);
     else
         SumTaisyaku(work);
 }

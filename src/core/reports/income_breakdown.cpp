@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "core/books/account_codes.h"
+#include "core/books/match_text.h"
 #include "core/books/text_fields.h"
 #include "core/engine/amounts.h"
 #include "core/reports/csv_line.h"
@@ -14,16 +16,6 @@ namespace {
 constexpr int kColumns = 22;
 constexpr int kFirstMarkCol = 9;
 constexpr const char* kTotalLabel = " * 合計 * ";
-
-// What the journal shows for one tenant.
-struct TenantSums {
-    Extended rent = 0;      // 賃貸料
-    Extended keyMoney = 0;  // 礼金･権利金･更新料
-    Extended other = 0;     // その他の収入
-    Extended depositIn = 0;
-    Extended depositOut = 0;
-    Extended depositHeld = 0;
-};
 
 std::string RentHeader(const MonthChoice& month) {
     if (month.WholeYear())
@@ -57,24 +49,6 @@ std::optional<Extended> AgreedDeposit(const TTenantSyuArray& t) {
     return ParseAmount(Trim(t.TSSikikin));
 }
 
-// The first tenant whose name begins the description; -1 for none.
-int TenantOf(const Books& books, const std::string& comnt) {
-    for (int i = 0; i < books.TenantCount; ++i) {
-        const std::string& name = books.TenantSyuArray[i].TSName;
-        if (!name.empty() && comnt.starts_with(name))
-            return i;
-    }
-    return -1;
-}
-
-// The number of the first two characters: the class of a code, the month of a
-// date; 0 when they are no digits.
-int LeadingTwoDigits(const std::string& text) {
-    if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
-        return 0;
-    return (text[0] - '0') * 10 + (text[1] - '0');
-}
-
 std::string DepositQuestion(const TSwkArray& row) {
     return "敷金が " + Trim(row.SerNo) + " 仕訳日記帳の金額と\n一致しません。\n" +
            "仕訳日記帳を優先して続行しますか";
@@ -83,17 +57,38 @@ std::string DepositQuestion(const TSwkArray& row) {
 enum class Side { Debit, Credit };
 
 // Adds one side of a row; false when the user stops at a deposit difference.
-bool AddSide(const Books& books, Messages& messages, const TSwkArray& row, Side side,
-             std::vector<TenantSums>& sums) {
+// The kind a text names (礼金 0, 権利金 1, 更新料 2), or -1 when it names none or
+// several, as the account 礼金･権利金･更新料 does.
+int KindNamed(const std::string& text) {
+    int kind = -1;
+    for (int k = 0; const char* word : {"礼金", "権利金", "更新料"}) {
+        if (text.find(word) != std::string::npos)
+            kind = kind == -1 ? k : -2;
+        ++k;
+    }
+    return kind < 0 ? -1 : kind;
+}
+
+// 礼金･権利金･更新料 apart, as page 2 of the statement has them: by the word in
+// the description, else in the account's name; 礼金 when neither says.
+Extended& KeyMoneyKind(const Books& books, const TSwkArray& row, const std::string& code,
+                       TenantIncome& s) {
+    int kind = KindNamed(row.Comnt);
+    if (kind < 0)
+        kind = KindNamed(LookupCodeName(books, code).name);
+    return kind == 1 ? s.kenrikin : kind == 2 ? s.renewal : s.reikin;
+}
+
+bool AddSide(const Books& books, Messages& messages, const TSwkArray& row, int t, Side side,
+             std::vector<TenantIncome>& sums) {
     const std::string& code = side == Side::Debit ? row.KariCode : row.KasiCode;
     const int cls = LeadingTwoDigits(code);
-    if (Trim(code).empty() || (cls != 42 && cls != 70 && cls != 71 && cls != 72))
+    if (Trim(code).empty() || (cls != 42 && !IsRevenueClass(cls)))
         return true;
-    const int t = TenantOf(books, row.Comnt);
     if (t < 0)
         return true;
     const Extended amount = AmountOrZero(side == Side::Debit ? row.KariKin : row.KasiKin);
-    TenantSums& s = sums[t];
+    TenantIncome& s = sums[t];
     if (cls == 42) {
         const std::optional<Extended> agreed = AgreedDeposit(books.TenantSyuArray[t]);
         if (agreed && amount != *agreed && !messages.Confirm(DepositQuestion(row))) {
@@ -105,10 +100,12 @@ bool AddSide(const Books& books, Messages& messages, const TSwkArray& row, Side 
     }
     const Extended signedAmount = side == Side::Credit ? amount : -amount;
     (cls == 70 ? s.rent : cls == 71 ? s.keyMoney : s.other) += signedAmount;
+    if (cls == 71)
+        KeyMoneyKind(books, row, code, s) += signedAmount;
     return true;
 }
 
-Extended DepositHeld(const TTenantSyuArray& t, const TenantSums& s, int periodEnd) {
+Extended DepositHeld(const TTenantSyuArray& t, const TenantIncome& s, int periodEnd) {
     if (t.TSBgnTuki == -1 || t.TSBgnTuki > periodEnd)
         return 0;
     if (s.depositOut != 0)
@@ -123,6 +120,31 @@ void ShowFigures(ReportGrid& g, int row, const std::array<Extended, 4>& figures)
 }
 
 }  // namespace
+
+TenantMatcher::TenantMatcher(const Books& books) {
+    for (int i = 0; i < books.TenantCount; ++i)
+        keys_.push_back(MatchKey(books.TenantSyuArray[i].TSName));
+}
+
+int TenantMatcher::TenantOf(std::string_view description) const {
+    if (keys_.empty())
+        return -1;
+    const std::string key = MatchKey(description);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (!keys_[i].empty() && key.starts_with(keys_[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int LeadingTwoDigits(const std::string& text) {
+    if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+        return 0;
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+bool IsRevenueClass(int cls) {
+    return cls == 70 || cls == 71 || cls == 72;
+}
 
 ReportGrid IncomeStartGrid(const Books& books, const MonthChoice& month) {
     ReportGrid g;
@@ -142,8 +164,8 @@ ReportGrid IncomeStartGrid(const Books& books, const MonthChoice& month) {
     return g;
 }
 
-std::optional<ReportGrid> BuildIncomeBreakdown(const Books& books, Messages& messages,
-                                               const MonthChoice& month) {
+std::optional<std::vector<TenantIncome>> TenantIncomes(const Books& books, Messages& messages,
+                                                       const MonthChoice& month) {
     if (books.SwkCount == 0) {
         messages.Info(std::string(kIncomeNoJournal));
         return std::nullopt;
@@ -152,7 +174,8 @@ std::optional<ReportGrid> BuildIncomeBreakdown(const Books& books, Messages& mes
         messages.Info(std::string(kIncomeNoTenants));
         return std::nullopt;
     }
-    std::vector<TenantSums> sums(books.TenantCount);
+    std::vector<TenantIncome> sums(books.TenantCount);
+    const TenantMatcher matcher(books);
     for (int i = 0; i < books.SwkCount; ++i) {
         const TSwkArray& row = books.SwkArray[i];
         if (row.MonDay.empty())
@@ -160,15 +183,27 @@ std::optional<ReportGrid> BuildIncomeBreakdown(const Books& books, Messages& mes
         // The walk relies on the date order of the journal.
         if (LeadingTwoDigits(row.MonDay) > month.periodEnd)
             break;
-        if (!AddSide(books, messages, row, Side::Debit, sums) ||
-            !AddSide(books, messages, row, Side::Credit, sums))
+        const int t = matcher.TenantOf(row.Comnt);
+        if (t < 0)
+            continue;
+        if (!AddSide(books, messages, row, t, Side::Debit, sums) ||
+            !AddSide(books, messages, row, t, Side::Credit, sums))
             return std::nullopt;
     }
+    for (int i = 0; i < books.TenantCount; ++i)
+        sums[i].depositHeld = DepositHeld(books.TenantSyuArray[i], sums[i], month.periodEnd);
+    return sums;
+}
+
+std::optional<ReportGrid> BuildIncomeBreakdown(const Books& books, Messages& messages,
+                                               const MonthChoice& month) {
+    const std::optional<std::vector<TenantIncome>> sums = TenantIncomes(books, messages, month);
+    if (!sums)
+        return std::nullopt;
     ReportGrid g = IncomeStartGrid(books, month);
     std::array<Extended, 4> total{};
     for (int i = 0; i < books.TenantCount; ++i) {
-        TenantSums& s = sums[i];
-        s.depositHeld = DepositHeld(books.TenantSyuArray[i], s, month.periodEnd);
+        const TenantIncome& s = (*sums)[i];
         const std::array<Extended, 4> figures = {s.rent, s.keyMoney, s.other, s.depositHeld};
         ShowFigures(g, i, figures);
         for (int k = 0; k < 4; ++k) total[k] += figures[k];

@@ -41,6 +41,10 @@ struct IncomeForm {
     std::vector<UnattributedRow> unattributed;
 };
 
+// The dated revenue rows (賃貸料, 礼金･権利金･更新料, その他の収入) that belong to
+// no tenant, in journal order.
+std::vector<UnattributedRow> UnattributedRevenue(const Books& books);
+
 // The whole year's page 2; none when the income breakdown gives none (no
 // journal, no tenants, or stopped at a deposit question).
 std::optional<IncomeForm> BuildIncomeForm(const Books& books, Messages& messages);

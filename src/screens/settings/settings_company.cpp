@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/books/blue_deduction.h"
+#include "core/books/business_scale.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/encoding.h"
 #include "screens/common/entry_checks.h"
@@ -97,6 +98,8 @@ void SettingsScreen::TakeDeduction() {
     books_.BlueDeduction = deductionBox.Text();
     books_.DeductionAmount = morvane::DeductionFromText(books_.BlueDeduction);
     books_.CtrlChanged = 1;
+    if (const auto refusal = morvane::DeductionNotAllowed(books_))
+        App().dialogs().Info(*refusal);
     FocusControl(code);
 }
 

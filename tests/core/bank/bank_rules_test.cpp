@@ -11,9 +11,9 @@
 
 #include "bank_fixture.h"
 #include "core/bank/bank_rules.h"
-#include "core/bank/match_text.h"
 #include "core/books/encoding.h"
 #include "core/books/errors.h"
+#include "core/books/match_text.h"
 
 namespace morvane::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "bank_fixture.h"
 #include "core/bank/import_description.h"
 #include "core/bank/import_proposals.h"
-#include "core/bank/match_text.h"
+#include "core/books/match_text.h"
 
 namespace morvane::testing {
 namespace {
@@ -141,8 +141,9 @@ TEST(ImportDescriptionTest, ADescriptionGivenByHandKeepsWhatCameFromTheLineAsPla
         const char* tenant;
     };
     const Case cases[] = {
-        {"4月分家賃 山田太郎", 4, "振込 ﾔﾏﾀﾞ ﾀﾛｳ", "{月}分家賃 {借主}", "山田太郎"},
-        {"４月分家賃　加藤花子", 4, "ﾌﾘｺﾐ", "{月}分家賃　{借主}", "加藤花子"},
+        {"4月分家賃 山田太郎", 4, "振込 ﾔﾏﾀﾞ ﾀﾛｳ", "{借主} {月}分家賃", "山田太郎"},
+        {"４月分家賃　加藤花子", 4, "ﾌﾘｺﾐ", "{借主} {月}分家賃", "加藤花子"},
+        {"加藤花子 ４月分家賃", 4, "ﾌﾘｺﾐ", "{借主} {月}分家賃", "加藤花子"},
         {"12月分家賃", 12, "ﾔﾁﾝ", "{月}分家賃", ""},
         {"12月分家賃", 2, "ﾔﾁﾝ", "12月分家賃", ""},  // not the 2月 inside 12月
         {"水道代 ｽｲﾄﾞｳ", 5, "ｽｲﾄﾞｳ", "水道代 {摘要}", ""},
@@ -155,9 +156,16 @@ TEST(ImportDescriptionTest, ADescriptionGivenByHandKeepsWhatCameFromTheLineAsPla
             PatternOfDescription(c.description, c.month, c.bankText, tenants);
         EXPECT_EQ(p.pattern, c.pattern);
         EXPECT_EQ(p.tenant, c.tenant);
-        // filled in again, it reads as the description (４月 comes back as 4月)
-        EXPECT_EQ(MatchKey(FillPattern(p.pattern, c.month, c.bankText, p.tenant)),
-                  MatchKey(c.description));
+        // filled in again, it reads as the description (４月 comes back as 4月), the
+        // tenant's name first so that the income breakdown gives the row to the tenant
+        const std::string filled = FillPattern(p.pattern, c.month, c.bankText, p.tenant);
+        std::string rest = MatchKey(c.description);
+        if (*c.tenant) {
+            EXPECT_TRUE(filled.starts_with(c.tenant)) << filled;
+            rest.erase(rest.find(MatchKey(c.tenant)), MatchKey(c.tenant).size());
+            rest.insert(0, MatchKey(c.tenant));
+        }
+        EXPECT_EQ(MatchKey(filled), rest);
     }
 }
 

@@ -48,6 +48,7 @@ class EngineStatements : public ::testing::Test {
 struct DeductionCase {
     const char* name;
     const char* rent;
+    RentalProperty let;  // what is let: 10 rooms, or 5 houses, are business scale
     Extended deduction;
     Extended diff;    // 880 差引金額
     Extended before;  // 900 控除前
@@ -58,13 +59,23 @@ struct DeductionCase {
 TEST_F(EngineStatements, BlueReturnDeduction) {
     // Expenses 300,000 spread over a level-1 line, a sub-account and a
     // sub-sub-account; 専従者給与 only in the last case.
+    const RentalProperty tenRooms{1, "アパート", PropertyUse::Housing, "", "", 1, 10};
+    const RentalProperty fiveHouses{1, "貸家", PropertyUse::Housing, "", "", 5, 0};
+    const RentalProperty nineRooms{1, "アパート", PropertyUse::Housing, "", "", 1, 9};
+    const RentalProperty fourHousesTwoRooms{1, "貸家", PropertyUse::Housing, "", "", 4, 0};
+    const RentalProperty fortyFiveLots{1, "駐車場", PropertyUse::NonHousing, "", "", 0, 45};
     const DeductionCase cases[] = {
-        {"65万円, income above it", "1,200,000", 650000, 900000, 900000, 650000, 250000},
-        {"65万円, income below it", "500,000", 650000, 200000, 200000, 200000, 0},
-        {"65万円, income equal to it", "950,000", 650000, 650000, 650000, 650000, 0},
-        {"10万円, a loss", "200,000", 100000, -100000, -100000, 0, -100000},
-        {"10万円, no income", "300,000", 100000, 0, 0, 0, 0},
-        {"なし", "1,200,000", 0, 900000, 900000, 0, 900000},
+        {"65万円, income above it", "1,200,000", tenRooms, 650000, 900000, 900000, 650000, 250000},
+        {"65万円, income below it", "500,000", tenRooms, 650000, 200000, 200000, 200000, 0},
+        {"65万円, income equal to it", "950,000", fiveHouses, 650000, 650000, 650000, 650000, 0},
+        {"55万円, 9 rooms: 10万円", "1,200,000", nineRooms, 550000, 900000, 900000, 100000, 800000},
+        {"65万円, 4 houses: 10万円", "1,200,000", fourHousesTwoRooms, 650000, 900000, 900000,
+         100000, 800000},
+        {"65万円, 45 lots of parking: 10万円", "1,200,000", fortyFiveLots, 650000, 900000, 900000,
+         100000, 800000},
+        {"10万円, a loss", "200,000", nineRooms, 100000, -100000, -100000, 0, -100000},
+        {"10万円, no income", "300,000", nineRooms, 100000, 0, 0, 0, 0},
+        {"なし", "1,200,000", tenRooms, 0, 900000, 900000, 0, 900000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +88,7 @@ TEST_F(EngineStatements, BlueReturnDeduction) {
                               Row("13/31", "7611", "50,000", "100", "50,000"),
                           });
         books.DeductionAmount = c.deduction;
+        books.Details.properties = {c.let};
         ShowProfitAndLoss(13);
         EXPECT_EQ(Soneki("700").KingakF, ParseAmount(RightAlignPlain(c.rent, 0)));
         EXPECT_EQ(Soneki("730").KingakF, Soneki("700").KingakF);
@@ -96,6 +108,7 @@ TEST_F(EngineStatements, FamilyWagesComeOffBeforeTheDeduction) {
                           Row("04/30", "890", "200,000", "100", "200,000"),
                       });
     books.DeductionAmount = 650000;
+    books.Details.scaleDeclared = true;
     ShowProfitAndLoss(13);
     EXPECT_EQ(Soneki("880").KingakF, 1000000);
     EXPECT_EQ(Soneki("890").KingakF, 200000);

@@ -25,6 +25,7 @@ void ExpectSameBooks(const Books& after, const Books& before) {
     EXPECT_EQ(after.SwkMdlArray, before.SwkMdlArray);
     EXPECT_EQ(after.CandidateLines, before.CandidateLines);
     EXPECT_EQ(after.DeductionAmount, before.DeductionAmount);
+    EXPECT_EQ(after.Details, before.Details);
     EXPECT_EQ(after.SwkChanged, before.SwkChanged);
     EXPECT_EQ(after.CtrlChanged, before.CtrlChanged);
 }

@@ -10,24 +10,8 @@
 namespace morvane::testing {
 namespace {
 
-TTenantSyuArray Tenant(const std::string& name, const std::string& kikan, const std::string& rent,
-                       const std::string& deposit) {
-    TTenantSyuArray t;
-    t.TSName = name;
-    t.TSNameLng = Utf16Length(name);
-    t.TSKikan = kikan;
-    t.TSBgnTuki = kikan.empty() ? -1 : std::stoi(kikan.substr(0, 2));
-    t.TSYachin = rent;
-    t.TSSikikin = deposit;
-    return t;
-}
-
 class IncomeBreakdownTest : public ReportTest {
   protected:
-    void Tenants(std::vector<TTenantSyuArray> tenants) {
-        books.TenantSyuArray = std::move(tenants);
-        books.TenantCount = static_cast<int>(books.TenantSyuArray.size());
-    }
     // The four figures of a grid row: rent, key money, other, deposit held.
     static std::vector<std::string> Figures(const ReportGrid& g, int row) {
         return {g.Cell(5, row), g.Cell(6, row), g.Cell(7, row), g.Cell(8, row)};

@@ -9,6 +9,8 @@
 
 #include "../engine/engine_fixture.h"
 #include "core/books/encoding.h"
+#include "core/books/records.h"
+#include "core/books/text_fields.h"
 #include "core/engine/posting.h"
 #include "core/reports/csv_export.h"
 #include "core/reports/month_choice.h"
@@ -34,6 +36,19 @@ inline MonthChoice Month(const char* item) {
     return ParseMonthChoice(item).value();
 }
 
+// A tenant of the tenant list; kikan "MM/DD--MM/DD" or empty.
+inline TTenantSyuArray Tenant(const std::string& name, const std::string& kikan,
+                              const std::string& rent, const std::string& deposit) {
+    TTenantSyuArray t;
+    t.TSName = name;
+    t.TSNameLng = Utf16Length(name);
+    t.TSKikan = kikan;
+    t.TSBgnTuki = kikan.empty() ? -1 : std::stoi(kikan.substr(0, 2));
+    t.TSYachin = rent;
+    t.TSSikikin = deposit;
+    return t;
+}
+
 inline constexpr const char* kToday = "2016/01/30";
 
 class ReportTest : public ::testing::Test {
@@ -46,6 +61,11 @@ class ReportTest : public ::testing::Test {
         SetJournal(books, std::move(rows));
         for (int i = 0; i < books.SwkCount; ++i)
             PostSwkRow(books, messages, Sign::Plus, Area::Period(0), Count::UseCounts, i);
+    }
+
+    void Tenants(std::vector<TTenantSyuArray> tenants) {
+        books.TenantSyuArray = std::move(tenants);
+        books.TenantCount = static_cast<int>(books.TenantSyuArray.size());
     }
 
     std::string Folder() const { return (dir.path() / "Y2016" / "ExcelInp").string(); }

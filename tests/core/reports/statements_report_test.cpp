@@ -17,6 +17,7 @@ class Statements : public ReportTest {
         Acc(books, "100").KisyuZanF = 300000;
         Acc(books, "400").KisyuZanF = 100000;
         books.DeductionAmount = 650000;
+        books.Details.scaleDeclared = true;
     }
 };
 

@@ -254,8 +254,8 @@ TEST_F(BankImportTest, ARuleRememberedFromALineKeepsTheMonthAndTheTenantAsPlaceh
             ui::Answer::Yes);
         app.Dialogs().ExpectConfirm("1 行を仕訳日記帳に登録しますか", ui::Answer::Yes);
         app.Dialogs().ExpectConfirm(
-            "「ｻﾄｳ ｼﾞﾛｳ」を規則に記憶しますか\n次からは相手科目 700 賃貸料、摘要「{月}分家賃 "
-            "{借主}」にします",
+            "「ｻﾄｳ ｼﾞﾛｳ」を規則に記憶しますか\n次からは相手科目 700 賃貸料、摘要「{借主} "
+            "{月}分家賃」にします",
             ui::Answer::Yes);
         Click(s.bookButton);
     });
@@ -263,7 +263,7 @@ TEST_F(BankImportTest, ARuleRememberedFromALineKeepsTheMonthAndTheTenantAsPlaceh
     Import([&](BankImportScreen& s) {
         read(s);
         EXPECT_EQ(Column(s, morvane::kState), (std::vector<std::string>{"仕訳済", "照合"}));
-        EXPECT_EQ(s.proposalGrid.Cell(morvane::kComnt, 2), "5月分家賃 佐藤次郎");
+        EXPECT_EQ(s.proposalGrid.Cell(morvane::kComnt, 2), "佐藤次郎 5月分家賃");
     });
 }
 

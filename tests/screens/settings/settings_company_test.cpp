@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/business_scale.h"
 #include "settings_fixture.h"
 
 namespace screens::testing {
@@ -151,6 +152,7 @@ TEST_F(SettingsTest, TheDeductionBoxOffersTheYearsChoicesInAmountOrder) {
     for (const auto& y : years) {
         SCOPED_TRACE(y.year);
         books().TargetYear = y.year;
+        books().Details.scaleDeclared = true;
         Open();
         ASSERT_EQ(screen.deductionBox.Items(), y.items);
         for (int item = 0; item < static_cast<int>(y.items.size()); ++item) {
@@ -163,6 +165,23 @@ TEST_F(SettingsTest, TheDeductionBoxOffersTheYearsChoicesInAmountOrder) {
             EXPECT_TRUE(screen.code.Focused());
         }
     }
+}
+
+TEST_F(SettingsTest, ADeductionTheScaleDoesNotAllowIsToldAndKept) {
+    books().TargetYear = "2020";
+    books().Details.properties = {{1, "アパート", morvane::PropertyUse::Housing, "", "", 1, 9}};
+    Open();
+    Focus(screen.deductionBox);
+    app.Dialogs().ExpectInfo(
+        "青色申告特別控除の55万円は事業的規模（おおむね5棟10室以上）の貸付けに限られます。"
+        "10万円で計算します。\n事業的規模であれば、設定の決算書データで「事業的規模」を選んでく"
+        "ださい。");
+    SelectItem(screen.deductionBox, 2);
+    EXPECT_EQ(books().BlueDeduction, "55万円");
+    EXPECT_EQ(morvane::AllowedDeduction(books()), 100000);
+    books().Details.properties[0].rooms = 10;  // the tenth room makes it a business
+    SelectItem(screen.deductionBox, 3);
+    EXPECT_EQ(morvane::AllowedDeduction(books()), 650000);
 }
 
 TEST_F(SettingsTest, TheDeductionBoxShowsWhatTheBooksHold) {

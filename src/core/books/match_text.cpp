@@ -1,4 +1,4 @@
-#include "core/bank/match_text.h"
+#include "core/books/match_text.h"
 
 #include <utf8proc.h>
 

@@ -1,9 +1,5 @@
 #include "core/reports/etax_statement.h"
 
-#include <filesystem>
-
-#include "core/books/file_ops.h"
-#include "core/books/safe_write.h"
 #include "core/engine/statements.h"
 #include "core/reports/etax_pages.h"
 #include "core/reports/etax_taxpayer.h"
@@ -62,24 +58,6 @@ EtaxStatement BuildEtaxStatement(const Books& books, const std::optional<IncomeF
         .Attribute("id", "DATA");
     result.xml = XmlDocument(data);
     return result;
-}
-
-std::optional<std::string> WriteEtaxStatement(const Books& books, Messages& messages,
-                                              const std::string& folder, std::string_view made) {
-    std::optional<IncomeForm> income;
-    // As the PDF: page 2 needs the journal and the tenants; none then means the
-    // user stopped at a question.
-    if (books.SwkCount > 0 && books.TenantCount > 0) {
-        income = BuildIncomeForm(books, messages);
-        if (!income)
-            return std::nullopt;
-    }
-    const EtaxStatement statement = BuildEtaxStatement(books, income, made);
-    for (const std::string& note : statement.omitted) messages.Info(note);
-    const std::string path = (std::filesystem::path(folder) / kEtaxStatementName).string();
-    ForceFileDir(folder);
-    WriteFileAtomic(path, statement.xml);
-    return path;
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "app/print_port.h"
 
+#include "core/reports/etax_statement.h"
 #include "print/journal_pdf.h"
 #include "print/ledger_pdf.h"
 #include "print/statement_pdf.h"
@@ -20,6 +21,8 @@ std::optional<std::string> WriteDocument(screens::PrintDocument document,
             return print::WriteJournalPdf(books, folder, date);
         case screens::PrintDocument::Ledger:
             return print::WriteLedgerPdf(books, messages, folder, date);
+        case screens::PrintDocument::StatementEtax:
+            return morvane::WriteEtaxStatement(books, messages, folder, date);
     }
     return std::nullopt;
 }

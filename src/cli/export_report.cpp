@@ -5,6 +5,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "cli/export_etax.h"
 #include "cli/export_income_tax.h"
 #include "cli/export_pdf.h"
 #include "cli/open_year.h"
@@ -148,6 +149,10 @@ int StatementPdf(Job& job) {
     return ExportStatementPdf(PdfOf(job));
 }
 
+int StatementXtx(Job& job) {
+    return ExportStatementXtx(PdfOf(job));
+}
+
 int JournalPdf(Job& job) {
     return ExportJournalPdf(PdfOf(job));
 }
@@ -180,6 +185,7 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
                                                                   {"tax", Tax},
                                                                   {"depreciation", Depreciation},
                                                                   {"statement", StatementPdf},
+                                                                  {"statement-xtx", StatementXtx},
                                                                   {"journal-pdf", JournalPdf},
                                                                   {"ledger-pdf", LedgerPdf}};
     const auto report = kReports.find(options.report);

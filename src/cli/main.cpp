@@ -27,6 +27,7 @@ const char* kUsage =
     "  morvane-cli --help | --version\n"
     "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
     "        statement journal-pdf ledger-pdf (PDF: 決算書、仕訳帳、総勘定元帳)\n"
+    "        statement-xtx (e-Tax の決算書データ)\n"
     "LINE: 3 5 6 10 15 16 21 (2: は税率が変わった年の改正後の期間)\n"
     "DIR の既定値: $HOME/ZEMTARw\n";
 
@@ -145,6 +146,8 @@ int Run(const std::vector<std::string>& args) {
             throw cli::UsageError("--account は ledger だけのオプションです");
         if (options.month && IsPdfReport(options.report))
             throw cli::UsageError("--month は PDF の帳票には使えません (年分を印刷します)");
+        if (options.month && options.report == "statement-xtx")
+            throw cli::UsageError("--month は e-Tax の決算書には使えません (年分を作ります)");
         if (options.report != "tax" && !options.taxSets.empty())
             throw cli::UsageError("--set は tax だけのオプションです");
         return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);

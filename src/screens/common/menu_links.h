@@ -12,6 +12,8 @@ struct MenuLinks {
         trialBalance, monthlyList, incomeBreakdown, carryOver, depreciation;
     // 決算書PDF: the blue-return statement of the year as a PDF.
     std::function<void()> statementPdf;
+    // e-Tax: the same statement as an e-Tax file (.xtx).
+    std::function<void()> statementEtax;
     // Fills the screens that live for the whole run after a year is read.
     std::function<void()> yearOpened;
     // Refills the settings screen after its chart or company data changed.

@@ -15,9 +15,10 @@
 namespace screens {
 
 enum class PrintDocument {
-    Statement,  // 青色申告決算書 of the year
-    Journal,    // 仕訳日記帳
-    Ledger,     // 総勘定元帳 of every account in use
+    Statement,      // 青色申告決算書 of the year
+    Journal,        // 仕訳日記帳
+    Ledger,         // 総勘定元帳 of every account in use
+    StatementEtax,  // 青色申告決算書 as an e-Tax file (.xtx), not shown in a viewer
 };
 
 struct PrintPort {
@@ -34,6 +35,14 @@ struct PrintPort {
 
 inline constexpr std::string_view kPdfWritten = "ＰＤＦを作成しました\n";
 inline constexpr std::string_view kPdfNoViewer = "\nＰＤＦを表示するアプリケーションがありません";
+
+inline constexpr std::string_view kEtaxWritten =
+    "e-Tax の決算書データを作成しました\n"
+    "（決算書だけです。申告書は e-Tax ソフトで作ります）\n";
+
+// The e-Tax button's step: writes the file into the year's print folder and
+// tells its path.
+void WriteEtaxFile(ui::Application& app, ProgramState& state, const PrintPort& port);
 
 // A PDF button's step: writes the document into the year's print folder, opens
 // it in the viewer and tells the path (and that no viewer opened it).

@@ -50,6 +50,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
       settingsHint(Add<ui::Label>("settingsHint")),
       notebookButton(Add<ui::Button>("notebookButton")),
       statementPdfButton(Add<ui::Button>("statementPdfButton")),
+      statementEtaxButton(Add<ui::Button>("statementEtaxButton")),
       leavePanel(Add<ui::Panel>("leavePanel")),
       otherYearButton(leavePanel.Add<ui::Button>("otherYearButton")),
       otherYearNote(leavePanel.Add<ui::Panel>("otherYearNote")),
@@ -76,6 +77,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
     carryOverButton.OnClick = [this](ui::Control&) { Open(links_.carryOver, false); };
     notebookButton.OnClick = [this](ui::Control&) { notebook_.Show(); };
     statementPdfButton.OnClick = [this](ui::Control&) { Open(links_.statementPdf, false); };
+    statementEtaxButton.OnClick = [this](ui::Control&) { Open(links_.statementEtax, false); };
     quitButton.OnClick = [this](ui::Control&) { LeaveYear(false); };
     // The title bar's close (and Alt+F4) leave the year as 終　了 does.
     OnCloseQuery = [this](ui::Form&, bool& canClose) {
@@ -137,8 +139,12 @@ void MenuScreen::Layout() {
     settingsHint.SetBounds(274, 288, 244, 40);
     notebookButton.SetBounds(280, 360, 224, 36);
     notebookButton.SetCaption("雑記帳の読み書き");
-    statementPdfButton.SetBounds(280, 404, 224, 36);
+    statementPdfButton.SetBounds(280, 404, 130, 36);
     statementPdfButton.SetCaption("決算書PDF");
+    statementEtaxButton.SetBounds(414, 404, 90, 36);
+    statementEtaxButton.SetCaption("e-Tax");
+    statementEtaxButton.SetHint("決算書を e-Tax ソフトに読み込むファイル（.xtx）にします");
+    statementEtaxButton.SetShowHint(true);
 
     leavePanel.SetBounds(16, 453, 488, 60);
     leavePanel.SetColor(kBoxColor);
@@ -175,6 +181,7 @@ void MenuScreen::ApplyLinks() {
     depreciationButton.SetEnabled(usable && links_.depreciation);
     carryOverButton.SetEnabled(usable && links_.carryOver);
     statementPdfButton.SetEnabled(usable && links_.statementPdf);
+    statementEtaxButton.SetEnabled(usable && links_.statementEtax);
     RefreshTenantAndTaxButtons();
 }
 

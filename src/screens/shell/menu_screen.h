@@ -40,8 +40,9 @@ class MenuScreen : public ui::Form {
     ui::Panel& carryOverNote;
     ui::Label& carryOverText;
     ui::Label& settingsHint;
-    ui::Button& notebookButton;      // 雑記帳の読み書き
-    ui::Button& statementPdfButton;  // 決算書PDF
+    ui::Button& notebookButton;       // 雑記帳の読み書き
+    ui::Button& statementPdfButton;   // 決算書PDF
+    ui::Button& statementEtaxButton;  // e-Tax
     ui::Panel& leavePanel;
     ui::Button& otherYearButton;  // 別の年次の処理
     ui::Panel& otherYearNote;

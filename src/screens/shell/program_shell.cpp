@@ -86,8 +86,10 @@ MenuLinks ProgramShell::Links() {
         notebook_->Hide();
     };
     models_->AddLinks(links);
-    if (print.write)
+    if (print.write) {
         links.statementPdf = [this] { PrintPdf(app_, state_, print, PrintDocument::Statement); };
+        links.statementEtax = [this] { WriteEtaxFile(app_, state_, print); };
+    }
     return links;
 }
 

@@ -103,12 +103,36 @@ TEST_F(PrintButtonsTest, AStoppedDocumentIsNeitherOpenedNorTold) {
     EXPECT_TRUE(port.opened.empty());
 }
 
+TEST_F(PrintButtonsTest, TheEtaxButtonWritesTheStatementFileAndTellsThePathWithoutOpeningIt) {
+    port.path = "/print/010 青色申告決算書.xtx";
+    ui::Button& button = shell.Menu().statementEtaxButton;
+    EXPECT_EQ(button.Caption(), "e-Tax");
+    ASSERT_TRUE(button.Enabled());
+    app.Dialogs().ExpectInfo(
+        "e-Tax の決算書データを作成しました\n（決算書だけです。申告書は e-Tax ソフトで作ります）\n"
+        "/print/010 青色申告決算書.xtx");
+    Click(button);
+    app.Dialogs().VerifyAllShown();
+    ASSERT_EQ(port.written.size(), 1u);
+    EXPECT_EQ(port.written[0], PrintDocument::StatementEtax);
+    EXPECT_EQ(port.folders[0], PrintFolder());
+    EXPECT_EQ(port.dates[0], "2017/03/10");
+    EXPECT_TRUE(port.opened.empty());
+}
+
+TEST_F(PrintButtonsTest, AStoppedEtaxFileIsNotTold) {
+    port.path = std::nullopt;
+    Click(shell.Menu().statementEtaxButton);
+    EXPECT_EQ(port.written.size(), 1u);
+}
+
 class NoPrintPortTest : public testing::ProgramTest {};
 
 TEST_F(NoPrintPortTest, ThePdfButtonsStayDisabled) {
     EXPECT_FALSE(shell.Menu().statementPdfButton.Enabled());
     EXPECT_FALSE(shell.Journal().pdfButton.Enabled());
     EXPECT_FALSE(shell.Reports().Ledger().pdfButton.Enabled());
+    EXPECT_FALSE(shell.Menu().statementEtaxButton.Enabled());
 }
 
 }  // namespace

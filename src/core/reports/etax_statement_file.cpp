@@ -1,0 +1,30 @@
+// Writing the e-Tax file: page 2 from BuildIncomeForm, kept apart from the
+// builder so that the document can be built from a form made elsewhere.
+
+#include <filesystem>
+
+#include "core/books/file_ops.h"
+#include "core/books/safe_write.h"
+#include "core/reports/etax_statement.h"
+
+namespace morvane {
+
+std::optional<std::string> WriteEtaxStatement(const Books& books, Messages& messages,
+                                              const std::string& folder, std::string_view made) {
+    std::optional<IncomeForm> income;
+    // As the PDF: page 2 needs the journal and the tenants; none then means the
+    // user stopped at a question.
+    if (books.SwkCount > 0 && books.TenantCount > 0) {
+        income = BuildIncomeForm(books, messages);
+        if (!income)
+            return std::nullopt;
+    }
+    const EtaxStatement statement = BuildEtaxStatement(books, income, made);
+    for (const std::string& note : statement.omitted) messages.Info(note);
+    const std::string path = (std::filesystem::path(folder) / kEtaxStatementName).string();
+    ForceFileDir(folder);
+    WriteFileAtomic(path, statement.xml);
+    return path;
+}
+
+}  // namespace morvane

@@ -1,0 +1,85 @@
+#include "core/reports/etax_taxpayer.h"
+
+#include "core/books/text_fields.h"
+#include "core/reports/etax_values.h"
+
+namespace morvane {
+
+namespace {
+
+// IT部 types (nametype, addresstype, …) are one line.
+std::string Line(std::string_view text, std::size_t maxLength = 0) {
+    return EtaxText(Trim(text), maxLength);
+}
+
+class ItWriter {
+  public:
+    explicit ItWriter(EtaxTaxpayer& t) : t_(t) {}
+    // An item of text, written when it has some (or always when required).
+    void Text(const std::string& id, const std::string& text, bool required = false) {
+        if (text.empty() && !required)
+            return;
+        XmlElement e = Leaf(id, text);
+        e.keepEmpty = true;
+        Put(std::move(e));
+    }
+    void Put(XmlElement e) {
+        if (e.Empty())
+            return;
+        const std::string id = e.name;
+        e.Attribute("ID", id);
+        t_.it.Add(std::move(e));
+        t_.ids.insert(id);
+    }
+
+  private:
+    EtaxTaxpayer& t_;
+};
+
+XmlElement Procedure() {
+    return Group("TETSUZUKI", {Leaf("procedure_CD", kIncomeTaxProcedure),
+                               Leaf("procedure_NM", kIncomeTaxProcedureName)});
+}
+
+}  // namespace
+
+std::string TaxpayerAddress(const Books& books) {
+    std::string address;
+    for (const std::string* part : {&books.Address1, &books.Address2, &books.Address3}) {
+        const std::string p = Trim(*part);
+        if (p.empty())
+            continue;
+        if (!address.empty())
+            address += "　";
+        address += p;
+    }
+    return address;
+}
+
+EtaxTaxpayer BuildEtaxTaxpayer(const Books& books) {
+    EtaxTaxpayer t;
+    t.it = Group("IT", {});
+    t.it.Attribute("VR", "1.5").Attribute("id", "IT");
+    ItWriter w(t);
+    const StatementDetails& d = books.Details;
+    // In the order of ITtype.
+    w.Text("NOZEISHA_NM_KN", Line(d.ownerKana));
+    w.Text("NOZEISHA_NM", Line(books.Owner), true);
+    w.Text("NOZEISHA_ADR", Line(TaxpayerAddress(books)), true);
+    w.Put(PhoneElement("NOZEISHA_TEL", books.Phone));
+    w.Text("SHOKUGYO", Line(d.occupation, 20));
+    w.Text("DAIRI_NM", Line(d.accountant.name));
+    w.Text("DAIRI_ADR", Line(d.accountant.address));
+    w.Put(PhoneElement("DAIRI_TEL", d.accountant.phone));
+    w.Put(Procedure());
+    w.Put(EraYearElement("NENBUN", ParseInt(books.TargetYear)));
+    return t;
+}
+
+XmlElement RefIfHeld(const EtaxTaxpayer& taxpayer, std::string name, const std::string& id) {
+    if (!taxpayer.ids.contains(id))
+        return Leaf(std::move(name), "");
+    return Ref(std::move(name), id);
+}
+
+}  // namespace morvane

@@ -1,0 +1,30 @@
+#pragma once
+// IT部 of the e-Tax document: the taxpayer's items the books hold, each with the
+// ID by which the form's boxes refer to it. 税務署 and 利用者識別番号 are the
+// user's e-Tax registration, not the books': the e-Tax software holds them.
+
+#include <set>
+#include <string>
+
+#include "core/books/books.h"
+#include "core/reports/xml_element.h"
+
+namespace morvane {
+
+inline constexpr const char* kIncomeTaxProcedure = "RKO0010";
+inline constexpr const char* kIncomeTaxProcedureName = "所得税及び復興特別所得税申告";
+
+struct EtaxTaxpayer {
+    XmlElement it;              // <IT>
+    std::set<std::string> ids;  // the IT部 items written
+};
+
+EtaxTaxpayer BuildEtaxTaxpayer(const Books& books);
+
+// The address of the company data in one line.
+std::string TaxpayerAddress(const Books& books);
+
+// <name IDREF="id"/> when the IT部 holds id; else an empty element (left out).
+XmlElement RefIfHeld(const EtaxTaxpayer& taxpayer, std::string name, const std::string& id);
+
+}  // namespace morvane

@@ -128,7 +128,7 @@ TEST_F(EtaxDocumentTest, EveryReferenceNamesAnItemOfTheTaxpayerPart) {
 
 TEST_F(EtaxDocumentTest, PageOneHoldsTheProfitAndLossFigures) {
     const std::string xml = Build().xml;
-    const StmtWork w = ComputeProfitAndLoss(books, 12);
+    const StmtWork w = ComputeProfitAndLoss(books, 13);
     ASSERT_NE(std::llround(w[1]), 0);
     ASSERT_NE(std::llround(w[23]), 0);
     const struct {
@@ -147,7 +147,7 @@ TEST_F(EtaxDocumentTest, PageOneHoldsTheProfitAndLossFigures) {
 
 TEST_F(EtaxDocumentTest, PageFourHoldsBothColumnsOfTheBalanceSheet) {
     const std::string xml = Build().xml;
-    const StatementFigures f = ComputeStatements(books, 12);
+    const StatementFigures f = ComputeStatements(books, 13);
     auto line = [&](const std::string& code) {
         for (const TTaisyakuArray& l : f.taisyaku)
             if (Trim(l.Code) == code)

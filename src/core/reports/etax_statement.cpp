@@ -44,8 +44,8 @@ XmlElement Catalog() {
 EtaxStatement BuildEtaxStatement(const Books& books, const std::optional<IncomeForm>& income,
                                  std::string_view made) {
     const EtaxTaxpayer taxpayer = BuildEtaxTaxpayer(books);
-    const EtaxSources sources{books, taxpayer, ComputeProfitAndLoss(books, 12),
-                              ComputeStatements(books, 12), income};
+    const EtaxSources sources{books, taxpayer, ComputeProfitAndLoss(books, 13),
+                              ComputeStatements(books, 13), income};
     EtaxStatement result;
     XmlElement contents = Group("CONTENTS", {taxpayer.it});
     contents.Attribute("id", "CONTENTS");

@@ -8,8 +8,11 @@
 #include <set>
 
 #include "core/books/text_fields.h"
+#include "core/engine/amounts.h"
 #include "core/engine/statements.h"
 #include "core/reports/etax_statement.h"
+#include "core/reports/income_breakdown.h"
+#include "core/reports/month_choice.h"
 #include "etax/xsd_check.h"
 #include "print/print_fixture.h"
 
@@ -173,6 +176,25 @@ TEST_F(EtaxDocumentTest, PageFourHoldsBothColumnsOfTheBalanceSheet) {
         if (*c.opening)
             EXPECT_EQ(BoxYen(xml, c.opening), std::llround(l.KinBgnF));
         EXPECT_EQ(BoxYen(xml, c.closing), std::llround(l.KinEndF));
+    }
+}
+
+TEST_F(EtaxDocumentTest, PageTwoOfTheBooksHoldsTheIncomeBreakdownsTotals) {
+    const MonthChoice year = WholeYearChoice();
+    const std::optional<ReportGrid> grid = BuildIncomeBreakdown(books, messages, year);
+    const std::optional<IncomeForm> form = BuildIncomeForm(books, messages);
+    ASSERT_TRUE(grid && form);
+    const std::string xml = BuildEtaxStatement(books, form, kPrintDate).xml;
+    EXPECT_EQ(Count(xml, "<ANF00340>"), books.TenantCount);
+    const int total = books.TenantCount + 1;
+    const struct {
+        const char* box;
+        int column;  // of the income breakdown: rent, key money, other, deposits
+    } cases[] = {{"ANF00570", 5}, {"ANF00580", 6}, {"ANF00590", 7}, {"ANF00600", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        EXPECT_EQ(BoxYen(xml, c.box),
+                  std::llround(ParseAmount(RightAlignPlain(grid->Cell(c.column, total), 0))));
     }
 }
 

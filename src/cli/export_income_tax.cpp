@@ -4,6 +4,7 @@
 #include "cli/usage_error.h"
 #include "core/reports/income_breakdown.h"
 #include "core/reports/tax_return.h"
+#include "core/reports/taxable_sales.h"
 
 namespace cli {
 
@@ -61,7 +62,7 @@ int ExportIncome(const morvane::Books& books, const std::string& dataRoot,
 
 int ExportTax(const morvane::Books& books, const std::string& dataRoot,
               const std::vector<std::string>& sets, const std::string& date,
-              PrintingMessages& messages, std::ostream& out) {
+              PrintingMessages& messages, std::ostream& out, std::ostream& err) {
     std::vector<TaxSet> parsed;
     for (const std::string& set : sets) parsed.push_back(ParseSet(set));
     if (books.TaxSimplified != 1) {
@@ -88,8 +89,10 @@ int ExportTax(const morvane::Books& books, const std::string& dataRoot,
             if (set.period == p)
                 entries.emplace_back(set.line, set.entry);
         const morvane::TaxRateRow& rate = rates[p - 1];
-        periods.push_back(
-            morvane::ComputeTaxReturn(rate, morvane::TaxableSales(books, rate), entries));
+        const morvane::SalesBreakdown sales =
+            morvane::TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth);
+        for (const std::string& line : morvane::SalesBreakdownLines(sales)) err << line << '\n';
+        periods.push_back(morvane::ComputeTaxReturn(rate, sales.taxable, entries));
     }
     const morvane::TaxLines lines =
         periods.size() == 1 ? periods[0] : morvane::CombinedTaxLines(periods[0], periods[1]);

@@ -20,9 +20,9 @@ int ExportIncome(const morvane::Books& books, const std::string& dataRoot,
 
 // sets: "LINE=AMOUNT" for the prompted lines, "2:LINE=AMOUNT" for the second
 // period of a year in which the rate changed. Line (15) not set takes the
-// taxable sales of the books.
+// taxable sales of the books, whose breakdown by tenant and account goes to err.
 int ExportTax(const morvane::Books& books, const std::string& dataRoot,
               const std::vector<std::string>& sets, const std::string& date,
-              PrintingMessages& messages, std::ostream& out);
+              PrintingMessages& messages, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

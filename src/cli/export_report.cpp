@@ -136,7 +136,7 @@ int Income(Job& job) {
 
 int Tax(Job& job) {
     return ExportTax(job.books, job.dataRoot, job.options.taxSets, job.options.date, job.messages,
-                     job.out);
+                     job.out, job.err);
 }
 
 PdfJob PdfOf(const Job& job) {

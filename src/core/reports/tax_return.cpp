@@ -5,6 +5,7 @@
 #include "core/books/text_fields.h"
 #include "core/engine/stmt_work.h"
 #include "core/reports/csv_line.h"
+#include "core/reports/taxable_sales.h"
 
 namespace morvane {
 
@@ -80,10 +81,7 @@ std::string TaxAmountText(const TaxLines& lines, int line) {
 }
 
 TaxYen TaxableSales(const Books& books, const TaxRateRow& rate) {
-    StmtWork work{};
-    AddSwkToWork(books, StmtMode::Soneki, rate.firstMonth, rate.lastMonth, work);
-    SumStmtWork(books, StmtMode::Soneki, work);
-    return static_cast<TaxYen>(std::llround(work[4]));
+    return TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth).taxable;
 }
 
 std::string TaxSalesQuestion(const std::string& shownAmount) {

@@ -48,8 +48,8 @@ const std::string& TaxLineLabel(int line);
 // The amount as shown: "#,0", or empty for a line left empty.
 std::string TaxAmountText(const TaxLines& lines, int line);
 
-// The revenue subtotal (class 73) of the journal months of the rate row: the
-// taxable sales the line (15) question offers.
+// The revenue of the journal months of the rate row less the rent of housing
+// (TaxableSalesBreakdown): the taxable sales the line (15) question offers.
 TaxYen TaxableSales(const Books& books, const TaxRateRow& rate);
 
 // The question about line (15), with the amount as shown.

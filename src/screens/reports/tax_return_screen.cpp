@@ -4,6 +4,7 @@
 
 #include "core/books/errors.h"
 #include "core/reports/csv_export.h"
+#include "core/reports/taxable_sales.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/reports/report_layout.h"
 #include "screens/reports/tax_amount_prompt.h"
@@ -166,6 +167,16 @@ void TaxReturnScreen::StopShowing(const std::string& message, bool error) {
     FocusControl(menuButton);
 }
 
+namespace {
+
+std::string SalesBreakdownText(const morvane::SalesBreakdown& sales) {
+    std::string text = "課税売上高の内訳（住宅の貸付けは非課税）\n";
+    for (const std::string& line : morvane::SalesBreakdownLines(sales)) text += "\n" + line;
+    return text;
+}
+
+}  // namespace
+
 void TaxReturnScreen::Calculate(int tag) {
     if (tag > static_cast<int>(rates_.size()))
         return;
@@ -177,8 +188,12 @@ void TaxReturnScreen::Calculate(int tag) {
     EnableOutput(false);
     working_ = {};
     ShowLines(working_);
-    const morvane::TaxYen sales = morvane::TaxableSales(state_.books, rate);
-    const morvane::TaxPromptEntry computed = morvane::TaxSalesEntry(sales);
+    const morvane::SalesBreakdown sales =
+        morvane::TaxableSalesBreakdown(state_.books, rate.firstMonth, rate.lastMonth);
+    // Books without housing let give the return as before, without a further box.
+    if (sales.exempt != 0)
+        App().dialogs().Info(SalesBreakdownText(sales));
+    const morvane::TaxPromptEntry computed = morvane::TaxSalesEntry(sales.taxable);
     ShowAmount(morvane::kTaxSalesLine, computed.text);
     Mark(morvane::kTaxSalesLine, true);
     const ui::Answer answer = App().dialogs().Confirm(morvane::TaxSalesQuestion(computed.text),

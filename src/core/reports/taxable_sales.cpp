@@ -1,0 +1,93 @@
+#include "core/reports/taxable_sales.h"
+
+#include <cmath>
+
+#include "core/books/account_codes.h"
+#include "core/books/text_fields.h"
+#include "core/engine/amounts.h"
+#include "core/reports/income_breakdown.h"
+
+namespace morvane {
+
+namespace {
+
+bool IsParking(const std::string& description, const std::string& account) {
+    return description.find("駐車場") != std::string::npos ||
+           account.find("駐車場") != std::string::npos;
+}
+
+void AddPart(SalesBreakdown& sales, SalesPart part) {
+    for (SalesPart& p : sales.parts)
+        if (p.tenant == part.tenant && p.account == part.account && p.exempt == part.exempt) {
+            p.amount += part.amount;
+            return;
+        }
+    sales.parts.push_back(std::move(part));
+}
+
+struct SalesWalk {
+    const Books& books;
+    const TenantMatcher matcher{books};
+    std::vector<bool> housing;
+
+    explicit SalesWalk(const Books& b) : books(b) {
+        for (int i = 0; i < books.TenantCount; ++i)
+            housing.push_back(LetAsHousing(books.Details, books.TenantSyuArray[i].TSName));
+    }
+
+    void Side(const TSwkArray& row, const std::string& code, const std::string& kin, bool credit,
+              SalesBreakdown& sales) const {
+        if (!IsRevenueClass(LeadingTwoDigits(code)))
+            return;
+        const Extended amount = AmountOrZero(kin);
+        const auto yen = static_cast<std::int64_t>(std::llround(credit ? amount : -amount));
+        const std::string account = LookupCodeName(books, code).name;
+        const int t = matcher.TenantOf(row.Comnt);
+        const bool exempt = t >= 0 && housing[t] && !IsParking(row.Comnt, account);
+        sales.revenue += yen;
+        if (exempt)
+            sales.exempt += yen;
+        AddPart(sales, {t >= 0 ? books.TenantSyuArray[t].TSName : "", account, yen, exempt});
+    }
+};
+
+}  // namespace
+
+bool LetAsHousing(const StatementDetails& details, const std::string& tenant) {
+    const TenantDetail* detail = details.Tenant(tenant);
+    if (!detail)
+        return false;
+    if (detail->use)
+        return *detail->use == PropertyUse::Housing;
+    const RentalProperty* property = details.Property(detail->property);
+    return property && property->use == PropertyUse::Housing;
+}
+
+SalesBreakdown TaxableSalesBreakdown(const Books& books, int firstMonth, int lastMonth) {
+    SalesBreakdown sales;
+    const SalesWalk walk(books);
+    for (int i = 0; i < books.SwkCount; ++i) {
+        const TSwkArray& row = books.SwkArray[i];
+        const int month = LeadingTwoDigits(row.MonDay);
+        if (row.MonDay.empty() || month < firstMonth || month > lastMonth)
+            continue;
+        walk.Side(row, row.KasiCode, row.KasiKin, true, sales);
+        walk.Side(row, row.KariCode, row.KariKin, false, sales);
+    }
+    sales.taxable = sales.revenue - sales.exempt;
+    return sales;
+}
+
+std::vector<std::string> SalesBreakdownLines(const SalesBreakdown& sales) {
+    std::vector<std::string> lines;
+    for (const SalesPart& p : sales.parts)
+        lines.push_back((p.tenant.empty() ? "（賃借人なし）" : p.tenant) + "　" + p.account + "　" +
+                        FormatComma(static_cast<Extended>(p.amount)) + "　" +
+                        (p.exempt ? "非課税（住宅の貸付け）" : "課税"));
+    lines.push_back("課税売上高（税込）　" + FormatComma(static_cast<Extended>(sales.taxable)) +
+                    "（収入 " + FormatComma(static_cast<Extended>(sales.revenue)) + " − 非課税 " +
+                    FormatComma(static_cast<Extended>(sales.exempt)) + "）");
+    return lines;
+}
+
+}  // namespace morvane

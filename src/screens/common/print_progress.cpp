@@ -2,6 +2,12 @@
 
 namespace screens {
 
+namespace {
+
+constexpr std::chrono::milliseconds kEventsEvery{25};
+
+}  // namespace
+
 PrintProgressBox::PrintProgressBox(ui::Application& app, const std::string& document)
     : ui::Form(app, "printProgress"),
       documentLabel(Add<ui::Label>("documentLabel")),
@@ -43,11 +49,11 @@ PrintProgress::~PrintProgress() {
 }
 
 bool PrintProgress::Advance(int done, int total) {
+    const auto now = std::chrono::steady_clock::now();
     if (!box_) {
         // Timed from the first page, not from the click: a question asked before
         // (the statement's deposits) waits for the user. Short work ends before
         // anything is shown and runs no events.
-        const auto now = std::chrono::steady_clock::now();
         if (!start_)
             start_ = now;
         if (now - *start_ < moment_)
@@ -57,7 +63,12 @@ bool PrintProgress::Advance(int done, int total) {
         box_->Show();
     } else {
         box_->ShowCount(done, total);
+        // The bar is painted and 中止 heard some forty times a second, not after
+        // every page: a long document should not wait for the events.
+        if (now - lastEvents_ < kEventsEvery && done < total)
+            return !box_->stopRequested;
     }
+    lastEvents_ = now;
     app_.ProcessEvents();
     return !box_->stopRequested;
 }

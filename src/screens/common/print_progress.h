@@ -47,6 +47,7 @@ class PrintProgress : public morvane::Progress {
     std::string document_;
     std::chrono::milliseconds moment_;
     std::optional<std::chrono::steady_clock::time_point> start_;
+    std::chrono::steady_clock::time_point lastEvents_;
     std::unique_ptr<PrintProgressBox> box_;
 };
 

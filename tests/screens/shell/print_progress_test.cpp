@@ -2,6 +2,7 @@
 // counted on its bar, 中止 (or its close box) stopping the document, and no box
 // at all for a document done within the moment.
 
+#include <algorithm>
 #include <chrono>
 
 #include "screens/common/print_progress.h"
@@ -34,24 +35,28 @@ class PrintProgressTest : public testing::ProgramTest {
 };
 
 TEST_F(PrintProgressTest, TheBarCountsThePagesAndTheBoxGoesWhenTheDocumentIsWritten) {
-    std::vector<std::string> counts;
+    std::vector<int> shown;
     app.OnProcessEvents = [&] {
         PrintProgressBox& box = Box();
         EXPECT_TRUE(box.BlocksOthers());
         EXPECT_EQ(box.documentLabel.Caption(), "仕訳日記帳のＰＤＦを作成しています...");
         EXPECT_EQ(box.progressBar.Max(), 4);
-        EXPECT_EQ(box.progressBar.Position(), static_cast<int>(counts.size()));
-        counts.push_back(box.countLabel.Caption());
+        const int done = box.progressBar.Position();
+        EXPECT_EQ(box.countLabel.Caption(), std::to_string(done) + " / 4 ページ");
+        shown.push_back(done);
     };
     app.Dialogs().ExpectInfo("ＰＤＦを作成しました\n/print/file.pdf");
     Click(shell.Journal().pdfButton);
-    EXPECT_EQ(counts, (std::vector<std::string>{"0 / 4 ページ", "1 / 4 ページ", "2 / 4 ページ",
-                                                "3 / 4 ページ", "4 / 4 ページ"}));
+    // The events run when the box appears, at the last page, and now and then between.
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 4);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_EQ(app.VisibleForm("printProgress"), nullptr);
     EXPECT_EQ(port.opened.size(), 1u);
 }
 
-// Ways the user stops the document while page 2 is being drawn.
+// Ways the user stops the document as soon as the box is up.
 struct StopCase {
     const char* name;
     void (*stop)(PrintProgressBox& box);
@@ -66,15 +71,11 @@ TEST_F(PrintProgressTest, StoppingEndsTheDocumentOpensNothingAndSaysItStopped) {
     for (const StopCase& c : kStops) {
         SCOPED_TRACE(c.name);
         port.told.clear();
-        int events = 0;
-        app.OnProcessEvents = [&] {
-            if (++events == 2)
-                c.stop(Box());
-        };
+        app.OnProcessEvents = [&] { c.stop(Box()); };
         app.Dialogs().ExpectInfo("ＰＤＦの作成を中止しました");
         Click(shell.Menu().statementPdfButton);
         app.Dialogs().VerifyAllShown();
-        EXPECT_EQ(port.told, (std::vector<int>{0, 1}));
+        EXPECT_EQ(port.told, (std::vector<int>{0}));
         EXPECT_TRUE(port.opened.empty());
         EXPECT_EQ(app.VisibleForm("printProgress"), nullptr);
     }

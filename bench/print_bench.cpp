@@ -56,7 +56,8 @@ void BM_JournalPdf9999Rows(benchmark::State& state) {
     const morvane::Books& books = LargestYear();
     std::size_t bytes = 0;
     for (auto _ : state)
-        bytes = morvane::print::RenderArchive(morvane::print::JournalDocument(books, kDate)).size();
+        bytes =
+            morvane::print::RenderArchive(morvane::print::JournalDocument(books, kDate))->size();
     state.counters["KB"] = static_cast<double>(bytes) / 1024;
 }
 BENCHMARK(BM_JournalPdf9999Rows)->Unit(benchmark::kMillisecond);
@@ -67,7 +68,7 @@ void BM_LedgerPdf9999Rows(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto document = morvane::print::LedgerDocument(books, messages, kDate);
-        bytes = morvane::print::RenderArchive(*document).size();
+        bytes = morvane::print::RenderArchive(*document)->size();
     }
     state.counters["KB"] = static_cast<double>(bytes) / 1024;
 }

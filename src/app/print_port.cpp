@@ -12,15 +12,16 @@ namespace {
 
 std::optional<std::string> WriteDocument(screens::PrintDocument document,
                                          const morvane::Books& books, morvane::Messages& messages,
-                                         const std::string& folder, const std::string& date) {
+                                         const std::string& folder, const std::string& date,
+                                         morvane::Progress& progress) {
     namespace print = morvane::print;
     switch (document) {
         case screens::PrintDocument::Statement:
-            return print::WriteStatementPdf(books, messages, folder, date);
+            return print::WriteStatementPdf(books, messages, folder, date, &progress);
         case screens::PrintDocument::Journal:
-            return print::WriteJournalPdf(books, folder, date);
+            return print::WriteJournalPdf(books, folder, date, &progress);
         case screens::PrintDocument::Ledger:
-            return print::WriteLedgerPdf(books, messages, folder, date);
+            return print::WriteLedgerPdf(books, messages, folder, date, &progress);
         case screens::PrintDocument::StatementEtax:
             return morvane::WriteEtaxStatement(books, messages, folder, date);
     }

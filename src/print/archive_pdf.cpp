@@ -21,10 +21,11 @@ int PagesOf(const TableSection& section) {
 
 class ArchivePages {
   public:
-    ArchivePages(PdfCanvas& canvas, const ArchiveDocument& document, int pages)
-        : canvas_(canvas), document_(document), pages_(pages) {}
+    ArchivePages(PdfCanvas& canvas, const ArchiveDocument& document, int pages, Progress* progress)
+        : canvas_(canvas), document_(document), pages_(pages), progress_(progress) {}
 
-    void Section(const TableSection& section) {
+    // False when the progress asked to stop.
+    bool Section(const TableSection& section) {
         const int perPage = RowsPerPage();
         const int rows = static_cast<int>(section.rows.size());
         for (int first = 0; first == 0 || first < rows; first += perPage) {
@@ -34,8 +35,13 @@ class ArchivePages {
                         kFontSize);
                 y += kRowHeight;
             }
+            if (!Tell())
+                return false;
         }
+        return true;
     }
+
+    bool Tell() const { return progress_ == nullptr || progress_->Advance(page_, pages_); }
 
   private:
     double StartPage(const TableSection& section) {
@@ -52,6 +58,7 @@ class ArchivePages {
     PdfCanvas& canvas_;
     const ArchiveDocument& document_;
     int pages_;
+    Progress* progress_;
     int page_ = 0;
 };
 
@@ -61,12 +68,16 @@ int RowsPerPage() {
     return static_cast<int>((kBodyBottom - SectionTop() - kRowHeight - 2) / kRowHeight);
 }
 
-std::string RenderArchive(const ArchiveDocument& document) {
+std::optional<std::string> RenderArchive(const ArchiveDocument& document, Progress* progress) {
     int pages = 0;
     for (const TableSection& section : document.sections) pages += PagesOf(section);
     PdfCanvas canvas(document.title);
-    ArchivePages drawing(canvas, document, pages);
-    for (const TableSection& section : document.sections) drawing.Section(section);
+    ArchivePages drawing(canvas, document, pages, progress);
+    if (!drawing.Tell())
+        return std::nullopt;
+    for (const TableSection& section : document.sections)
+        if (!drawing.Section(section))
+            return std::nullopt;
     return canvas.Finish();
 }
 

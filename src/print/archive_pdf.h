@@ -3,9 +3,11 @@
 // they need, the title and the column headings repeated on every page, the
 // year, the print date and the page number in every footer.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/books/progress.h"
 #include "print/page_parts.h"
 
 namespace morvane::print {
@@ -26,7 +28,9 @@ struct ArchiveDocument {
 // Rows of a table that fit on one page.
 int RowsPerPage();
 
-// The PDF bytes; a section without rows still has its page.
-std::string RenderArchive(const ArchiveDocument& document);
+// The PDF bytes; a section without rows still has its page. Progress hears of
+// every page drawn; none when it asked to stop.
+std::optional<std::string> RenderArchive(const ArchiveDocument& document,
+                                         Progress* progress = nullptr);
 
 }  // namespace morvane::print

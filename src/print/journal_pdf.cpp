@@ -37,9 +37,12 @@ ArchiveDocument JournalDocument(const Books& books, std::string_view printDate) 
     return document;
 }
 
-std::string WriteJournalPdf(const Books& books, const std::string& folder,
-                            std::string_view printDate) {
-    return WritePdfFile(folder, kJournalPdfName, RenderArchive(JournalDocument(books, printDate)));
+std::optional<std::string> WriteJournalPdf(const Books& books, const std::string& folder,
+                                           std::string_view printDate, Progress* progress) {
+    const auto bytes = RenderArchive(JournalDocument(books, printDate), progress);
+    if (!bytes)
+        return std::nullopt;
+    return WritePdfFile(folder, kJournalPdfName, *bytes);
 }
 
 }  // namespace morvane::print

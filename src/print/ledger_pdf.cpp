@@ -56,11 +56,15 @@ std::optional<ArchiveDocument> LedgerDocument(const Books& books, Messages& mess
 }
 
 std::optional<std::string> WriteLedgerPdf(const Books& books, Messages& messages,
-                                          const std::string& folder, std::string_view printDate) {
+                                          const std::string& folder, std::string_view printDate,
+                                          Progress* progress) {
     const auto document = LedgerDocument(books, messages, printDate);
     if (!document)
         return std::nullopt;
-    return WritePdfFile(folder, kLedgerPdfName, RenderArchive(*document));
+    const auto bytes = RenderArchive(*document, progress);
+    if (!bytes)
+        return std::nullopt;
+    return WritePdfFile(folder, kLedgerPdfName, *bytes);
 }
 
 }  // namespace morvane::print

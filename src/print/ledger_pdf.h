@@ -16,9 +16,10 @@ namespace morvane::print {
 std::optional<ArchiveDocument> LedgerDocument(const Books& books, Messages& messages,
                                               std::string_view printDate);
 
-// Writes "009 総勘定元帳.pdf" into the folder; returns its path, or none as above.
-// Throws IoError.
+// Writes "009 総勘定元帳.pdf" into the folder; returns its path, or none as above
+// or when the progress asked to stop (nothing is written then). Throws IoError.
 std::optional<std::string> WriteLedgerPdf(const Books& books, Messages& messages,
-                                          const std::string& folder, std::string_view printDate);
+                                          const std::string& folder, std::string_view printDate,
+                                          Progress* progress = nullptr);
 
 }  // namespace morvane::print

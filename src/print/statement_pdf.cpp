@@ -98,12 +98,20 @@ std::string RenderStatement(const Books& books, const StatementSheets& sheets,
 }
 
 std::optional<std::string> WriteStatementPdf(const Books& books, Messages& messages,
-                                             const std::string& folder,
-                                             std::string_view printDate) {
+                                             const std::string& folder, std::string_view printDate,
+                                             Progress* progress) {
+    // The four pages take a moment: progress hears of them before and after.
+    constexpr int kPages = 4;
+    const auto told = [&](int done) {
+        return progress == nullptr || progress->Advance(done, kPages);
+    };
     const auto sheets = CollectStatement(books, messages);
-    if (!sheets)
+    if (!sheets || !told(0))
         return std::nullopt;
-    return WritePdfFile(folder, kStatementPdfName, RenderStatement(books, *sheets, printDate));
+    std::string bytes = RenderStatement(books, *sheets, printDate);
+    if (!told(kPages))
+        return std::nullopt;
+    return WritePdfFile(folder, kStatementPdfName, bytes);
 }
 
 }  // namespace morvane::print

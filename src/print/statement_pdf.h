@@ -10,6 +10,7 @@
 
 #include "core/books/books.h"
 #include "core/books/messages.h"
+#include "core/books/progress.h"
 #include "core/reports/depreciation_report.h"
 #include "core/reports/income_form.h"
 #include "core/reports/report_grid.h"
@@ -32,8 +33,10 @@ std::string RenderStatement(const Books& books, const StatementSheets& sheets,
                             std::string_view printDate);
 
 // Collects, renders and writes "010 青色申告決算書.pdf"; returns its path, or none
-// as CollectStatement. Throws IoError.
+// as CollectStatement or when the progress asked to stop (nothing is written
+// then). Throws IoError.
 std::optional<std::string> WriteStatementPdf(const Books& books, Messages& messages,
-                                             const std::string& folder, std::string_view printDate);
+                                             const std::string& folder, std::string_view printDate,
+                                             Progress* progress = nullptr);
 
 }  // namespace morvane::print

@@ -109,8 +109,9 @@ void QtApplication::Show(ui::Form& form) {
     FormWindow& window = WindowFor(form);
     // A window shown over a modal one would be blocked by it: it takes its turn as modal.
     if (!window.isVisible())
-        window.setWindowModality(QApplication::activeModalWidget() ? Qt::ApplicationModal
-                                                                   : Qt::NonModal);
+        window.setWindowModality(form.BlocksOthers() || QApplication::activeModalWidget()
+                                     ? Qt::ApplicationModal
+                                     : Qt::NonModal);
     ShowWindow(window);
 }
 

@@ -44,6 +44,10 @@ class Form : public Container {
     void SetBorderStyle(ui::BorderStyle v);
     bool StayOnTop() const { return stay_on_top_; }
     void SetStayOnTop(bool v);
+    // While the form is shown the other windows take no input (the box over long
+    // work that lets the event loop run).
+    bool BlocksOthers() const { return blocks_others_; }
+    void SetBlocksOthers(bool v) { blocks_others_ = v; }
     // The title bar's close command; disabled, it does nothing.
     bool CloseBoxEnabled() const { return close_box_; }
     void SetCloseBoxEnabled(bool v);
@@ -125,7 +129,7 @@ class Form : public Container {
     FormPosition position_ = FormPosition::Designed;
     ui::BorderStyle border_ = ui::BorderStyle::Sizeable;
     bool stay_on_top_ = false, close_box_ = true, key_preview_ = false, modal_ = false;
-    bool release_requested_ = false;
+    bool release_requested_ = false, blocks_others_ = false;
     int min_width_ = 0, min_height_ = 0;
     ui::ModalResult modal_result_ = ui::ModalResult::None;
     ui::Color focus_color_ = colors::FocusedEntry;

@@ -50,7 +50,7 @@ void ExpectFramedPages(const std::vector<std::string>& pages, const std::string&
 class ArchivePdfTest : public DemoYearTest {};
 
 TEST_F(ArchivePdfTest, TheJournalHoldsEveryRowOnceInJournalOrder) {
-    const std::string pdf = print::WriteJournalPdf(books, Folder(), kPrintDate);
+    const std::string pdf = print::WriteJournalPdf(books, Folder(), kPrintDate).value();
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_GT(pages.size(), 1u);
     ExpectFramedPages(pages, "仕訳日記帳", "連番伝票月日借方科目借方金額貸方科目貸方金額摘要");
@@ -96,7 +96,8 @@ TEST(ArchiveEmptyTest, AnEmptyYearPrintsOnePageThatSaysSo) {
     Books books = MakeYearBooks(root.path().string());
     SetChart(books, {Account("100", "現金"), Account("700", "賃貸料")});
     RecordingMessages messages;
-    const std::string journal = print::WriteJournalPdf(books, root.File("print"), kPrintDate);
+    const std::string journal =
+        print::WriteJournalPdf(books, root.File("print"), kPrintDate).value();
     const auto ledger = print::WriteLedgerPdf(books, messages, root.File("print"), kPrintDate);
     ASSERT_TRUE(ledger);
     for (const std::string& pdf : {journal, *ledger}) {
@@ -114,9 +115,9 @@ TEST(ArchiveWriteTest, AFolderThatCannotBeMadeIsAnIoErrorAndTheOldFileStays) {
     EXPECT_EQ(ReadBytes(root.File("taken")), "a file where the folder should be");
 
     // A second print replaces the first whole, through a temporary file.
-    const std::string first = print::WriteJournalPdf(books, root.File("print"), kPrintDate);
+    const std::string first = print::WriteJournalPdf(books, root.File("print"), kPrintDate).value();
     SetJournal(books, {Row("01/05", "100", "5,000", "700", "5,000", "家賃")});
-    const std::string again = print::WriteJournalPdf(books, root.File("print"), kPrintDate);
+    const std::string again = print::WriteJournalPdf(books, root.File("print"), kPrintDate).value();
     EXPECT_EQ(again, first);
     EXPECT_NE(PdfText(again).find("家賃"), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.File("print")),

@@ -1,16 +1,41 @@
 #include "core/reports/print_file.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/common/print_port.h"
+#include "screens/common/print_progress.h"
 
 namespace screens {
 
 namespace {
 
+std::string DocumentName(PrintDocument document) {
+    switch (document) {
+        case PrintDocument::Statement:
+        case PrintDocument::StatementEtax:
+            return "青色申告決算書";
+        case PrintDocument::Journal:
+            return "仕訳日記帳";
+        case PrintDocument::Ledger:
+            return "総勘定元帳";
+    }
+    return {};
+}
+
+// The document written with its progress shown; none when it was not written,
+// after telling that the user stopped it.
 std::optional<std::string> Write(ui::Application& app, ProgramState& state, const PrintPort& port,
                                  PrintDocument document) {
     DialogMessages messages(app.dialogs());
     const std::string folder = morvane::PrintFolder(state.app.DataRoot, state.books);
-    return port.write(document, state.books, messages, folder, app.Today());
+    std::optional<std::string> path;
+    bool stopped = false;
+    {
+        PrintProgress progress(app, DocumentName(document), port.progressAfter);
+        path = port.write(document, state.books, messages, folder, app.Today(), progress);
+        stopped = progress.Stopped();
+    }
+    if (!path && stopped)
+        app.dialogs().Info(std::string(kPdfStopped));
+    return path;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The printed documents (PDF), reached through a port that the program sets: the
 // print layer and the desktop's viewer live outside the screens.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/books/books.h"
 #include "core/books/messages.h"
+#include "core/books/progress.h"
 #include "screens/common/program_state.h"
 #include "ui/application.h"
 
@@ -23,18 +25,21 @@ enum class PrintDocument {
 
 struct PrintPort {
     // Writes the document of the open year into the folder, with the print date
-    // in its footers. The path written, or none when the user stopped it. Throws
-    // IoError.
+    // in its footers, telling the progress as it goes. The path written, or none
+    // when the user stopped it (nothing is written then). Throws IoError.
     std::function<std::optional<std::string>(PrintDocument, const morvane::Books&,
                                              morvane::Messages&, const std::string& folder,
-                                             const std::string& date)>
+                                             const std::string& date, morvane::Progress&)>
         write;
     // Shows the file in the desktop's viewer; false when there is none.
     std::function<bool(const std::string& path)> open;
+    // A document that takes longer than this shows its progress and 中止.
+    std::chrono::milliseconds progressAfter{300};
 };
 
 inline constexpr std::string_view kPdfWritten = "ＰＤＦを作成しました\n";
 inline constexpr std::string_view kPdfNoViewer = "\nＰＤＦを表示するアプリケーションがありません";
+inline constexpr std::string_view kPdfStopped = "ＰＤＦの作成を中止しました";
 
 inline constexpr std::string_view kEtaxWritten =
     "e-Tax の決算書データを作成しました\n"
@@ -45,7 +50,8 @@ inline constexpr std::string_view kEtaxWritten =
 void WriteEtaxFile(ui::Application& app, ProgramState& state, const PrintPort& port);
 
 // A PDF button's step: writes the document into the year's print folder, opens
-// it in the viewer and tells the path (and that no viewer opened it).
+// it in the viewer and tells the path (and that no viewer opened it), or that
+// the user stopped it with 中止.
 void PrintPdf(ui::Application& app, ProgramState& state, const PrintPort& port,
               PrintDocument document);
 

@@ -62,7 +62,20 @@ std::optional<std::string> TestApplication::ChooseFileToOpen(const std::string& 
 }
 
 void TestApplication::Show(Form& form) {
+    shown_.insert(&form);
     Dispatch([&] { form.SetVisible(true); });
+}
+
+Form* TestApplication::VisibleForm(const std::string& name) const {
+    for (Form* form : shown_)
+        if (form->Name() == name && form->Visible())
+            return form;
+    return nullptr;
+}
+
+void TestApplication::ProcessEvents() {
+    if (OnProcessEvents)
+        OnProcessEvents();
 }
 
 void TestApplication::Hide(Form& form) {

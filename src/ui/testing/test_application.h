@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "ui/application.h"
@@ -30,13 +31,19 @@ class TestApplication : public Application {
     // The answer of the next file box (nothing: the user cancels it).
     void QueueFileChoice(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
+    // What the user does while long work lets the events run (a click on 中止).
+    std::function<void()> OnProcessEvents;
+    // The shown form of that name, or null.
+    Form* VisibleForm(const std::string& name) const;
+
     void SetToday(std::string date) { today_ = std::move(date); }
     void SetScreenSize(ui::Size size) { screen_ = size; }
 
     ModalResult ShowModal(Form& form) override;
     void Show(Form& form) override;
     void Hide(Form& form) override;
-    void ProcessEvents() override {}
+    void Forget(Form& form) override { shown_.erase(&form); }
+    void ProcessEvents() override;
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     ui::Size ScreenSize() const override { return screen_; }
@@ -49,6 +56,7 @@ class TestApplication : public Application {
     ScriptedDialogs dialogs_;
     std::map<std::string, std::deque<ModalScript>> scripts_;
     std::vector<std::string> modals_shown_;
+    std::set<Form*> shown_;
     std::deque<std::optional<std::string>> files_;
     std::string clipboard_;
     std::string today_ = "2017/03/15";

@@ -4,34 +4,13 @@
 #include <optional>
 
 #include "screens/reports/program_fixture.h"
+#include "screens/shell/recorded_print_port.h"
 
 namespace screens {
 namespace {
 
 using namespace ui::testing;
-
-// What the port was asked to do, and what it answers.
-struct RecordedPort {
-    std::vector<PrintDocument> written;
-    std::vector<std::string> folders, dates, opened;
-    std::optional<std::string> path = "/print/file.pdf";
-    bool viewer = true;
-
-    PrintPort Port() {
-        return {[this](PrintDocument document, const morvane::Books& books, morvane::Messages&,
-                       const std::string& folder, const std::string& date) {
-                    EXPECT_EQ(books.TargetYear, "2016");
-                    written.push_back(document);
-                    folders.push_back(folder);
-                    dates.push_back(date);
-                    return path;
-                },
-                [this](const std::string& file) {
-                    opened.push_back(file);
-                    return viewer;
-                }};
-    }
-};
+using testing::RecordedPort;
 
 class PrintButtonsTest : public testing::ProgramTest {
   protected:

@@ -23,12 +23,13 @@ bool IsEntry(const ui::Control& c) {
            c.Kind() == ui::ControlKind::ComboBox;
 }
 
-// Controls whose click the model hears on release; buttons and radio buttons
+// Controls whose click the model hears on release; buttons, radio and check boxes
 // report theirs through Qt's clicked(), a combo box through its list.
 bool ClickedOnRelease(const ui::Control& c) {
     switch (c.Kind()) {
         case ui::ControlKind::Button:
         case ui::ControlKind::RadioButton:
+        case ui::ControlKind::CheckBox:
         case ui::ControlKind::ComboBox:
         case ui::ControlKind::StringGrid:
             return false;

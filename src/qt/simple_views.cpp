@@ -105,6 +105,26 @@ void RadioButtonView::UpdateOwn(ui::Changes what) {
         widget_->setChecked(model_.Checked());
 }
 
+CheckBoxView::CheckBoxView(ui::CheckBox& box, QWidget* parent) : TypedView(box, parent) {
+    QObject::connect(widget_, &QCheckBox::clicked, [this] {
+        if (Quiet())
+            return;
+        Form().UserClick(model_);
+        Update(ui::Change::Selection);  // Qt toggled it; the model decides
+    });
+}
+
+std::optional<ui::Color> CheckBoxView::Background() const {
+    return UnlessFace(Model().Color());
+}
+
+void CheckBoxView::UpdateOwn(ui::Changes what) {
+    if (what.Has(ui::Change::Caption))
+        widget_->setText(ToQString(model_.Caption()));
+    if (what.Has(ui::Change::Selection))
+        widget_->setChecked(model_.Checked());
+}
+
 ProgressBarView::ProgressBarView(ui::ProgressBar& bar, QWidget* parent) : TypedView(bar, parent) {
     widget_->setTextVisible(false);
 }

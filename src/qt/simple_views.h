@@ -1,7 +1,8 @@
 #pragma once
 // Views of the controls without text entry: labels, panels, group boxes,
-// buttons, radio buttons and progress bars.
+// buttons, radio buttons, check boxes and progress bars.
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 #include "qt/caption_label.h"
 #include "qt/control_view.h"
 #include "ui/button.h"
+#include "ui/check_box.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
@@ -57,6 +59,15 @@ class ButtonView : public TypedView<ui::Button, QPushButton> {
 class RadioButtonView : public TypedView<ui::RadioButton, QRadioButton> {
   public:
     RadioButtonView(ui::RadioButton& radio, QWidget* parent);
+
+  protected:
+    void UpdateOwn(ui::Changes what) override;
+    std::optional<ui::Color> Background() const override;
+};
+
+class CheckBoxView : public TypedView<ui::CheckBox, QCheckBox> {
+  public:
+    CheckBoxView(ui::CheckBox& box, QWidget* parent);
 
   protected:
     void UpdateOwn(ui::Changes what) override;

@@ -28,6 +28,8 @@ std::unique_ptr<ControlView> MakeView(ui::Control& control, QWidget* parent) {
             return Make<EditView, ui::Edit>(control, parent);
         case ui::ControlKind::RadioButton:
             return Make<RadioButtonView, ui::RadioButton>(control, parent);
+        case ui::ControlKind::CheckBox:
+            return Make<CheckBoxView, ui::CheckBox>(control, parent);
         case ui::ControlKind::ComboBox:
             return Make<ComboBoxView, ui::ComboBox>(control, parent);
         case ui::ControlKind::StringGrid:

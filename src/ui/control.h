@@ -27,6 +27,7 @@ enum class ControlKind {
     Button,
     Edit,
     RadioButton,
+    CheckBox,
     ComboBox,
     StringGrid,
     Memo,

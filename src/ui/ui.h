@@ -3,6 +3,7 @@
 
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"

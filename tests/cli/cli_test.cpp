@@ -220,6 +220,28 @@ TEST_F(CliTest, DemoRegistersMatchTheBalanceSheetsAndTheirDepreciationRows) {
     EXPECT_EQ(check.out, "固定資産台帳: ひまわり荘 建物: 期首 7355001, 前年の期末 7355000\n");
 }
 
+// The statement's details are read with the year: a good file passes, a damaged
+// line is told as any damaged file of the year is, naming the file and the line.
+TEST_F(CliTest, CheckTellsADamagedDetailsFileWithItsLine) {
+    Demo();
+    const std::string details = Year("決算書明細.txt");
+    WriteBytes(details,
+               morvane::Utf8ToCp932("O,\"ヤマダ　ハナコ\",\"不動産賃貸業\",0\r\n"
+                                    "P,1,\"アパート\",\"住宅用\",\"横浜市\",\"\",1,6\r\n"));
+    Result good = Cli("check 2016");
+    EXPECT_EQ(good.exit, 0) << good.err;
+    EXPECT_EQ(good.out, "");
+    WriteBytes(details, morvane::Utf8ToCp932("O,\"ヤマダ　ハナコ\",\"不動産賃貸業\",0\r\n"
+                                             "P,1,\"アパート\",\"住居\",\"横浜市\",\"\",1,6\r\n"));
+    Result r = Cli("check 2016");
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(
+        r.err,
+        "morvane-cli: " + details +
+            " の 2 行目、4 番目の項目: \"住居\" は用途（住宅用 か 住宅用以外）ではありません\n");
+}
+
 TEST_F(CliTest, LedgerOfEveryAccountWritesOneFileEach) {
     Demo();
     Result r = Cli("export 2016 ledger --date 2016/12/31");

@@ -42,6 +42,24 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOtherAndClickWhenChecked)
     EXPECT_EQ(form.Focused(), radios[2]);
 }
 
+TEST_F(ControlsTest, ACheckBoxTurnsOverWhenClickedOrSpacedButNotFromCode) {
+    auto& box = form.Add<CheckBox>("scaleBox");
+    std::vector<bool> clicked;
+    std::vector<ui::Changes> told;
+    box.OnClick = [&](Control&) { clicked.push_back(box.Checked()); };
+    box.OnPropertyChanged = [&](Control&, ui::Changes what) { told.push_back(what); };
+    box.SetChecked(true);  // from code: no OnClick
+    EXPECT_TRUE(clicked.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].Has(Change::Selection));
+    Click(box);
+    EXPECT_EQ(form.Focused(), &box);
+    PressKey(box, Key::Space);
+    Type(box, "x");  // other characters do nothing
+    EXPECT_EQ(clicked, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(box.Checked());
+}
+
 TEST_F(ControlsTest, ComboBoxChoiceFiresOnChangeButCodeDoesNot) {
     auto& box = form.Add<ComboBox>("monthBox");
     int changes = 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/books/asset_file.h"
+#include "core/books/details_file.h"
 #include "core/books/errors.h"
 #include "core/books/safe_write.h"
 
@@ -38,8 +39,9 @@ bool IsStampName(std::string_view name) {
 
 // The names a generation holds: the kept files, its mark, and their temporary files.
 bool IsGenerationFileName(std::string_view entry) {
-    for (std::string_view name : {std::string_view("Control.txt"), std::string_view("Siwake.txt"),
-                                  kAssetFileName, std::string_view(kGenerationMark)})
+    for (std::string_view name :
+         {std::string_view("Control.txt"), std::string_view("Siwake.txt"), kAssetFileName,
+          kDetailsFileName, std::string_view(kGenerationMark)})
         if (entry == name || IsTempOf(entry, name))
             return true;
     return false;

@@ -26,6 +26,7 @@ void ResetYearState(Books& books, AppState& app) {
     books.TenantSyuArray.clear();
     books.TenantCount = 0;
     books.Assets = {};
+    books.Details = {};
     app.SwkAction = JournalAction::None;
     app.TensoZan = 0;
     app.SwkMdlRefresh = 0;

@@ -1,5 +1,6 @@
 #include "core/books/restore_generation.h"
 #include "core/books/asset_file.h"
+#include "core/books/details_file.h"
 
 #include <filesystem>
 
@@ -44,6 +45,9 @@ GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, Fil
     const std::string assets = (fs::path(generation) / std::string(kAssetFileName)).string();
     if (Kept(generation, std::string(kAssetFileName), files))
         ParseAssetFileBytes(files.ReadAll(assets), assets);
+    const std::string details = (fs::path(generation) / std::string(kDetailsFileName)).string();
+    if (Kept(generation, std::string(kDetailsFileName), files))
+        ParseDetailsFileBytes(files.ReadAll(details), details);
     return {stamp, GenerationShown(stamp), kept.SwkCount, {}};
 }
 
@@ -67,30 +71,33 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
     const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
                                              GenerationStampNow(), files);
     std::vector<FileReplacement> replaced;
-    bool registerAdded = false;  // the register came after the generation
+    // The register or the details that came after the generation.
+    std::vector<std::string> added;
     for (const std::string& target : YearDataFiles(books)) {
         const std::string name = fs::path(target).filename().string();
+        const bool emptyWhenAbsent = target == books.AssetFile || target == books.DetailsFile;
         std::string bytes;
         if (Kept(generation, name, files))
             bytes = files.ReadAll((fs::path(generation) / name).string());
-        else if (target == books.AssetFile && files.Look(target).kind != FileKind::Absent)
-            registerAdded = true;  // emptied with the others, then removed
+        else if (emptyWhenAbsent && files.Look(target).kind != FileKind::Absent)
+            added.push_back(target);  // emptied with the others, then removed
         else
             continue;
         // The files with a .BAK keep it as a save does; another file has none.
-        const std::string backup = target == books.SwkFile     ? books.SwkBakFile
-                                   : target == books.CtrlFile  ? books.CtrlBakFile
-                                   : target == books.AssetFile ? books.AssetBakFile
-                                                               : std::string();
+        const std::string backup = target == books.SwkFile       ? books.SwkBakFile
+                                   : target == books.CtrlFile    ? books.CtrlBakFile
+                                   : target == books.AssetFile   ? books.AssetBakFile
+                                   : target == books.DetailsFile ? books.DetailsBakFile
+                                                                 : std::string();
         replaced.push_back({target, backup, bytes, fs::path(target).stem().string()});
     }
     const CommitResult result =
         CommitFiles(replaced, PendingSavePath(books), YearSavedFiles(books), files);
     if (result.problem != BackupProblem::None)
         throw IoError(BackupProblemText(result));
-    // An empty register reads as none: a crash before this leaves the year whole.
-    if (registerAdded)
-        files.Remove(books.AssetFile);
+    // An empty register or details file reads as none: a crash before this leaves
+    // the year whole.
+    for (const std::string& target : added) files.Remove(target);
     return made;
 }
 

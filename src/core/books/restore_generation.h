@@ -28,10 +28,10 @@ GenerationInfo CheckGeneration(const Books& books, const std::string& stamp,
 
 // Checks the generation, keeps the year's files as they are as a new generation,
 // then puts the generation's files in their place as one step (see
-// year_commit.h); a register the generation does not hold (made before the year
-// had one) is emptied in that step and then removed. Returns the stamp of the generation made of
-// the files replaced, so that restoring it undoes the restore. A damaged generation throws before
-// anything is changed. The caller holds the year.
+// year_commit.h); a register or a details file the generation does not hold
+// (made before the year had one) is emptied in that step and then removed. Returns the stamp of the
+// generation made of the files replaced, so that restoring it undoes the restore. A damaged
+// generation throws before anything is changed. The caller holds the year.
 std::string RestoreGeneration(const Books& books, const std::string& stamp,
                               FileSystem& files = SystemFiles());
 

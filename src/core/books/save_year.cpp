@@ -5,6 +5,7 @@
 #include "core/books/asset_file.h"
 #include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
+#include "core/books/details_file.h"
 #include "core/books/era.h"
 #include "core/books/errors.h"
 #include "core/books/file_ops.h"
@@ -34,6 +35,9 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
     if (books.Assets.changed)
         changed.push_back({books.AssetFile, books.AssetBakFile,
                            BuildAssetFileBytes(books.Assets.assets), "固定資産台帳"});
+    if (books.Details.changed)
+        changed.push_back({books.DetailsFile, books.DetailsBakFile,
+                           BuildDetailsFileBytes(books.Details), "決算書明細"});
     if (notebook.Modified)
         changed.push_back({memoFile, "", BuildNotebookBytes(notebook), "雑記帳"});
     return changed;
@@ -42,14 +46,15 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
 }  // namespace
 
 std::vector<std::string> YearDataFiles(const Books& books) {
-    return {books.CtrlFile, books.SwkFile, books.AssetFile};
+    return {books.CtrlFile, books.SwkFile, books.AssetFile, books.DetailsFile};
 }
 
 std::string KeepOpenYear(const Books& books, FileSystem& files) {
     auto present = [&files](const std::string& path) { return DataFilePresent(path, files); };
     const bool own = books.CtrlChanged || books.SwkChanged || books.TenantChanged ||
-                     books.Assets.changed || present(books.CtrlFile) || present(books.SwkFile) ||
-                     present(books.AssetFile);
+                     books.Assets.changed || books.Details.changed || present(books.CtrlFile) ||
+                     present(books.SwkFile) || present(books.AssetFile) ||
+                     present(books.DetailsFile);
     if (!own)
         return {};
     // Named as in the year folder, as private as the file there when there is one.
@@ -64,13 +69,16 @@ std::string KeepOpenYear(const Books& books, FileSystem& files) {
         year.push_back(kept(books.SwkFile, BuildSwkFileBytes(books)));
     if (!books.Assets.assets.empty() || present(books.AssetFile))
         year.push_back(kept(books.AssetFile, BuildAssetFileBytes(books.Assets.assets)));
+    if (books.Details != StatementDetails{} || present(books.DetailsFile))
+        year.push_back(kept(books.DetailsFile, BuildDetailsFileBytes(books.Details)));
     YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
     return WriteGenerationOf(FolderOf(books.CtrlFile), year, GenerationStampNow(), files);
 }
 
 std::vector<std::string> YearSavedFiles(const Books& books) {
-    return {books.CtrlFile,  books.CtrlBakFile,  books.SwkFile, books.SwkBakFile,
-            books.AssetFile, books.AssetBakFile, books.MemoFile};
+    return {books.CtrlFile,    books.CtrlBakFile,    books.SwkFile,
+            books.SwkBakFile,  books.AssetFile,      books.AssetBakFile,
+            books.DetailsFile, books.DetailsBakFile, books.MemoFile};
 }
 
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
@@ -108,8 +116,9 @@ void SetTargetYear(Books& books, const std::string& text) {
 }
 
 void RemoveYearLeftovers(const std::string& yearFolder, FileSystem& files) {
-    static constexpr std::string_view kNames[] = {"Control.txt", "Control.BAK",  "Siwake.txt",
-                                                  "Siwake.BAK",  kAssetFileName, kAssetBakFileName};
+    static constexpr std::string_view kNames[] = {
+        "Control.txt",  "Control.BAK",     "Siwake.txt",     "Siwake.BAK",
+        kAssetFileName, kAssetBakFileName, kDetailsFileName, kDetailsBakFileName};
     if (files.Look(yearFolder).kind != FileKind::Other)
         return;  // no folder yet
     try {
@@ -133,6 +142,8 @@ void SetYearPaths(Books& books, const std::string& dataRoot, const std::string& 
     books.MemoFile = (fs::path(dataRoot) / "雑記帳.txt").string();
     books.AssetFile = (dir / std::string(kAssetFileName)).string();
     books.AssetBakFile = (dir / std::string(kAssetBakFileName)).string();
+    books.DetailsFile = (dir / std::string(kDetailsFileName)).string();
+    books.DetailsBakFile = (dir / std::string(kDetailsBakFileName)).string();
 }
 
 }  // namespace morvane

@@ -12,8 +12,8 @@
 namespace morvane {
 
 // Keeps the year's files as they are as a new backup generation (a failure throws
-// IoError with nothing changed), then writes the changed journal, control file and
-// notebook (to memoFile) as one step:
+// IoError with nothing changed), then writes the changed journal, control file,
+// asset register, statement details and notebook (to memoFile) as one step:
 // all of them or none (see year_commit.h). Ends with "変更ﾌｧｲﾙの保存がおわりました".
 // False when a backup step refused (it was told; nothing was written): the year
 // must stay open. Throws IoError or ConversionError.

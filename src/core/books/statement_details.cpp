@@ -1,5 +1,7 @@
 #include "core/books/statement_details.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 const char* PropertyUseName(PropertyUse use) {
@@ -33,6 +35,41 @@ bool StatementDetails::operator==(const StatementDetails& o) const {
            interestPayees == o.interestPayees && feePayees == o.feePayees &&
            ownerKana == o.ownerKana && occupation == o.occupation && accountant == o.accountant &&
            scaleDeclared == o.scaleDeclared && notes == o.notes;
+}
+
+StatementDetails CarriedDetails(const StatementDetails& details) {
+    StatementDetails next = details;
+    next.changed = false;
+    for (TenantDetail& t : next.tenants) {
+        t.changeMonth = 0;
+        t.rentAfter = 0;
+    }
+    for (RentPayee& r : next.rentPayees) r.keyMoney = r.renewal = r.rent = r.expensed = 0;
+    for (InterestPayee& i : next.interestPayees) i.interest = i.expensed = 0;
+    for (FeePayee& f : next.feePayees) f.fee = f.expensed = f.withheld = 0;
+    return next;
+}
+
+DetailYen FoldedRent(const TenantDetail& detail, DetailYen rentNow) {
+    return detail.changeMonth > 0 ? detail.rentAfter : rentNow;
+}
+
+bool RenameTenantDetail(StatementDetails& details, const std::string& from, const std::string& to) {
+    if (from == to || to.empty() || details.Tenant(to))
+        return false;
+    for (TenantDetail& t : details.tenants) {
+        if (t.tenant == from) {
+            t.tenant = to;
+            return true;
+        }
+    }
+    return false;
+}
+
+int NextPropertyNumber(const StatementDetails& details) {
+    int highest = 0;
+    for (const RentalProperty& p : details.properties) highest = std::max(highest, p.number);
+    return highest + 1;
 }
 
 }  // namespace morvane

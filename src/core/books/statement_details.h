@@ -108,4 +108,21 @@ struct StatementDetails {
     bool operator==(const StatementDetails& other) const;
 };
 
+// The details carried into the next year: everything, except the year's amounts
+// of the payees (0; the loan balance at the year's end stays) and each tenant's
+// rent change, folded: the next year has no change (changeMonth and rentAfter 0),
+// the tenant list's monthly rent takes the rent after it (FoldedRent).
+StatementDetails CarriedDetails(const StatementDetails& details);
+
+// The monthly rent a tenant pays at the year's end: the rent after the change
+// when there is one, otherwise rentNow.
+DetailYen FoldedRent(const TenantDetail& detail, DetailYen rentNow);
+
+// A tenant renamed in the tenant list keeps its details: the detail of `from`
+// becomes that of `to`, unless `to` has one already. True when it moved.
+bool RenameTenantDetail(StatementDetails& details, const std::string& from, const std::string& to);
+
+// The number a new property takes: one past the highest.
+int NextPropertyNumber(const StatementDetails& details);
+
 }  // namespace morvane

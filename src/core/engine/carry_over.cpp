@@ -29,6 +29,8 @@ void TakeYearPlace(Books& carried, const Books& open) {
     carried.MemoFile = open.MemoFile;
     carried.AssetFile = open.AssetFile;
     carried.AssetBakFile = open.AssetBakFile;
+    carried.DetailsFile = open.DetailsFile;
+    carried.DetailsBakFile = open.DetailsBakFile;
     carried.TargetYear = open.TargetYear;
     carried.HeiseiYear = open.HeiseiYear;
     carried.FebLastDay = open.FebLastDay;
@@ -51,6 +53,20 @@ void RepostOwnJournal(Books& carried, Messages& messages) {
     RecountTotals(carried, messages, RecountMode::AfterCarryOver);
 }
 
+// The statement's details of the year before, with each tenant's rent change
+// folded into the tenant list's monthly rent.
+void CarryDetails(Books& carried, const Books& open) {
+    for (int i = 0; i < carried.TenantCount; ++i) {
+        TTenantSyuArray& tenant = carried.TenantSyuArray[i];
+        if (const TenantDetail* detail = carried.Details.Tenant(tenant.TSName);
+            detail && detail->changeMonth > 0)
+            tenant.TSYachin = std::to_string(detail->rentAfter);
+    }
+    carried.Details = CarriedDetails(carried.Details);
+    carried.Details.changed =
+        carried.Details != StatementDetails{} || open.Details != StatementDetails{};
+}
+
 }  // namespace
 
 std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot,
@@ -64,6 +80,7 @@ std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot
     RollChartIntoNextYear(carried);
     carried.Assets.assets = CarriedAssets(carried.Assets.assets, ParseInt(books.TargetYear));
     carried.Assets.changed = !carried.Assets.assets.empty() || !books.Assets.assets.empty();
+    CarryDetails(carried, books);
     TakeYearPlace(carried, books);
     RepostOwnJournal(carried, messages);
     RecomputeLevels(carried);

@@ -1,7 +1,10 @@
 #pragma once
 // 前年初期設定の引継ぎ: the open year starts from the previous year's books, with
 // the same company data, settings, models, tenants and chart, the previous
-// closing balances as its openings and the capital rolled forward.
+// closing balances as its openings and the capital rolled forward; the asset
+// register and the statement's details are carried too (the details without
+// the year's amounts of the payees, a tenant's rent change folded into the
+// tenant list's monthly rent).
 
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/asset_file.h"
 #include "core/books/ctrl_file.h"
+#include "core/books/details_file.h"
 #include "core/books/file_ops.h"
 #include "core/books/save_year.h"
 #include "core/books/swk_file.h"
@@ -35,6 +36,9 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     books.Assets = {};
     if (DataFilePresent(books.AssetFile))
         books.Assets.assets = ReadAssetFile(books.AssetFile);
+    books.Details = {};
+    if (DataFilePresent(books.DetailsFile))
+        books.Details = ReadDetailsFile(books.DetailsFile);
     for (const std::string& warning : RegisterWarnings(books)) messages.Info(warning);
     if (rebuild)
         RecountTotals(books, messages, RecountMode::Rebuild);

@@ -1,5 +1,5 @@
-// The chart's actions, the account list file and the ways to the tenant and
-// candidate screens.
+// The chart's actions, the account list file and the ways to the tenant,
+// statement details and candidate screens.
 
 #include "core/books/file_ops.h"
 #include "core/engine/account_actions.h"
@@ -7,6 +7,7 @@
 #include "screens/common/dialog_messages.h"
 #include "screens/common/entry_checks.h"
 #include "screens/settings/candidate_screen.h"
+#include "screens/settings/details_screen.h"
 #include "screens/settings/settings_messages.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/tenant_screen.h"
@@ -94,6 +95,15 @@ void SettingsScreen::OpenTenants() {
     {
         TenantScreen tenants(App(), state_);
         tenants.ShowModal();
+    }
+    Show();
+}
+
+void SettingsScreen::OpenDetails() {
+    Hide();
+    {
+        DetailsScreen details(App(), state_);
+        details.ShowModal();
     }
     Show();
 }

@@ -73,6 +73,12 @@ void SettingsScreen::LayoutSettings() {
     Place(tenantGroup, " 賃借人設定 ", 8, 424, 180, 60);
     tenantGroup.SetColor(kGroupColor);
     Place(tenantButton, "設 定", 30, 22, 110, 28);
+    Place(detailsGroup, " 決算書の明細 ", 8, 490, 180, 60);
+    detailsGroup.SetColor(kGroupColor);
+    detailsGroup.SetHint(
+        "フリガナ・職業、依頼税理士等、特殊事情、\n地代家賃・借入金利子・税理士報酬の内訳");
+    detailsGroup.SetShowHint(true);
+    Place(detailsButton, "設 定", 30, 22, 110, 28);
     Place(menuButton, "メニューへ", 214, 440, 120, 36);
 }
 

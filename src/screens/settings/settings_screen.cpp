@@ -36,6 +36,8 @@ SettingsScreen::SettingsScreen(ui::Application& app, ProgramState& state)
       simplifiedTax(taxGroup.Add<ui::RadioButton>("simplifiedTax")),
       tenantGroup(Add<ui::GroupBox>("tenantGroup")),
       tenantButton(tenantGroup.Add<ui::Button>("tenantButton")),
+      detailsGroup(Add<ui::GroupBox>("detailsGroup")),
+      detailsButton(detailsGroup.Add<ui::Button>("detailsButton")),
       menuButton(Add<ui::Button>("menuButton")),
       accountGroup(Add<ui::GroupBox>("accountGroup")),
       instructionPanel(accountGroup.Add<ui::Panel>("instructionPanel")),
@@ -102,6 +104,7 @@ void SettingsScreen::WireEvents() {
     exemptTax.OnClick = [this](ui::Control&) { ChooseTaxMode(false); };
     simplifiedTax.OnClick = [this](ui::Control&) { ChooseTaxMode(true); };
     tenantButton.OnClick = [this](ui::Control&) { OpenTenants(); };
+    detailsButton.OnClick = [this](ui::Control&) { OpenDetails(); };
     menuButton.OnClick = [this](ui::Control&) { CloseToMenu(); };
 
     accountGrid.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState&) {

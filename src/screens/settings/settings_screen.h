@@ -1,7 +1,8 @@
 #pragma once
 // 初期設定: company data, the chart of accounts with opening balances and memos,
-// the blue-return deduction, the consumption-tax mode, the way to the tenants
-// and the account list file. Lives for the whole run; shown and hidden.
+// the blue-return deduction, the consumption-tax mode, the ways to the tenants
+// and to the statement's details, and the account list file. Lives for the
+// whole run; shown and hidden.
 
 #include <array>
 #include <functional>
@@ -61,7 +62,9 @@ class SettingsScreen : public ui::Form {
     ui::RadioButton& simplifiedTax;  // 簡易課税
     ui::GroupBox& tenantGroup;
     ui::Button& tenantButton;  // 設 定
-    ui::Button& menuButton;    // メニューへ
+    ui::GroupBox& detailsGroup;
+    ui::Button& detailsButton;  // 決算書の明細の設定
+    ui::Button& menuButton;     // メニューへ
 
     // Chart of accounts.
     ui::GroupBox& accountGroup;
@@ -144,6 +147,7 @@ class SettingsScreen : public ui::Form {
     void OnActionClick();
     void OnSaveListClick();
     void OpenTenants();
+    void OpenDetails();
     void OpenCandidates();
     void AfterChartChange();
 

@@ -147,6 +147,7 @@ void TenantScreen::ShowTenant(int n) {
     rent.SetText(f.rent);
     deposit.SetText(f.deposit);
     for (std::size_t k = 0; k < marks.size(); ++k) marks[k]->SetText(f.marks[k]);
+    ChooseDetailTenant(n - 1);
 }
 
 morvane::TenantFields TenantScreen::Fields() const {

@@ -190,11 +190,17 @@ void TenantScreen::OnActionClick() {
             books_.TenantSyuArray.push_back(morvane::TenantRecord(Fields()));
             books_.TenantCount += 1;
             break;
-        case TenantAction::Correct:
+        case TenantAction::Correct: {
             if (!confirmed(settings_msg::kReallyCorrect))
                 return;
+            const std::string oldName = books_.TenantSyuArray[n - 1].TSName;
             books_.TenantSyuArray[n - 1] = morvane::TenantRecord(Fields());
+            // A tenant renamed keeps its details.
+            if (morvane::RenameTenantDetail(books_.Details, oldName,
+                                            books_.TenantSyuArray[n - 1].TSName))
+                books_.Details.changed = true;
             break;
+        }
         case TenantAction::Delete:
             if (!confirmed(settings_msg::kReallyDelete))
                 return;
@@ -211,8 +217,31 @@ void TenantScreen::OnActionClick() {
     AfterAction(n);
 }
 
+// An undone or redone rename takes the tenant's details along as the rename did.
+bool TenantScreen::ApplyEdit(const morvane::TenantEdit& edit) {
+    const std::vector<morvane::TTenantSyuArray> before = books_.TenantSyuArray;
+    if (!morvane::ApplyTenantEdit(books_, edit))
+        return false;
+    const std::vector<morvane::TTenantSyuArray>& after = books_.TenantSyuArray;
+    if (before.size() != after.size())
+        return true;
+    int renamed = -1;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i].TSName == after[i].TSName)
+            continue;
+        if (renamed >= 0)
+            return true;  // more than one name changed: no rename
+        renamed = static_cast<int>(i);
+    }
+    if (renamed >= 0 &&
+        morvane::RenameTenantDetail(books_.Details, before[renamed].TSName, after[renamed].TSName))
+        books_.Details.changed = true;
+    return true;
+}
+
 void TenantScreen::AfterUndo() {
     FillTenantList();
+    FillDetailChoices(detailTenant.ItemIndex());
     books_.TenantChanged = 1;
     ClearInput();
     MarkRow(0);
@@ -221,6 +250,22 @@ void TenantScreen::AfterUndo() {
 
 void TenantScreen::AfterAction(int n) {
     FillTenantList();
+    // The details box shows the tenant added, or the one it showed.
+    const int shown = detailTenant.ItemIndex();
+    switch (action_) {
+        case TenantAction::New:
+            FillDetailChoices(books_.TenantCount - 1);
+            break;
+        case TenantAction::Insert:
+            FillDetailChoices(n - 1);
+            break;
+        case TenantAction::Delete:
+            FillDetailChoices(shown > n - 1 ? shown - 1 : shown);
+            break;
+        default:
+            FillDetailChoices(shown);
+            break;
+    }
     undo_.ShowState();
     books_.TenantChanged = 1;
     ClearInput();

@@ -37,12 +37,35 @@ TenantScreen::TenantScreen(ui::Application& app, ProgramState& state)
       redoButton(Add<ui::Button>("redoButton")),
       tenantList(Add<ui::StringGrid>("tenantList")),
       listMarkHeader(Add<ui::StringGrid>("listMarkHeader")),
+      detailGroup(Add<ui::GroupBox>("detailGroup")),
+      detailTenantLabel(detailGroup.Add<ui::Label>("detailTenantLabel")),
+      detailTenant(detailGroup.Add<ui::ComboBox>("detailTenant")),
+      detailState(detailGroup.Add<ui::Label>("detailState")),
+      detailPropertyLabel(detailGroup.Add<ui::Label>("detailPropertyLabel")),
+      detailProperty(detailGroup.Add<ui::ComboBox>("detailProperty")),
+      propertiesButton(detailGroup.Add<ui::Button>("propertiesButton")),
+      detailUseLabel(detailGroup.Add<ui::Label>("detailUseLabel")),
+      detailUse(detailGroup.Add<ui::ComboBox>("detailUse")),
+      detailAddressLabel(detailGroup.Add<ui::Label>("detailAddressLabel")),
+      detailAddress(detailGroup.Add<ui::Edit>("detailAddress")),
+      contractLabel(detailGroup.Add<ui::Label>("contractLabel")),
+      contractFrom(detailGroup.Add<ui::Edit>("contractFrom")),
+      contractDash(detailGroup.Add<ui::Label>("contractDash")),
+      contractTo(detailGroup.Add<ui::Edit>("contractTo")),
+      changeLabel(detailGroup.Add<ui::Label>("changeLabel")),
+      changeMonth(detailGroup.Add<ui::Edit>("changeMonth")),
+      rentAfterLabel(detailGroup.Add<ui::Label>("rentAfterLabel")),
+      rentAfter(detailGroup.Add<ui::Edit>("rentAfter")),
+      detailHelp(detailGroup.Add<ui::Label>("detailHelp")),
+      detailButton(detailGroup.Add<ui::Button>("detailButton")),
       state_(state),
       books_(state.books) {
     LayoutActions();
     LayoutInput();
     LayoutList();
+    LayoutDetails();
     WireEvents();
+    WireDetails();
 }
 
 void TenantScreen::WireEvents() {
@@ -93,6 +116,7 @@ void TenantScreen::FormShow() {
     undo_.ShowState();
     actionButton.SetEnabled(false);
     tenantList.ParkSelection();
+    FillDetailChoices(0);
 }
 
 }  // namespace screens

@@ -1,6 +1,9 @@
 #pragma once
 // 賃借人設定: the year's tenants with their letting periods, rents, deposits and
-// monthly marks. Opened modally from the settings screen for each use.
+// monthly marks, and the statement's details of a chosen tenant (the property,
+// the tenant's address, the contract, a rent change in the year, the use) with
+// the way to the property list. Opened modally from the settings screen for
+// each use.
 
 #include <array>
 #include <string>
@@ -53,6 +56,29 @@ class TenantScreen : public ui::Form {
     ui::StringGrid& tenantList;
     ui::StringGrid& listMarkHeader;  // 月 経 過(参考)
 
+    // The statement's details of the tenant chosen in detailTenant.
+    ui::GroupBox& detailGroup;
+    ui::Label& detailTenantLabel;
+    ui::ComboBox& detailTenant;  // "No 名前" of each tenant
+    ui::Label& detailState;      // whether the tenant has details
+    ui::Label& detailPropertyLabel;
+    ui::ComboBox& detailProperty;  // none, then the property list
+    ui::Button& propertiesButton;  // 物件の一覧
+    ui::Label& detailUseLabel;
+    ui::ComboBox& detailUse;  // 用途: empty (the property's), 住宅用, 住宅用以外
+    ui::Label& detailAddressLabel;
+    ui::Edit& detailAddress;  // 賃借人の住所
+    ui::Label& contractLabel;
+    ui::Edit& contractFrom;  // 契約期間 YYYY/MM
+    ui::Label& contractDash;
+    ui::Edit& contractTo;
+    ui::Label& changeLabel;
+    ui::Edit& changeMonth;  // the last month of the old rent, empty for no change
+    ui::Label& rentAfterLabel;
+    ui::Edit& rentAfter;  // 月額 from the month after changeMonth
+    ui::Label& detailHelp;
+    ui::Button& detailButton;  // 明細を登録
+
   private:
     // Layout (tenant_layout.cpp).
     void LayoutActions();
@@ -87,6 +113,20 @@ class TenantScreen : public ui::Form {
     bool CheckBeforeAction(int& n);
     void AfterAction(int n);
     void AfterUndo();
+    bool ApplyEdit(const morvane::TenantEdit& edit);
+
+    // The statement's details (tenant_details.cpp).
+    void LayoutDetails();
+    void WireDetails();
+    std::vector<ui::Edit*> DetailFields() const;
+    void FillDetailChoices(int chosen);
+    void FillPropertyChoices(int number);
+    void ChooseDetailTenant(int index);
+    void ShowDetail();
+    void DetailKeyPress(ui::Edit& field, char32_t& ch);
+    bool CheckDetail(morvane::TenantDetail& detail);
+    void StoreDetail();
+    void OpenProperties();
 
     ProgramState& state_;
     morvane::Books& books_;
@@ -96,7 +136,7 @@ class TenantScreen : public ui::Form {
     UndoWiring<morvane::TenantEdit> undo_{
         *this,
         {undoButton, redoButton, state_.histories.tenants,
-         [this](const morvane::TenantEdit& edit) { return morvane::ApplyTenantEdit(books_, edit); },
+         [this](const morvane::TenantEdit& edit) { return ApplyEdit(edit); },
          [this] { AfterUndo(); }, "賃借人が変わったため\n元に戻す履歴を消しました"}};
 };
 

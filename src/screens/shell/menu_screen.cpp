@@ -248,6 +248,7 @@ void MenuScreen::LoadYear() {
             year_usable_ = false;
             books.SwkChanged = books.CtrlChanged = books.TenantChanged = 0;
             books.Assets.changed = false;
+            books.Details.changed = false;
             error = e.what();
         }
         yearPanel.SetCaption("対象年：" +
@@ -269,7 +270,7 @@ void MenuScreen::LoadYear() {
 bool MenuScreen::AnythingChanged() const {
     const morvane::Books& b = state_.books;
     return b.SwkChanged || b.CtrlChanged || b.TenantChanged || b.Assets.changed ||
-           state_.notebook.Modified;
+           b.Details.changed || state_.notebook.Modified;
 }
 
 void MenuScreen::LeaveYear(bool switching) {

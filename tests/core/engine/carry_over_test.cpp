@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "core/books/asset_file.h"
+#include "core/books/details_file.h"
 #include "core/books/errors.h"
 #include "core/books/file_ops.h"
+#include "core/books/save_year.h"
 #include "core/books/swk_file.h"
 #include "core/engine/open_year.h"
 #include "core/engine/openings.h"
@@ -250,6 +252,74 @@ TEST_F(CarryOverTest, TheAssetRegisterOpensWithLastYearsClosingBookValues) {
                           {"家屋", 11586000, 12}, {"物置", 1, 12}, {"エアコン", 100000, 12}}));
 }
 
+TEST_F(CarryOverTest, TheStatementsDetailsComeAlongWithoutTheYearsAmounts) {
+    Books previous = WorkedExampleYear();
+    TTenantSyuArray second = previous.TenantSyuArray[0];
+    second.TSName = "田中商店";
+    second.TSYachin = "120000";
+    previous.TenantSyuArray.push_back(second);
+    previous.TenantCount = 2;
+    SaveYear(previous, true);
+    StatementDetails details;
+    details.ownerKana = "ヤマダ　ハナコ";
+    details.occupation = "不動産賃貸業";
+    details.scaleDeclared = true;
+    details.accountant = {"横浜市中区", "川口　誠", "045-111-2222"};
+    details.properties = {{1, "アパート", PropertyUse::Housing, "横浜市港北区", "52㎡", 1, 6}};
+    // 佐藤 pays 50,000 up to June and 55,000 from July; 田中商店 the same all year.
+    details.tenants = {{"佐藤　一郎", 1, "横浜市港北区", {2014, 4}, {2018, 3}, 6, 55000, {}},
+                       {"田中商店", 1, "", {}, {}, 0, 0, PropertyUse::NonHousing}};
+    details.rentPayees = {{"横浜市", "日吉地所", "駐車場", 100000, 20000, 240000, 240000}};
+    details.interestPayees = {{"東京都港区", "山田　太郎", 3000000, 45000, 45000}};
+    details.feePayees = {{"横浜市中区", "川口　誠", 120000, 120000, 12252}};
+    details.notes = {"7月に佐藤様の賃料を改定"};
+    WriteBytes(previous.DetailsFile, BuildDetailsFileBytes(details));
+
+    Books books = OpenYear();
+    EXPECT_EQ(books.Details, StatementDetails{});
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    EXPECT_EQ(books.DetailsFile, (root.path() / "Y2016" / "決算書明細.txt").string());
+    EXPECT_TRUE(books.Details.changed);
+    EXPECT_EQ(books.Details.ownerKana, "ヤマダ　ハナコ");
+    EXPECT_EQ(books.Details.occupation, "不動産賃貸業");
+    EXPECT_TRUE(books.Details.scaleDeclared);
+    EXPECT_EQ(books.Details.accountant, details.accountant);
+    EXPECT_EQ(books.Details.properties, details.properties);
+    EXPECT_EQ(books.Details.notes, details.notes);
+    // The change is folded: 55,000 is the monthly rent of the whole next year.
+    ASSERT_EQ(books.Details.tenants.size(), 2u);
+    EXPECT_EQ(books.Details.tenants[0],
+              (TenantDetail{"佐藤　一郎", 1, "横浜市港北区", {2014, 4}, {2018, 3}, 0, 0, {}}));
+    EXPECT_EQ(books.Details.tenants[1], details.tenants[1]);
+    ASSERT_EQ(books.TenantCount, 2);
+    EXPECT_EQ(books.TenantSyuArray[0].TSYachin, "55000");
+    EXPECT_EQ(books.TenantSyuArray[1].TSYachin, "120000");
+    // The payees stay, without the year's amounts; the loan balance stays.
+    EXPECT_EQ(books.Details.rentPayees,
+              (std::vector<RentPayee>{{"横浜市", "日吉地所", "駐車場", 0, 0, 0, 0}}));
+    EXPECT_EQ(books.Details.interestPayees,
+              (std::vector<InterestPayee>{{"東京都港区", "山田　太郎", 3000000, 0, 0}}));
+    EXPECT_EQ(books.Details.feePayees,
+              (std::vector<FeePayee>{{"横浜市中区", "川口　誠", 0, 0, 0}}));
+
+    // Saved, the year opens with them and the tenant list's new rent.
+    Notebook untouched;
+    ASSERT_TRUE(SaveYearFiles(books, untouched, books.MemoFile, messages));
+    const Books back = OpenYear();
+    EXPECT_EQ(back.Details, books.Details);
+    EXPECT_EQ(back.TenantSyuArray[0].TSYachin, "55000");
+}
+
+TEST_F(CarryOverTest, AYearWithoutDetailsCarriesNone) {
+    Books previous = WorkedExampleYear();
+    SaveYear(previous, true);
+    Books books = OpenYear();
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    EXPECT_EQ(books.Details, StatementDetails{});
+    EXPECT_FALSE(books.Details.changed);
+    EXPECT_EQ(books.TenantSyuArray[0].TSYachin, "50000");
+}
+
 TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
     const struct {
         const char* name;
@@ -261,6 +331,7 @@ TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
         {"previous journal", "Y2015/Siwake.txt", ",50000,", ",5O000,"},
         {"own journal", "Y2016/Siwake.txt", ",1000,", ",1O00,"},
         {"previous asset register", "Y2015/固定資産台帳.txt", ",2015/04,", ",2015/4x,"},
+        {"previous statement details", "Y2015/決算書明細.txt", ",2014/04,", ",2014/4x,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,6 +341,9 @@ TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
                    BuildAssetFileBytes(
                        {{"家屋", "1棟", 2015, 4, 12000000, DepreciationMethod::StraightLine, 22, 46,
                          9, 100, 12000000, "770", "160", ""}}));
+        StatementDetails details;
+        details.tenants = {{"佐藤　一郎", 0, "", {2014, 4}, {}, 0, 0, {}}};
+        WriteBytes(previous.DetailsFile, BuildDetailsFileBytes(details));
         Books own = MakeYearBooks(Root(), "2016");
         SetStandardChart(own);
         own.CompanyName = "つばき荘";

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/books/encoding.h"
 #include "core/support/test_support.h"
 #include "screens/reports/year_choice.h"
+#include "screens/settings/details_screen.h"
 #include "screens/settings/tenant_screen.h"
 #include "screens/shell/program_shell.h"
 #include "screens/shell/start_dialog.h"
@@ -134,6 +136,46 @@ TEST_F(SettingsShellTest, AFirstTenantEnablesTheIncomeBreakdownAtTheNextOpening)
     EXPECT_EQ(shell.State().books.TenantCount, 1);
     EXPECT_EQ(shell.State().books.TenantSyuArray[0].TSYachin, "80000");
     EXPECT_TRUE(menu.incomeBreakdownButton.Font().bold);
+}
+
+TEST_F(SettingsShellTest, TheStatementsDetailsAreSavedWithTheYearAndReadAgain) {
+    StartNewYear();
+    MenuScreen& menu = shell.Menu();
+    SettingsScreen& settings = shell.Settings();
+    Click(menu.settingsButton);
+    app.ExpectModal("tenants", [](ui::Form& f) {
+        auto& t = dynamic_cast<TenantScreen&>(f);
+        Click(t.newAction);
+        t.tenantName.SetText("佐藤");
+        t.rent.SetText("80,000");
+        t.deposit.SetText("0");
+        Click(t.actionButton);
+        Focus(t.detailAddress);
+        Type(t.detailAddress, "横浜市港北区");
+        Click(t.detailButton);
+        Click(t.closeButton);
+    });
+    Click(settings.tenantButton);
+    app.ExpectModal("statementDetails", [](ui::Form& f) {
+        auto& d = dynamic_cast<DetailsScreen&>(f);
+        Type(d.ownerKana, "サトウ");
+        Click(d.scaleDeclared);
+        Click(d.closeButton);
+    });
+    Click(settings.detailsButton);
+    Click(settings.menuButton);
+    const morvane::Books& books = shell.State().books;
+    ASSERT_TRUE(books.Details.changed);
+    ReopenWithSaving();
+    EXPECT_FALSE(books.Details.changed);
+    EXPECT_EQ(books.Details.ownerKana, "サトウ");
+    EXPECT_TRUE(books.Details.scaleDeclared);
+    ASSERT_EQ(books.Details.tenants.size(), 1u);
+    EXPECT_EQ(books.Details.tenants[0].tenant, "佐藤");
+    EXPECT_EQ(books.Details.tenants[0].address, "横浜市港北区");
+    std::string text;
+    ASSERT_TRUE(morvane::Cp932ToUtf8(morvane::testing::ReadBytes(books.DetailsFile), text));
+    EXPECT_EQ(text, "O,\"サトウ\",\"\",1\r\nT,\"佐藤\",\"横浜市港北区\",0,,,0,0,\"\"\r\n");
 }
 
 TEST_F(SettingsShellTest, AnAccountActionEndsTheJournalsSearchByCode) {

@@ -10,6 +10,7 @@
 #include "core/books/asset_file.h"
 #include "core/books/code_sets.h"
 #include "core/books/ctrl_file.h"
+#include "core/books/details_file.h"
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
 #include "core/books/save_year.h"
@@ -250,6 +251,7 @@ Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const 
     morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);
     morvane::WriteCtrlFile(b);
     morvane::WriteFileAtomic(b.AssetFile, morvane::BuildAssetFileBytes(b.Assets.assets));
+    morvane::WriteFileAtomic(b.DetailsFile, morvane::BuildDetailsFileBytes(b.Details));
     return b;
 }
 

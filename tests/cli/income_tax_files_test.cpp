@@ -11,6 +11,7 @@
 #include "core/books/notebook_file.h"
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
+#include "core/reports/taxable_sales.h"
 #include "core/support/test_support.h"
 #include "screens/reports/income_breakdown_screen.h"
 #include "screens/reports/tax_amount_prompt.h"
@@ -129,7 +130,15 @@ TEST_F(IncomeTaxFilesTest, TheTaxFileOfTheScreenAndOfTheCliAreTheSame) {
     Click(shell.Menu().consumptionTaxButton);
     screens::TaxReturnScreen* tax = shell.Reports().TaxReturn();
     ASSERT_NE(tax, nullptr);
-    app.Dialogs().ExpectConfirm(morvane::TaxSalesQuestion("3,546,000"), ui::Answer::No);
+    // The demo's flats are housing: their rent, 共益費 and 礼金 are exempt, the shop's
+    // rent and the parking taxable.
+    const morvane::SalesBreakdown sales =
+        morvane::TaxableSalesBreakdown(shell.State().books, 1, 13);
+    EXPECT_EQ(sales.exempt, 960000 + 60000 + 675000 + 45000 + 150000);
+    std::string breakdown = "課税売上高の内訳（住宅の貸付けは非課税）\n";
+    for (const std::string& line : morvane::SalesBreakdownLines(sales)) breakdown += "\n" + line;
+    app.Dialogs().ExpectInfo(breakdown);
+    app.Dialogs().ExpectConfirm(morvane::TaxSalesQuestion("1,656,000"), ui::Answer::No);
     for (const char* typed : {"4,000,000", "", "1,500", "", "12,345", "5000000", "3,333"})
         Prompt(typed);
     Click(tax->firstCalcButton);

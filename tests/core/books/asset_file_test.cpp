@@ -10,6 +10,7 @@
 #include "core/books/errors.h"
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
+#include "year_files_fixture.h"
 
 namespace morvane {
 namespace {
@@ -121,21 +122,7 @@ TEST(AssetFile, AMalformedLineIsRefusedWithTheFileAndTheLine) {
     }
 }
 
-class AssetRegisterYearTest : public ::testing::Test {
-  protected:
-    testing::TempDir root;
-    Books books = testing::MakeYearBooks(root.path().string());
-    Notebook notebook;
-    testing::RecordingMessages messages;
-
-    Books Reopen() {
-        Books b;
-        AppState app;
-        ResetYearState(b, app);
-        LoadYearBooks(b, root.path().string(), "2016", false, messages);
-        return b;
-    }
-};
+using AssetRegisterYearTest = testing::YearFilesTest;
 
 TEST_F(AssetRegisterYearTest, SavedWithTheYearAndReadWhenItOpens) {
     EXPECT_TRUE(Reopen().Assets.assets.empty());  // a year without the file

@@ -16,6 +16,7 @@
 #include "core/books/restore_generation.h"
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
+#include "year_files_fixture.h"
 
 namespace morvane {
 namespace {
@@ -245,21 +246,7 @@ TEST(StatementDetails, ARenamedTenantKeepsItsDetails) {
     EXPECT_EQ(NextPropertyNumber(StatementDetails{}), 1);
 }
 
-class DetailsYearTest : public ::testing::Test {
-  protected:
-    testing::TempDir root;
-    Books books = testing::MakeYearBooks(root.path().string());
-    Notebook notebook;
-    testing::RecordingMessages messages;
-
-    Books Reopen() {
-        Books b;
-        AppState app;
-        ResetYearState(b, app);
-        LoadYearBooks(b, root.path().string(), "2016", false, messages);
-        return b;
-    }
-};
+using DetailsYearTest = testing::YearFilesTest;
 
 TEST_F(DetailsYearTest, SavedWithTheYearAndReadWhenItOpens) {
     EXPECT_EQ(books.DetailsFile, (root.path() / "Y2016" / "決算書明細.txt").string());

@@ -113,6 +113,15 @@ TEST_F(SettingsShellTest, ANewYearHoldsAndShowsNoDeductionWhateverTheYearBeforeH
     EXPECT_EQ(settings.deductionBox.ItemIndex(), -1);
 }
 
+// 新規 佐藤, 80,000 a month, no deposit.
+void AddSato(TenantScreen& t) {
+    Click(t.newAction);
+    t.tenantName.SetText("佐藤");
+    t.rent.SetText("80,000");
+    t.deposit.SetText("0");
+    Click(t.actionButton);
+}
+
 TEST_F(SettingsShellTest, AFirstTenantEnablesTheIncomeBreakdownAtTheNextOpening) {
     StartNewYear();
     MenuScreen& menu = shell.Menu();
@@ -120,11 +129,7 @@ TEST_F(SettingsShellTest, AFirstTenantEnablesTheIncomeBreakdownAtTheNextOpening)
     Click(menu.settingsButton);
     app.ExpectModal("tenants", [](ui::Form& f) {
         auto& t = dynamic_cast<TenantScreen&>(f);
-        Click(t.newAction);
-        t.tenantName.SetText("佐藤");
-        t.rent.SetText("80,000");
-        t.deposit.SetText("0");
-        Click(t.actionButton);
+        AddSato(t);
         Click(t.closeButton);
     });
     Click(settings.tenantButton);
@@ -145,11 +150,7 @@ TEST_F(SettingsShellTest, TheStatementsDetailsAreSavedWithTheYearAndReadAgain) {
     Click(menu.settingsButton);
     app.ExpectModal("tenants", [](ui::Form& f) {
         auto& t = dynamic_cast<TenantScreen&>(f);
-        Click(t.newAction);
-        t.tenantName.SetText("佐藤");
-        t.rent.SetText("80,000");
-        t.deposit.SetText("0");
-        Click(t.actionButton);
+        AddSato(t);
         Focus(t.detailAddress);
         Type(t.detailAddress, "横浜市港北区");
         Click(t.detailButton);

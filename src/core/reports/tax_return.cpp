@@ -68,6 +68,33 @@ TaxYen Cut(TaxYen value, TaxYen unit) {
     return value / unit * unit;
 }
 
+// (8) or (9) from the difference (2) + (3) − (7).
+void SetDifference(TaxLines& l) {
+    if (l.difference >= 0)
+        l.Set(9, Cut(l.difference, 100));
+    else
+        l.Set(8, -l.difference);
+}
+
+// (11) or (12): (9) less the interim payment (10).
+void SetPayment(TaxLines& l) {
+    const TaxYen i = l[9] - l[10];
+    if (i >= 0)
+        l.Set(11, Cut(i, 100));
+    else
+        l.Set(12, Cut(-i, 100));
+}
+
+// (22) or (23) and the total (26).
+void SetLocalPayment(TaxLines& l) {
+    const TaxYen u = l[20] - l[21];
+    if (u >= 0)
+        l.Set(22, Cut(u, 100));
+    else
+        l.Set(23, Cut(-u, 100));
+    l.Set(26, l[11] + l[22] - l[8] - l[12] - l[19] - l[23]);
+}
+
 }  // namespace
 
 const std::string& TaxLineLabel(int line) {
@@ -169,21 +196,14 @@ void TaxCalculation::ComputeUpToNextPrompt() {
             break;
         case 3: {  // after (6)
             l.Set(7, l[4] + l[5] + l[6]);
-            const TaxYen g = l[2] + l[3] - l[7];
-            if (g >= 0)
-                l.Set(9, Cut(g, 100));
-            else
-                l.Set(8, -g);
+            l.difference = l[2] + l[3] - l[7];
+            l.localOfDifference = MulDiv(l.difference, r.local, r.national);
+            SetDifference(l);
             break;
         }
-        case 4: {  // after (10)
-            const TaxYen i = l[9] - l[10];
-            if (i >= 0)
-                l.Set(11, Cut(i, 100));
-            else
-                l.Set(12, Cut(-i, 100));
+        case 4:  // after (10)
+            SetPayment(l);
             break;
-        }
         case 5:  // after (16)
             if (l.shown[8])
                 l.Set(17, l[8]);
@@ -192,15 +212,9 @@ void TaxCalculation::ComputeUpToNextPrompt() {
                 l.Set(19, refund);
             l.Set(20, Cut(MulDiv(l[18], r.local, r.national), 100));
             break;
-        case 6: {  // after (21)
-            const TaxYen u = l[20] - l[21];
-            if (u >= 0)
-                l.Set(22, Cut(u, 100));
-            else
-                l.Set(23, Cut(-u, 100));
-            l.Set(26, l[11] + l[22] - l[8] - l[12] - l[19] - l[23]);
+        case 6:  // after (21)
+            SetLocalPayment(l);
             break;
-        }
         default:
             break;
     }
@@ -222,7 +236,21 @@ TaxLines ComputeTaxReturn(const TaxRateRow& rate, TaxYen sales,
 
 TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second) {
     TaxLines sum;
-    for (int line = 1; line <= kTaxLineCount; ++line) sum.Set(line, first[line] + second[line]);
+    for (int line = 1; line <= kTaxLineCount; ++line) sum.Set(line, 0);
+    for (int line : {1, 2, 3, 4, 5, 6, 7, 10, 13, 15, 16, 21})
+        sum.Set(line, first[line] + second[line]);
+    sum.difference = first.difference + second.difference;
+    sum.localOfDifference = first.localOfDifference + second.localOfDifference;
+    SetDifference(sum);
+    SetPayment(sum);
+    sum.Set(17, sum[8]);
+    sum.Set(18, sum[9]);
+    // The local tax of both rates added, then cut once; a refund when negative.
+    if (sum.localOfDifference >= 0)
+        sum.Set(20, Cut(sum.localOfDifference, 100));
+    else
+        sum.Set(19, -sum.localOfDifference);
+    SetLocalPayment(sum);
     return sum;
 }
 

@@ -35,6 +35,10 @@ inline constexpr std::string_view kTaxNotDigits = "数字を入力してくだ�
 struct TaxLines {
     std::array<TaxYen, kTaxLineCount + 1> amount{};
     std::array<bool, kTaxLineCount + 1> shown{};
+    // (2) + (3) − (7) before (8) or (9) is taken from it, and its local tax
+    // before the cut to 100 yen: a year of two rates adds these and cuts once.
+    TaxYen difference = 0;
+    TaxYen localOfDifference = 0;
 
     void Set(int line, TaxYen value) {
         amount[line] = value;
@@ -112,7 +116,11 @@ TaxPromptEntry TaxSalesEntry(TaxYen sales);
 TaxLines ComputeTaxReturn(const TaxRateRow& rate, TaxYen sales,
                           const std::vector<std::pair<int, TaxPromptEntry>>& entries);
 
-// Each line the sum of the two periods, every line shown.
+// The return of a year of two rates, every line shown: each entered and
+// computed line of (1)..(7) the sum of the two periods; (8)/(9) from the sum of
+// both periods' differences and (19)/(20) from the sum of their local tax, each
+// cut to 100 yen once, as 付表4-1 and 5-1 add the rates before rounding; the
+// lines after them worked out from those as in one period.
 TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second);
 
 // The rows of the two grids: the heading row, then the line texts and amounts.

@@ -323,6 +323,27 @@ TEST_F(TaxYearTest, A2019YearSplitAtSeptember) {
     EXPECT_EQ(CombinedTaxLines(before, after)[26], 75600 + 20400 + 46800 + 13200);
 }
 
+TEST_F(TaxYearTest, TwoRatesAreAddedBeforeTheCutTo100Yen) {
+    books.TargetYear = "2019";
+    Open({}, {Row("09/30", "100", "2,162,160", "700", "2,162,160", "家賃 9月"),
+              Row("10/31", "100", "1,102,200", "700", "1,102,200", "家賃 10月")});
+    const auto rows = TaxRateRowsOf(BuiltInTaxRateTable(), "2019");
+    ASSERT_EQ(rows.size(), 2u);
+    const TaxLines before = ComputeTaxReturn(rows[0], TaxableSales(books, rows[0]), {});
+    const TaxLines after = ComputeTaxReturn(rows[1], TaxableSales(books, rows[1]), {});
+    // (2) − (4): 126,126 − 50,450 = 75,676 at 8 %, 78,156 − 31,262 = 46,894 at 10 %.
+    EXPECT_EQ(before[9], 75600);
+    EXPECT_EQ(after[9], 46800);
+    const TaxLines sum = CombinedTaxLines(before, after);
+    EXPECT_EQ(sum[9], 122500);  // 122,570 cut once, not 75,600 + 46,800
+    EXPECT_EQ(sum[11], 122500);
+    EXPECT_EQ(sum[18], 122500);
+    EXPECT_EQ(sum[20], 33600);  // 75,676 × 17/63 + 46,894 × 22/78 = 20,420 + 13,226
+    EXPECT_EQ(sum[22], 33600);
+    EXPECT_EQ(sum[26], 156100);
+    EXPECT_EQ(sum[2], before[2] + after[2]);
+}
+
 TEST_F(TaxYearTest, PrintFileAndJournalRow) {
     const TaxLines l = ComputeTaxReturn(Rate("2013"), 10500000, {});
     EXPECT_EQ(PrintFileBytes(TaxReturnPrintFile(books, l), kToday),

@@ -39,12 +39,15 @@ std::string Address(const Books& books) {
     return books.Address1 + books.Address2 + books.Address3;
 }
 
-std::string YearOfForm(const Books& books) {
+// "平成28年分 所得税青色申告決算書（不動産所得用）": the year as the form writes it.
+std::string FormTitle(const Books& books) {
+    std::string year;
     try {
-        return EraYearText(ParseInt(books.TargetYear)) + "分";
+        year = EraYearText(ParseInt(books.TargetYear)) + "分";
     } catch (const ConversionError&) {
-        return books.TargetYear + "年分";
+        year = books.TargetYear + "年分";
     }
+    return year + " 所得税青色申告決算書（不動産所得用）";
 }
 
 // 住所・フリガナ・氏名・職業・電話番号 and 依頼税理士等, as page 1 of the form heads them.
@@ -87,8 +90,7 @@ std::string DeductionLine(const Books& books) {
 }  // namespace
 
 double DrawStatementHead(PdfCanvas& canvas, const Books& books, int page, const char* name) {
-    double y = DrawTitle(canvas, YearOfForm(books) + " 所得税青色申告決算書（不動産所得用）",
-                         std::to_string(page) + "　" + name);
+    double y = DrawTitle(canvas, FormTitle(books), std::to_string(page) + "　" + name);
     const std::vector<Column> columns =
         Fitting({{"住　所", 200}, {"名　称", 130}, {"氏　名", 107}, {"電話番号", 90}});
     const std::vector<TableRow> rows = {
@@ -103,8 +105,7 @@ double DrawCaption(PdfCanvas& canvas, double y, const char* caption) {
 }
 
 void DrawProfitLossPage(PdfCanvas& canvas, const Books& books, const StatementSheets& sheets) {
-    double y = DrawTitle(canvas, YearOfForm(books) + " 所得税青色申告決算書（不動産所得用）",
-                         "1　損益計算書");
+    double y = DrawTitle(canvas, FormTitle(books), "1　損益計算書");
     y = DrawTaxpayerBox(canvas, books, y);
     y = DrawWarnings(canvas, sheets.warnings, y);
     y = DrawCaption(canvas, y + 2, "損益計算書（自 1月1日 至 12月31日）");

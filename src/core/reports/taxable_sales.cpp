@@ -5,6 +5,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "core/engine/amounts.h"
+#include "core/engine/code_index.h"
 #include "core/reports/income_breakdown.h"
 
 namespace morvane {
@@ -25,9 +26,12 @@ void AddPart(SalesBreakdown& sales, SalesPart part) {
     sales.parts.push_back(std::move(part));
 }
 
+// One pass over the journal: the tenants' keys, their use and the chart's
+// index made once, each row's tenant found once.
 struct SalesWalk {
     const Books& books;
     const TenantMatcher matcher{books};
+    const CodeIndex codes{books};
     std::vector<bool> housing;
 
     explicit SalesWalk(const Books& b) : books(b) {
@@ -35,14 +39,27 @@ struct SalesWalk {
             housing.push_back(LetAsHousing(books.Details, books.TenantSyuArray[i].TSName));
     }
 
-    void Side(const TSwkArray& row, const std::string& code, const std::string& kin, bool credit,
-              SalesBreakdown& sales) const {
-        if (!IsRevenueClass(LeadingTwoDigits(code)))
+    std::string AccountName(const std::string& code) const {
+        const int at = codes.Find(StoredCode(Trim(code)));
+        return at < 0 ? std::string() : Trim(books.CtrlArray[at].Name);
+    }
+
+    void Row(const TSwkArray& row, SalesBreakdown& sales) const {
+        const bool credit = IsRevenueClass(LeadingTwoDigits(row.KasiCode));
+        const bool debit = IsRevenueClass(LeadingTwoDigits(row.KariCode));
+        if (!credit && !debit)
             return;
-        const Extended amount = AmountOrZero(kin);
-        const auto yen = static_cast<std::int64_t>(std::llround(credit ? amount : -amount));
-        const std::string account = LookupCodeName(books, code).name;
         const int t = matcher.TenantOf(row.Comnt);
+        if (credit)
+            Side(row, t, row.KasiCode, AmountOrZero(row.KasiKin), sales);
+        if (debit)
+            Side(row, t, row.KariCode, -AmountOrZero(row.KariKin), sales);
+    }
+
+    void Side(const TSwkArray& row, int t, const std::string& code, Extended amount,
+              SalesBreakdown& sales) const {
+        const auto yen = static_cast<std::int64_t>(std::llround(amount));
+        const std::string account = AccountName(code);
         const bool exempt = t >= 0 && housing[t] && !IsParking(row.Comnt, account);
         sales.revenue += yen;
         if (exempt)
@@ -71,8 +88,7 @@ SalesBreakdown TaxableSalesBreakdown(const Books& books, int firstMonth, int las
         const int month = LeadingTwoDigits(row.MonDay);
         if (row.MonDay.empty() || month < firstMonth || month > lastMonth)
             continue;
-        walk.Side(row, row.KasiCode, row.KasiKin, true, sales);
-        walk.Side(row, row.KariCode, row.KariKin, false, sales);
+        walk.Row(row, sales);
     }
     sales.taxable = sales.revenue - sales.exempt;
     return sales;

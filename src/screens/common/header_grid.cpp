@@ -17,6 +17,22 @@ ui::CellStyle HeaderCellStyle(ui::Color background) {
     return style;
 }
 
+void PlaceListGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
+                   const std::vector<int>& widths, int left, int top, ListRows rows) {
+    grid.SetSize(static_cast<int>(captions.size()), 2);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetColWidths(widths);
+    grid.SetDefaultRowHeight(rows.row);
+    grid.SetRowHeight(0, rows.header);
+    grid.SetScrollBars(ui::ScrollBars::Vertical);
+    grid.SetParkOnExit(true);
+    grid.SetRowCells(0, captions);
+    const int line = grid.GridLineWidth();
+    grid.SetBounds(left, top, GridWidth(widths, line) + ui::kScrollBarThickness,
+                   2 * ui::kGridFrame + rows.header + line + rows.inView * (rows.row + line));
+}
+
 void PlaceCaptionGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
                       const std::vector<int>& widths, int left, int top, int height,
                       ui::Color background) {

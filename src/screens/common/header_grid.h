@@ -15,6 +15,18 @@ int GridWidth(const std::vector<int>& widths, int line);
 // A caption cell: centred lines on the header colour, never drawn as selected.
 ui::CellStyle HeaderCellStyle(ui::Color background);
 
+// The size of a list grid's rows, and how many show without scrolling.
+struct ListRows {
+    int header = 20;
+    int row = 18;
+    int inView = 5;
+};
+
+// A list grid with its captions in a fixed first row, a fixed mark column, a
+// vertical scroll bar and room for `rows.inView` rows, placed at left, top.
+void PlaceListGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
+                   const std::vector<int>& widths, int left, int top, ListRows rows);
+
 // A grid that only carries captions: one row, no scrolling, never focused.
 void PlaceCaptionGrid(ui::StringGrid& grid, const std::vector<std::string>& captions,
                       const std::vector<int>& widths, int left, int top, int height,

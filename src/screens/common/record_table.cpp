@@ -86,19 +86,8 @@ void RecordTable::Layout(int left, int top, int rowsInView) {
         headings.push_back(column.heading);
         twoLines = twoLines || column.heading.find('\n') != std::string::npos;
     }
-    const int headerHeight = twoLines ? 34 : 20;
+    PlaceListGrid(list, headings, widths, left, top, {twoLines ? 34 : 20, kRowHeight, rowsInView});
     const int line = list.GridLineWidth();
-    list.SetSize(static_cast<int>(widths.size()), 2);
-    list.SetFixedRows(1);
-    list.SetFixedCols(1);
-    list.SetColWidths(widths);
-    list.SetDefaultRowHeight(kRowHeight);
-    list.SetRowHeight(0, headerHeight);
-    list.SetScrollBars(ui::ScrollBars::Vertical);
-    list.SetParkOnExit(true);
-    list.SetRowCells(0, headings);
-    list.SetBounds(left, top, GridWidth(widths, line) + ui::kScrollBarThickness,
-                   2 * ui::kGridFrame + headerHeight + line + rowsInView * (kRowHeight + line));
     list.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState&) {
         if (row == 0)
             return HeaderCellStyle(kHeaderColor);

@@ -102,19 +102,8 @@ void DepreciationScreen::LayoutList() {
                                         "⑨必要経費\n算入額",
                                         "⑩未償却残高\n(期末残高)",
                                         "摘要"};
-    assetList.SetSize(static_cast<int>(headers.size()), 2);
-    assetList.SetFixedRows(1);
-    assetList.SetFixedCols(1);
-    assetList.SetColWidths(widths);
-    assetList.SetDefaultRowHeight(kListRowHeight);
-    assetList.SetRowHeight(0, kHeaderHeight);
-    assetList.SetScrollBars(ui::ScrollBars::Vertical);
-    assetList.SetParkOnExit(true);
-    assetList.SetRowCells(0, headers);
-    const int line = assetList.GridLineWidth();
-    const int height =
-        2 * ui::kGridFrame + kHeaderHeight + line + kListRowsInView * (kListRowHeight + line);
-    assetList.SetBounds(kLeft, top + 22, GridWidth(widths, line) + ui::kScrollBarThickness, height);
+    PlaceListGrid(assetList, headers, widths, kLeft, top + 22,
+                  {kHeaderHeight, kListRowHeight, kListRowsInView});
     assetList.OnDrawCell = [](ui::StringGrid&, int col, int row, const ui::CellState&) {
         if (row == 0)
             return HeaderCellStyle(kHeaderColor);

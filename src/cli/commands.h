@@ -15,6 +15,7 @@ struct ExportOptions {
     std::string account;               // ledger: one account (個別); empty = すべて
     std::string date;                  // title-line date text
     std::vector<std::string> taxSets;  // tax: "LINE=AMOUNT" or "2:LINE=AMOUNT"
+    std::string taxMethod;             // tax, tax-xtx: "simplified" (empty) or "2wari"
 };
 
 int ListYears(const std::string& dataRoot, std::ostream& out);

@@ -2,7 +2,10 @@
 
 #include "cli/deposit_messages.h"
 #include "cli/usage_error.h"
+#include "core/books/text_fields.h"
+#include "core/reports/etax_tax_return.h"
 #include "core/reports/income_breakdown.h"
+#include "core/reports/tax_method.h"
 #include "core/reports/tax_return.h"
 #include "core/reports/taxable_sales.h"
 
@@ -60,44 +63,99 @@ int ExportIncome(const morvane::Books& books, const std::string& dataRoot,
     return 0;
 }
 
-int ExportTax(const morvane::Books& books, const std::string& dataRoot,
-              const std::vector<std::string>& sets, const std::string& date,
-              PrintingMessages& messages, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The year's return worked out as asked; none after a refusal told on messages.
+struct WorkedTax {
+    std::vector<morvane::TaxRateRow> rates;  // as the method uses them
+    morvane::TaxMethod method = morvane::TaxMethod::Simplified;
+    morvane::TaxLines lines;
+};
+
+morvane::TaxMethod MethodOf(const std::string& name) {
+    if (name.empty())
+        return morvane::TaxMethod::Simplified;
+    const auto method = morvane::TaxMethodFromName(name);
+    if (!method)
+        throw UsageError("--method は simplified か 2wari です: " + name);
+    return *method;
+}
+
+std::optional<WorkedTax> WorkTax(const morvane::Books& books, const std::string& dataRoot,
+                                 const TaxRequest& request, PrintingMessages& messages,
+                                 std::ostream& err) {
     std::vector<TaxSet> parsed;
-    for (const std::string& set : sets) parsed.push_back(ParseSet(set));
+    for (const std::string& set : request.sets) parsed.push_back(ParseSet(set));
+    WorkedTax worked;
+    worked.method = MethodOf(request.method);
     if (books.TaxSimplified != 1) {
         messages.Info("消費税の設定が免税です。消費税申告書は簡易課税の年次で作ります");
-        return 1;
+        return std::nullopt;
     }
     if (books.SwkCount == 0) {
         messages.Info(std::string(morvane::kTaxNoJournal));
-        return 1;
+        return std::nullopt;
     }
-    const auto rates =
-        morvane::TaxRateRowsOf(morvane::LoadTaxRateTable(dataRoot), books.TargetYear);
-    if (rates.empty()) {
+    if (worked.method == morvane::TaxMethod::TwoTenths &&
+        !morvane::TwoTenthsAllowed(morvane::ParseInt(books.TargetYear))) {
+        messages.Info(std::string(morvane::kTwoTenthsRefused));
+        return std::nullopt;
+    }
+    for (const morvane::TaxRateRow& rate :
+         morvane::TaxRateRowsOf(morvane::LoadTaxRateTable(dataRoot), books.TargetYear))
+        worked.rates.push_back(morvane::RateForMethod(rate, worked.method));
+    if (worked.rates.empty()) {
         messages.Info(std::string(morvane::kTaxNoRate));
-        return 1;
+        return std::nullopt;
     }
     for (const TaxSet& set : parsed)
-        if (set.period > static_cast<int>(rates.size()))
+        if (set.period > static_cast<int>(worked.rates.size()))
             throw UsageError("この年次の税率の期間は一つです: --set 2:" + std::to_string(set.line));
     std::vector<morvane::TaxLines> periods;
-    for (int p = 1; p <= static_cast<int>(rates.size()); ++p) {
+    for (int p = 1; p <= static_cast<int>(worked.rates.size()); ++p) {
         std::vector<std::pair<int, TaxPromptEntry>> entries;
         for (const TaxSet& set : parsed)
             if (set.period == p)
                 entries.emplace_back(set.line, set.entry);
-        const morvane::TaxRateRow& rate = rates[p - 1];
+        const morvane::TaxRateRow& rate = worked.rates[p - 1];
         const morvane::SalesBreakdown sales =
             morvane::TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth);
         for (const std::string& line : morvane::SalesBreakdownLines(sales)) err << line << '\n';
         periods.push_back(morvane::ComputeTaxReturn(rate, sales.taxable, entries));
     }
-    const morvane::TaxLines lines =
+    worked.lines =
         periods.size() == 1 ? periods[0] : morvane::CombinedTaxLines(periods[0], periods[1]);
-    out << morvane::WritePrintFile(morvane::PrintFolder(dataRoot, books),
-                                   morvane::TaxReturnPrintFile(books, lines), date)
+    return worked;
+}
+
+}  // namespace
+
+int ExportTax(const morvane::Books& books, const std::string& dataRoot, const TaxRequest& request,
+              PrintingMessages& messages, std::ostream& out, std::ostream& err) {
+    const std::optional<WorkedTax> worked = WorkTax(books, dataRoot, request, messages, err);
+    if (!worked)
+        return 1;
+    out << morvane::WritePrintFile(
+               morvane::PrintFolder(dataRoot, books),
+               morvane::TaxReturnPrintFile(books, worked->lines, worked->method), request.date)
+        << '\n';
+    return 0;
+}
+
+int ExportTaxXtx(const morvane::Books& books, const std::string& dataRoot,
+                 const TaxRequest& request, PrintingMessages& messages, std::ostream& out,
+                 std::ostream& err) {
+    const auto rates =
+        morvane::TaxRateRowsOf(morvane::LoadTaxRateTable(dataRoot), books.TargetYear);
+    if (const auto refusal = morvane::EtaxTaxRefusal(books, rates)) {
+        messages.Info(std::string(*refusal));
+        return 1;
+    }
+    const std::optional<WorkedTax> worked = WorkTax(books, dataRoot, request, messages, err);
+    if (!worked)
+        return 1;
+    out << morvane::WriteEtaxTaxReturn(books, {worked->rates[0], worked->method, worked->lines},
+                                       morvane::PrintFolder(dataRoot, books), request.date)
         << '\n';
     return 0;
 }

@@ -134,9 +134,16 @@ int Income(Job& job) {
                         job.err);
 }
 
+TaxRequest TaxRequestOf(const Job& job) {
+    return {job.options.taxSets, job.options.taxMethod, job.options.date};
+}
+
 int Tax(Job& job) {
-    return ExportTax(job.books, job.dataRoot, job.options.taxSets, job.options.date, job.messages,
-                     job.out, job.err);
+    return ExportTax(job.books, job.dataRoot, TaxRequestOf(job), job.messages, job.out, job.err);
+}
+
+int TaxXtx(Job& job) {
+    return ExportTaxXtx(job.books, job.dataRoot, TaxRequestOf(job), job.messages, job.out, job.err);
 }
 
 PdfJob PdfOf(const Job& job) {
@@ -183,6 +190,7 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
                                                                   {"accounts", Accounts},
                                                                   {"income", Income},
                                                                   {"tax", Tax},
+                                                                  {"tax-xtx", TaxXtx},
                                                                   {"depreciation", Depreciation},
                                                                   {"statement", StatementPdf},
                                                                   {"statement-xtx", StatementXtx},

@@ -19,7 +19,8 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] carry-over YEAR\n"
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
-    "  morvane-cli [--data-root DIR] export YEAR tax [--set [2:]LINE=AMOUNT]... [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] export YEAR tax|tax-xtx [--set [2:]LINE=AMOUNT]... "
+    "[--method simplified|2wari] [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
@@ -27,7 +28,7 @@ const char* kUsage =
     "  morvane-cli --help | --version\n"
     "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
     "        statement journal-pdf ledger-pdf (PDF: 決算書、仕訳帳、総勘定元帳)\n"
-    "        statement-xtx (e-Tax の決算書データ)\n"
+    "        statement-xtx tax-xtx (e-Tax の決算書・消費税申告データ)\n"
     "LINE: 3 5 6 10 15 16 21 (2: は税率が変わった年の改正後の期間)\n"
     "DIR の既定値: $HOME/ZEMTARw\n";
 
@@ -78,6 +79,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.options.account = TakeValue(args, i);
         else if (a == "--set")
             cl.options.taxSets.push_back(TakeValue(args, i));
+        else if (a == "--method")
+            cl.options.taxMethod = TakeValue(args, i);
         else if (a == "--rules")
             cl.rules = TakeValue(args, i);
         else if (a == "--dry-run")
@@ -110,11 +113,11 @@ int Run(const std::vector<std::string>& args) {
     if (cl.words.empty())
         throw cli::UsageError("コマンドがありません (morvane-cli --help を参照)");
     const std::string& command = cl.words[0];
-    const bool exportOptions =
-        cl.options.month || !cl.options.account.empty() || !cl.options.taxSets.empty();
+    const bool exportOptions = cl.options.month || !cl.options.account.empty() ||
+                               !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
     const bool importOptions = !cl.rules.empty() || cl.dryRun;
     if (command == "import") {
-        if (cl.options.month || !cl.options.taxSets.empty())
+        if (cl.options.month || !cl.options.taxSets.empty() || !cl.options.taxMethod.empty())
             throw cli::UsageError("import のオプションは --account --rules --dry-run です");
         Expect(cl, 3);
         const cli::ImportOptions options{cl.words[2], cl.options.account, cl.rules, cl.dryRun};
@@ -148,8 +151,13 @@ int Run(const std::vector<std::string>& args) {
             throw cli::UsageError("--month は PDF の帳票には使えません (年分を印刷します)");
         if (options.month && options.report == "statement-xtx")
             throw cli::UsageError("--month は e-Tax の決算書には使えません (年分を作ります)");
-        if (options.report != "tax" && !options.taxSets.empty())
-            throw cli::UsageError("--set は tax だけのオプションです");
+        const bool taxReport = options.report == "tax" || options.report == "tax-xtx";
+        if (!taxReport && !options.taxSets.empty())
+            throw cli::UsageError("--set は tax と tax-xtx だけのオプションです");
+        if (!taxReport && !options.taxMethod.empty())
+            throw cli::UsageError("--method は tax と tax-xtx だけのオプションです");
+        if (options.month && options.report == "tax-xtx")
+            throw cli::UsageError("--month は e-Tax の申告データには使えません (年分を作ります)");
         return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
     }
     throw cli::UsageError("知らないコマンドです: " + command);

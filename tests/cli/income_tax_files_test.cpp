@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "cli/cli_run.h"
 #include "core/books/encoding.h"
 #include "core/books/notebook_file.h"
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
+#include "core/reports/etax_tax_return.h"
 #include "core/reports/taxable_sales.h"
 #include "core/support/test_support.h"
 #include "screens/reports/income_breakdown_screen.h"
@@ -157,6 +159,27 @@ TEST_F(IncomeTaxFilesTest, TheTaxFileOfTheScreenAndOfTheCliAreTheSame) {
               std::string::npos);
 }
 
+// The demo's year at 10 % by the user's rate file: the e-Tax data asks the
+// registration, then is written and its path printed.
+TEST_F(IncomeTaxFilesTest, TheReturnAsETaxData) {
+    morvane::testing::WriteCp932Lines(Root() + "/消費税率.txt",
+                                      {"L,2016,01-13,10.0, 7.8, 2.2, 40,"});
+    const auto unregistered = Cli("export 2016 tax-xtx");
+    EXPECT_EQ(unregistered.exit, 1);
+    EXPECT_EQ(unregistered.err, std::string(morvane::kEtaxTaxNoRegistration) + "\n");
+    const fs::path details = root.path() / "ZEMTARw" / "Y2016" / "決算書明細.txt";
+    std::ofstream(details, std::ios::app | std::ios::binary)
+        << "E,\"01101\",\"1234567890123456\"\r\n";
+    const auto r = Cli(std::string("export 2016 tax-xtx --set 10=1000 --date ") + kDate);
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, PrintFile("005 消費税申告書.xtx").string() + "\n");
+    const std::string xml = Take("005 消費税申告書.xtx");
+    // 1,656,000 of the shop and parking: (15) 1,505,454, (9) 70,400 less the interim 1,000.
+    EXPECT_NE(xml.find("<ABI00170>1505454</ABI00170>"), std::string::npos);
+    EXPECT_NE(xml.find("<ABI00120>69400</ABI00120>"), std::string::npos);
+    EXPECT_NE(xml.find("sakuseiDay=\"2016-12-31\""), std::string::npos);
+}
+
 TEST_F(IncomeTaxFilesTest, RefusalsAndBadArguments) {
     const struct {
         std::string args;
@@ -171,7 +194,13 @@ TEST_F(IncomeTaxFilesTest, RefusalsAndBadArguments) {
         {"export 2016 tax --set 2:10=100", 2, "",
          "morvane-cli: この年次の税率の期間は一つです: --set 2:10\n"},
         {"export 2016 income --set 10=100", 2, "",
-         "morvane-cli: --set は tax だけのオプションです\n"},
+         "morvane-cli: --set は tax と tax-xtx だけのオプションです\n"},
+        {"export 2016 tax --method general", 2, "",
+         "morvane-cli: --method は simplified か 2wari です: general\n"},
+        {"export 2016 tax --method 2wari", 1, "",
+         "2割特例は2023年から2026年までの年分に限られます。\n簡易課税で計算してください\n"},
+        {"export 2016 tax-xtx", 1, "",
+         "e-Tax の消費税申告データは税率10％だけの年分（2020年以降）で作ります\n"},
     };
     for (const auto& c : cases) {
         const auto r = Cli(c.args);
@@ -180,6 +209,7 @@ TEST_F(IncomeTaxFilesTest, RefusalsAndBadArguments) {
         EXPECT_EQ(r.err, c.err) << c.args;
     }
     EXPECT_FALSE(fs::exists(PrintFile("005 消費税申告書.txt")));
+    EXPECT_FALSE(fs::exists(PrintFile("005 消費税申告書.xtx")));
     morvane::testing::WriteCp932Lines(Root() + "/消費税率.txt", {"L,2016,01-13, 8.0, 6.3, 1.7,"});
     const auto bad = Cli("export 2016 tax");
     EXPECT_EQ(bad.exit, 2);

@@ -93,6 +93,7 @@ class EtaxDocumentTest : public DemoYearTest {
         d.interestPayees = {{"大阪府", "貸主 & 子", 1000000, 30000, 30000}};
         d.feePayees = {{"東京都中野区4-5-6", "中野一郎", 110000, 110000, 11231}};
         d.notes = {"<敷金> は預金で管理", "第2行"};
+        d.etax = {"01101", "1234567890123456"};
         // 14 assets: the register runs onto a second page 3.
         const std::vector<FixedAsset> demo = books.Assets.assets;
         ASSERT_FALSE(demo.empty());
@@ -103,16 +104,16 @@ class EtaxDocumentTest : public DemoYearTest {
     EtaxStatement Build() { return BuildEtaxStatement(books, SixteenTenants(), kPrintDate); }
 };
 
-TEST_F(EtaxDocumentTest, ValidatesAgainstTheFormSchemaWithTheRegistrationAdded) {
+TEST_F(EtaxDocumentTest, ValidatesAgainstTheFormSchemaWithTheRegistration) {
     const EtaxStatement statement = Build();
-    const XsdResult result =
-        ValidateEtaxDocument(WithRegistration(statement.xml), root.path().string());
+    const XsdResult result = ValidateEtaxDocument(statement.xml, root.path().string());
     ASSERT_TRUE(result.ran) << "xmllint が見つかりません: libxml2-utils を入れてください "
                                "(scripts/packages.txt)";
     EXPECT_TRUE(result.valid) << result.output;
 }
 
 TEST_F(EtaxDocumentTest, WithoutTheRegistrationTheTaxpayerPartLacksTheTaxOffice) {
+    books.Details.etax = {};
     const XsdResult result = ValidateEtaxDocument(Build().xml, root.path().string());
     ASSERT_TRUE(result.ran) << "xmllint が見つかりません: libxml2-utils を入れてください";
     EXPECT_FALSE(result.valid);
@@ -220,12 +221,12 @@ TEST_F(EtaxDocumentTest, PayeesBeyondTheFormsRowsAreToldAndLeftOut) {
 
 TEST_F(EtaxDocumentTest, WithoutPageTwoOrDetailsTheDocumentStillValidates) {
     books.Details = StatementDetails{};
+    books.Details.etax = {"01101", "1234567890123456"};
     books.Assets.assets.clear();
     const EtaxStatement statement = BuildEtaxStatement(books, std::nullopt, kPrintDate);
     EXPECT_EQ(Count(statement.xml, "<KOA220-2"), 0);
     EXPECT_EQ(Count(statement.xml, "<KOA220-3"), 0);
-    const XsdResult result =
-        ValidateEtaxDocument(WithRegistration(statement.xml), root.path().string());
+    const XsdResult result = ValidateEtaxDocument(statement.xml, root.path().string());
     ASSERT_TRUE(result.ran) << "xmllint が見つかりません: libxml2-utils を入れてください";
     EXPECT_TRUE(result.valid) << result.output;
 }

@@ -63,14 +63,12 @@ std::string Quote(const std::string& s) {
 
 }  // namespace
 
-XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder) {
-    const std::string wrapper = (std::filesystem::path(folder) / "procedure.xsd").string();
-    const std::string file = (std::filesystem::path(folder) / "statement.xtx").string();
-    WriteBytes(wrapper, Wrapper(MORVANE_ETAX_XSD));
+XsdResult ValidateAgainstSchema(const std::string& xml, const std::string& schema,
+                                const std::string& file) {
     WriteBytes(file, xml);
     XsdResult result;
     FILE* p = popen(
-        ("xmllint --noout --schema " + Quote(wrapper) + " " + Quote(file) + " 2>&1").c_str(), "r");
+        ("xmllint --noout --schema " + Quote(schema) + " " + Quote(file) + " 2>&1").c_str(), "r");
     if (!p)
         return result;
     char buf[4096];
@@ -82,15 +80,16 @@ XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder
     return result;
 }
 
-std::string WithRegistration(const std::string& xml) {
-    const std::string it = "<IT VR=\"1.5\" id=\"IT\">\n";
-    std::string out = xml;
-    const auto at = out.find(it);
-    if (at != std::string::npos)
-        out.insert(at + it.size(),
-                   "<ZEIMUSHO ID=\"ZEIMUSHO\"><gen:zeimusho_CD>01101</gen:zeimusho_CD>"
-                   "</ZEIMUSHO>\n<NOZEISHA_ID ID=\"NOZEISHA_ID\">1234567890123456</NOZEISHA_ID>\n");
-    return out;
+XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder) {
+    const std::string wrapper = (std::filesystem::path(folder) / "procedure.xsd").string();
+    WriteBytes(wrapper, Wrapper(MORVANE_ETAX_XSD));
+    return ValidateAgainstSchema(xml, wrapper,
+                                 (std::filesystem::path(folder) / "statement.xtx").string());
+}
+
+XsdResult ValidateConsumptionTaxDocument(const std::string& xml, const std::string& folder) {
+    return ValidateAgainstSchema(xml, std::string(MORVANE_ETAX_XSD) + "/shohi/RSH0030-232.xsd",
+                                 (std::filesystem::path(folder) / "tax.xtx").string());
 }
 
 }  // namespace morvane::testing

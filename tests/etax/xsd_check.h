@@ -1,7 +1,7 @@
 #pragma once
-// The e-Tax document checked against the official schemas with xmllint: a
-// wrapper schema declares the income-tax procedure's root around IT部 and the
-// form's group, as the procedure schemas of the set do.
+// The e-Tax documents checked against the official schemas with xmllint. The
+// set has no income-tax procedure schema: a wrapper declares its root around
+// IT部 and the statement's group, as the procedure schemas of the set do.
 
 #include <string>
 
@@ -13,11 +13,10 @@ struct XsdResult {
     std::string output;  // what xmllint said
 };
 
-// Validates the document text; the file and the wrapper go into folder.
+// The statement's document; the file and the wrapper go into folder.
 XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder);
 
-// The document as the e-Tax software completes it: the user's 税務署 and
-// 利用者識別番号, which the books do not hold, put first into IT部.
-std::string WithRegistration(const std::string& xml);
+// The consumption-tax return's document against its procedure schema, whole.
+XsdResult ValidateConsumptionTaxDocument(const std::string& xml, const std::string& folder);
 
 }  // namespace morvane::testing

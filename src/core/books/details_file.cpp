@@ -24,10 +24,10 @@ struct RecordShape {
     int fields;
     const char* name;
 };
-constexpr RecordShape kShapes[] = {{'O', 4, "事業主"},         {'A', 4, "依頼税理士等"},
-                                   {'P', 8, "物件"},           {'T', 9, "賃借人"},
-                                   {'R', 8, "地代家賃"},       {'I', 6, "借入金利子"},
-                                   {'F', 6, "税理士等の報酬"}, {'S', 2, "特殊事情"}};
+constexpr RecordShape kShapes[] = {
+    {'O', 4, "事業主"},         {'A', 4, "依頼税理士等"}, {'P', 8, "物件"},
+    {'T', 9, "賃借人"},         {'R', 8, "地代家賃"},     {'I', 6, "借入金利子"},
+    {'F', 6, "税理士等の報酬"}, {'S', 2, "特殊事情"},     {'E', 3, "e-Tax"}};
 
 class DetailLine {
   public:
@@ -49,7 +49,8 @@ class DetailLine {
                                  std::to_string(count_) + " 個）");
             return shape;
         }
-        fields_.Fail(1, Shown(letter) + " は決算書明細の行の種類 (O A P T R I F S) ではありません");
+        fields_.Fail(1,
+                     Shown(letter) + " は決算書明細の行の種類 (O A P T R I F S E) ではありません");
     }
 
     std::string Text(int n) const { return fields_.Quoted(n); }
@@ -108,7 +109,7 @@ class DetailLine {
 // What the reader checks across lines: O and A once, property numbers and
 // tenant names once each, every tenant's property present.
 struct LineMarks {
-    int owner = 0, accountant = 0;
+    int owner = 0, accountant = 0, etax = 0;
     std::vector<std::pair<int, int>> tenantProperties;  // (line, property)
 };
 
@@ -128,6 +129,14 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
                                  " 行目にもあります");
             marks.accountant = lineNo;
             d.accountant = {line.Text(2), line.Text(3), line.Text(4)};
+            return;
+        case 'E':
+            if (marks.etax)
+                line.Fail(1, "e-Tax の行は " + std::to_string(marks.etax) + " 行目にもあります");
+            marks.etax = lineNo;
+            d.etax = {line.Text(2), line.Text(3)};
+            if (const std::string why = EtaxRegistrationFault(d.etax); !why.empty())
+                line.Fail(EtaxRegistrationFault({d.etax.taxOffice, ""}).empty() ? 3 : 2, why);
             return;
         case 'P': {
             RentalProperty p;
@@ -341,6 +350,13 @@ std::string BuildDetailsFileBytes(const StatementDetails& d) {
     for (std::size_t k = 0; k < d.notes.size(); ++k) {
         const WriteCheck check("特殊事情の " + std::to_string(k + 1) + " 行目");
         writer.Line("S," + Quoted(check.Text("", d.notes[k])));
+    }
+    if (d.etax != EtaxRegistration{}) {
+        const WriteCheck check("e-Tax の");
+        if (const std::string why = EtaxRegistrationFault(d.etax); !why.empty())
+            check.Refuse("", why);
+        writer.Line("E" + Texts(check, {{"税務署番号", &d.etax.taxOffice},
+                                        {"利用者識別番号", &d.etax.userId}}));
     }
     return writer.Bytes();
 }

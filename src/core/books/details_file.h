@@ -11,10 +11,11 @@
 //   I,"住所","氏名",期末現在の借入金等の金額,本年中の借入金利子,必要経費算入額
 //   F,"住所","氏名",本年中の報酬等の金額,必要経費算入額,源泉徴収税額
 //   S,"本年中における特殊事情の一行"
+//   E,"税務署番号","利用者識別番号"                 e-Tax: 5 digits of an office, 16 digits
 // 用途 is "住宅用" or "住宅用以外" ("" on a T line: the property's); 物件番号 1..999
 // names a P line (0: none); the contract's YYYY/MM may be empty; 変更月 0..11
 // (0: no change), the rent from the month after it being 変更後月額; amounts whole
-// yen of at most 12 digits. O and A at most once; blank lines are skipped.
+// yen of at most 12 digits. O, A and E at most once; blank lines are skipped.
 // The control file does not name it: a year without it has empty details.
 
 #include <optional>

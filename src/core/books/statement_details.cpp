@@ -1,5 +1,7 @@
 #include "core/books/statement_details.h"
 
+#include "core/books/tax_offices.h"
+
 #include <algorithm>
 
 namespace morvane {
@@ -30,11 +32,20 @@ const TenantDetail* StatementDetails::Tenant(const std::string& name) const {
     return nullptr;
 }
 
+std::string EtaxRegistrationFault(const EtaxRegistration& etax) {
+    if (!etax.taxOffice.empty() && !TaxOfficeName(etax.taxOffice))
+        return "税務署番号 " + etax.taxOffice + " の税務署はありません";
+    const bool digits = etax.userId.find_first_not_of("0123456789") == std::string::npos;
+    if (!etax.userId.empty() && (etax.userId.size() != kEtaxUserIdDigits || !digits))
+        return "利用者識別番号は16桁の数字です: " + etax.userId;
+    return {};
+}
+
 bool StatementDetails::operator==(const StatementDetails& o) const {
     return properties == o.properties && tenants == o.tenants && rentPayees == o.rentPayees &&
            interestPayees == o.interestPayees && feePayees == o.feePayees &&
            ownerKana == o.ownerKana && occupation == o.occupation && accountant == o.accountant &&
-           scaleDeclared == o.scaleDeclared && notes == o.notes;
+           etax == o.etax && scaleDeclared == o.scaleDeclared && notes == o.notes;
 }
 
 StatementDetails CarriedDetails(const StatementDetails& details) {

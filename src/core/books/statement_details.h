@@ -90,6 +90,20 @@ struct TaxAccountant {
     bool operator==(const TaxAccountant&) const = default;
 };
 
+// The user's e-Tax registration: the tax office filed with (税務署番号, five
+// digits) and the 利用者識別番号 (16 digits), both empty until given.
+inline constexpr std::size_t kEtaxUserIdDigits = 16;
+
+struct EtaxRegistration {
+    std::string taxOffice;
+    std::string userId;
+    bool operator==(const EtaxRegistration&) const = default;
+};
+
+// Why a registration cannot be used (empty when it can): an office number no
+// office has, or a user number that is not 16 digits. Empty parts pass.
+std::string EtaxRegistrationFault(const EtaxRegistration& etax);
+
 struct StatementDetails {
     std::vector<RentalProperty> properties;
     std::vector<TenantDetail> tenants;
@@ -99,6 +113,7 @@ struct StatementDetails {
     std::string ownerKana;   // フリガナ
     std::string occupation;  // 職業
     TaxAccountant accountant;
+    EtaxRegistration etax;
     bool scaleDeclared = false;      // 事業的規模 declared, whatever the property count
     std::vector<std::string> notes;  // 本年中における特殊事情 (lines)
     bool changed = false;            // for the next save

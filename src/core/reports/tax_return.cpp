@@ -161,8 +161,11 @@ TaxPromptEntry TaxSalesEntry(TaxYen sales) {
 }
 
 TaxCalculation::TaxCalculation(const TaxRateRow& rate, const TaxPromptEntry& sales) : rate_(rate) {
-    if (sales.kind == TaxPromptEntry::Kind::Amount)
-        lines_.Set(kTaxSalesLine, sales.value);
+    // (15) is without tax (消費税法28条: the consideration excludes the tax).
+    if (sales.kind == TaxPromptEntry::Kind::Amount) {
+        lines_.salesWithTax = sales.value;
+        lines_.Set(kTaxSalesLine, MulDiv(sales.value, 1000, 1000 + rate.total));
+    }
     ComputeUpToNextPrompt();
 }
 
@@ -188,7 +191,7 @@ void TaxCalculation::ComputeUpToNextPrompt() {
     const TaxRateRow& r = rate_;
     switch (step_) {
         case 0:
-            l.Set(1, Cut(MulDiv(l[15], 1000, 1000 + r.total), 1000));
+            l.Set(1, Cut(l[15], 1000));
             l.Set(2, MulDiv(l[1], r.national, 1000));
             break;
         case 2:  // after (5)
@@ -239,6 +242,7 @@ TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second) {
     for (int line = 1; line <= kTaxLineCount; ++line) sum.Set(line, 0);
     for (int line : {1, 2, 3, 4, 5, 6, 7, 10, 13, 15, 16, 21})
         sum.Set(line, first[line] + second[line]);
+    sum.salesWithTax = first.salesWithTax + second.salesWithTax;
     sum.difference = first.difference + second.difference;
     sum.localOfDifference = first.localOfDifference + second.localOfDifference;
     SetDifference(sum);
@@ -254,7 +258,9 @@ TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second) {
     return sum;
 }
 
-std::string TaxNationalHeading() {
+std::string TaxNationalHeading(TaxMethod method) {
+    if (method == TaxMethod::TwoTenths)
+        return " *** 消費税の税額の計算（2割特例・付表6） ***";
     return " *** 消費税の税額の計算 ***";
 }
 
@@ -262,14 +268,14 @@ std::string TaxLocalHeading() {
     return " *** 地方消費税の税額の計算 ***";
 }
 
-PrintFile TaxReturnPrintFile(const Books& books, const TaxLines& lines) {
+PrintFile TaxReturnPrintFile(const Books& books, const TaxLines& lines, TaxMethod method) {
     PrintFile file;
     file.name = "005 消費税申告書.txt";
     file.title = TitleText("消費税申告書：", books.TargetYear, 0);
     auto row = [&](const std::string& text, const std::string& amount) {
         file.lines.push_back(CsvLine().Quoted(Trim(text)).Amount(amount));
     };
-    row(TaxNationalHeading(), "");
+    row(TaxNationalHeading(method), "");
     for (int line = 1; line <= kTaxNationalLines; ++line)
         row(TaxLineLabel(line), TaxAmountText(lines, line));
     row(TaxLocalHeading(), "");

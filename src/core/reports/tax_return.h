@@ -20,6 +20,9 @@ namespace morvane {
 
 using TaxYen = std::int64_t;
 
+// 簡易課税, or the 2割特例 (see tax_method.h).
+enum class TaxMethod { Simplified, TwoTenths };
+
 inline constexpr int kTaxLineCount = 26;
 inline constexpr int kTaxNationalLines = 16;  // (1)..(16) in the first grid, the rest in the second
 inline constexpr int kTaxSalesLine = 15;
@@ -39,6 +42,9 @@ struct TaxLines {
     // before the cut to 100 yen: a year of two rates adds these and cuts once.
     TaxYen difference = 0;
     TaxYen localOfDifference = 0;
+    // The taxable sales with tax, as the books hold them or as entered at the
+    // line (15) question; (15) itself shows them without tax.
+    TaxYen salesWithTax = 0;
 
     void Set(int line, TaxYen value) {
         amount[line] = value;
@@ -124,10 +130,11 @@ TaxLines ComputeTaxReturn(const TaxRateRow& rate, TaxYen sales,
 TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second);
 
 // The rows of the two grids: the heading row, then the line texts and amounts.
-std::string TaxNationalHeading();
+std::string TaxNationalHeading(TaxMethod method = TaxMethod::Simplified);
 std::string TaxLocalHeading();
 
-PrintFile TaxReturnPrintFile(const Books& books, const TaxLines& lines);
+PrintFile TaxReturnPrintFile(const Books& books, const TaxLines& lines,
+                             TaxMethod method = TaxMethod::Simplified);
 
 // 740 租税公課 / 410 未払金 for the amount of line (26), description 消費税;
 // none when line (26) is empty.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/books/errors.h"
+#include "core/books/text_fields.h"
 #include "core/reports/csv_export.h"
+#include "core/reports/etax_tax_return.h"
 #include "core/reports/taxable_sales.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/reports/report_layout.h"
@@ -22,6 +24,7 @@ constexpr ui::Point kQuestionAt = {650, 200};
 constexpr int kMarkCol = 1;
 constexpr int kTextCol = 2;
 constexpr int kAmountCol = 3;
+constexpr std::string_view kEtaxTaxWritten = "e-Tax の消費税申告データを作成しました\n";
 
 void PlaceLineGrid(ui::StringGrid& grid, int rows, int left, int top) {
     const std::vector<int> widths = {0, 15, 227, 96};
@@ -50,8 +53,13 @@ TaxReturnScreen::TaxReturnScreen(ui::Application& app, ProgramState& state)
       combinedButton(Add<ui::Button>("combinedButton")),
       journalButton(Add<ui::Button>("journalButton")),
       journalNote(Add<ui::Label>("journalNote")),
+      methodBox(Add<ui::GroupBox>("methodBox")),
+      simplifiedChoice(methodBox.Add<ui::RadioButton>("simplifiedChoice")),
+      twoTenthsChoice(methodBox.Add<ui::RadioButton>("twoTenthsChoice")),
+      cheaperLabel(methodBox.Add<ui::Label>("cheaperLabel")),
       printBox(Add<ui::GroupBox>("printBox")),
       csvButton(printBox.Add<ui::Button>("csvButton")),
+      etaxButton(printBox.Add<ui::Button>("etaxButton")),
       menuButton(Add<ui::Button>("menuButton")),
       nationalGrid(Add<ui::StringGrid>("nationalGrid")),
       localGrid(Add<ui::StringGrid>("localGrid")),
@@ -63,6 +71,11 @@ TaxReturnScreen::TaxReturnScreen(ui::Application& app, ProgramState& state)
     secondCalcButton.OnClick = [this](ui::Control&) { Calculate(2); };
     combinedButton.OnClick = [this](ui::Control&) { CombinedClick(); };
     csvButton.OnClick = [this](ui::Control&) { CsvClick(); };
+    etaxButton.OnClick = [this](ui::Control&) { EtaxClick(); };
+    simplifiedChoice.OnClick = [this](ui::Control&) {
+        ChooseMethod(morvane::TaxMethod::Simplified);
+    };
+    twoTenthsChoice.OnClick = [this](ui::Control&) { ChooseMethod(morvane::TaxMethod::TwoTenths); };
     journalButton.OnClick = [this](ui::Control&) { JournalClick(); };
     menuButton.OnClick = [this](ui::Control&) { Leave(Leaving::ToMenu); };
     for (ui::StringGrid* g : {&nationalGrid, &localGrid})
@@ -97,13 +110,22 @@ void TaxReturnScreen::Layout() {
     journalButton.SetEnabled(false);
     Place(journalNote, "消費税額が仕訳日記\n帳に転送されてから\n仕訳日記帳に行きま\nす", 526,
           below + 84, 170, 72);
-    Place(printBox, " 印刷用 ", 386, below + 160, 140, 58);
+    Place(printBox, " 印刷用 ", 386, below + 160, 206, 58);
     printBox.SetColor(reports::kGroupColor);
-    Place(csvButton, "ＣＳＶ出力", 12, 20, 116, 30);
+    Place(csvButton, "ＣＳＶ出力", 12, 20, 104, 30);
     csvButton.SetEnabled(false);
-    Place(menuButton, "メニューへ", 600, below + 176, 110, 34);
+    Place(etaxButton, "e-Tax", 124, 20, 70, 30);
+    etaxButton.SetEnabled(false);
+    const int methodTop = nationalGrid.Top() + nationalGrid.Height() + 12;
+    Place(methodBox, " 計算の方法 ", 16, methodTop, 356, 96);
+    methodBox.SetColor(reports::kGroupColor);
+    Place(simplifiedChoice, "簡易課税", 12, 22, 110, 22);
+    simplifiedChoice.SetChecked(true);
+    Place(twoTenthsChoice, "2割特例", 130, 22, 110, 22);
+    Place(cheaperLabel, "", 12, 50, 336, 40);
+    Place(menuButton, "メニューへ", 610, below + 176, 110, 34);
     SetWidth(750);
-    SetHeight(below + 250);
+    SetHeight(std::max(below + 250, methodTop + 150));
 }
 
 void TaxReturnScreen::FormShow() {
@@ -119,16 +141,15 @@ void TaxReturnScreen::FormShow() {
     firstCalcButton.SetCaption(single ? "消費税の計算" : "改正前の計算");
     secondCalcButton.SetVisible(!single);
     combinedButton.SetVisible(!single);
-    std::string text;
-    for (std::size_t i = 0; i < rates_.size(); ++i) {
-        const morvane::TaxRateRow& r = rates_[i];
-        if (!single)
-            text += std::string(i == 0 ? "改正前" : "改正後") + " " + std::to_string(r.firstMonth) +
-                    "～" + std::to_string(r.lastMonth) + "月：";
-        text +=
-            morvane::TaxRateDescription(r, rates_from_user_) + (i + 1 < rates_.size() ? "\n" : "");
-    }
-    rateLabel.SetCaption(text);
+    simplifiedChoice.SetChecked(true);
+    ChooseMethod(morvane::TaxMethod::Simplified);
+    const int year = morvane::ParseInt(state_.books.TargetYear);
+    cheaperLabel.SetCaption(
+        morvane::TwoTenthsAllowed(year)
+            ? morvane::CheaperMethodLine(
+                  morvane::TaxFromBooks(state_.books, rates_, morvane::TaxMethod::Simplified),
+                  morvane::TaxFromBooks(state_.books, rates_, morvane::TaxMethod::TwoTenths))
+            : "2割特例は2023年から2026年までの年分です");
     nationalGrid.ParkSelection();
     localGrid.ParkSelection();
 }
@@ -156,6 +177,40 @@ bool TaxReturnScreen::LoadRates() {
     return true;
 }
 
+void TaxReturnScreen::ShowRates() {
+    const bool single = rates_.size() == 1;
+    std::string text;
+    for (std::size_t i = 0; i < rates_.size(); ++i) {
+        const morvane::TaxRateRow r = morvane::RateForMethod(rates_[i], method_);
+        if (!single)
+            text += std::string(i == 0 ? "改正前" : "改正後") + " " + std::to_string(r.firstMonth) +
+                    "～" + std::to_string(r.lastMonth) + "月：";
+        text +=
+            morvane::TaxRateDescription(r, rates_from_user_) + (i + 1 < rates_.size() ? "\n" : "");
+    }
+    if (method_ == morvane::TaxMethod::TwoTenths)
+        text += "\n2割特例（付表6）：売上げの税額の80％を控除します";
+    rateLabel.SetCaption(text);
+}
+
+// Another method makes the figures shown those of no finished calculation.
+void TaxReturnScreen::ChooseMethod(morvane::TaxMethod method) {
+    if (method == morvane::TaxMethod::TwoTenths &&
+        !morvane::TwoTenthsAllowed(morvane::ParseInt(state_.books.TargetYear))) {
+        App().dialogs().Info(std::string(morvane::kTwoTenthsRefused));
+        simplifiedChoice.SetChecked(true);
+        return;
+    }
+    method_ = method;
+    saved_ = {};
+    working_ = {};
+    ShowLines(working_);
+    headingLabel.SetCaption("");
+    nationalGrid.SetCell(kTextCol, 0, morvane::TaxNationalHeading(method_));
+    EnableOutput(false);
+    ShowRates();
+}
+
 void TaxReturnScreen::StopShowing(const std::string& message, bool error) {
     if (error)
         App().dialogs().Error(message);
@@ -180,7 +235,7 @@ std::string SalesBreakdownText(const morvane::SalesBreakdown& sales) {
 void TaxReturnScreen::Calculate(int tag) {
     if (tag > static_cast<int>(rates_.size()))
         return;
-    const morvane::TaxRateRow& rate = rates_[tag - 1];
+    const morvane::TaxRateRow rate = morvane::RateForMethod(rates_[tag - 1], method_);
     const bool single = rates_.size() == 1;
     headingLabel.SetCaption(morvane::TaxHeading(rate, single, tag));
     // The figures shown are no longer those of a finished calculation: no file
@@ -243,9 +298,24 @@ void TaxReturnScreen::CsvClick() {
     DialogMessages messages(App().dialogs());
     const morvane::ExportResult result = morvane::ExportPrintFile(
         messages, morvane::MakePrintTarget(state_.app.DataRoot, state_.books, App().Today()),
-        morvane::TaxReturnPrintFile(state_.books, working_));
+        morvane::TaxReturnPrintFile(state_.books, working_, method_));
     if (result.disableButton)
         csvButton.SetEnabled(false);
+}
+
+void TaxReturnScreen::EtaxClick() {
+    if (const auto refusal = morvane::EtaxTaxRefusal(state_.books, rates_)) {
+        App().dialogs().Info(std::string(*refusal));
+        return;
+    }
+    try {
+        const std::string path = morvane::WriteEtaxTaxReturn(
+            state_.books, {morvane::RateForMethod(rates_[0], method_), method_, working_},
+            morvane::PrintFolder(state_.app.DataRoot, state_.books), App().Today());
+        App().dialogs().Info(std::string(kEtaxTaxWritten) + path);
+    } catch (const morvane::IoError& e) {
+        App().dialogs().Error(e.what());
+    }
 }
 
 void TaxReturnScreen::JournalClick() {
@@ -283,6 +353,7 @@ void TaxReturnScreen::Mark(int line, bool on) {
 
 void TaxReturnScreen::EnableOutput(bool on) {
     csvButton.SetEnabled(on);
+    etaxButton.SetEnabled(on);
     journalButton.SetEnabled(on);
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // 消費税申告書: lines (1) to (26) of the consumption-tax return under the
-// simplified method, for each rate period of the year and their sum, the
-// print file, and the tax total handed to the journal's input row. Created
-// when opened, destroyed when closed.
+// simplified method or the 2割特例, for each rate period of the year and their
+// sum, the print file, the e-Tax data, and the tax total handed to the
+// journal's input row. Created when opened, destroyed when closed.
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/reports/tax_method.h"
 #include "core/reports/tax_return.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
@@ -32,11 +33,16 @@ class TaxReturnScreen : public ui::Form {
     ui::Button& combinedButton;    // 合計消費税表示
     ui::Button& journalButton;     // 仕訳日記帳へ
     ui::Label& journalNote;
-    ui::GroupBox& printBox;        // 印刷用
-    ui::Button& csvButton;         // ＣＳＶ出力
-    ui::Button& menuButton;        // メニューへ
-    ui::StringGrid& nationalGrid;  // lines (1) to (16)
-    ui::StringGrid& localGrid;     // lines (17) to (26)
+    ui::GroupBox& methodBox;            // 計算の方法
+    ui::RadioButton& simplifiedChoice;  // 簡易課税
+    ui::RadioButton& twoTenthsChoice;   // 2割特例
+    ui::Label& cheaperLabel;            // which method costs less this year
+    ui::GroupBox& printBox;             // 印刷用
+    ui::Button& csvButton;              // ＣＳＶ出力
+    ui::Button& etaxButton;             // e-Tax
+    ui::Button& menuButton;             // メニューへ
+    ui::StringGrid& nationalGrid;       // lines (1) to (16)
+    ui::StringGrid& localGrid;          // lines (17) to (26)
 
     // The figures shown now.
     const morvane::TaxLines& Shown() const { return working_; }
@@ -48,7 +54,10 @@ class TaxReturnScreen : public ui::Form {
     void StopShowing(const std::string& message, bool error);
     void Calculate(int tag);
     void CombinedClick();
+    void ChooseMethod(morvane::TaxMethod method);
+    void ShowRates();
     void CsvClick();
+    void EtaxClick();
     void JournalClick();
     void Leave(Leaving where);
 
@@ -64,6 +73,7 @@ class TaxReturnScreen : public ui::Form {
     ProgramState& state_;
     std::vector<morvane::TaxRateRow> rates_;
     bool rates_from_user_ = false;
+    morvane::TaxMethod method_ = morvane::TaxMethod::Simplified;
     morvane::TaxLines working_;
     std::array<std::optional<morvane::TaxLines>, 2> saved_;
 };

@@ -37,7 +37,8 @@ const char* const kFullFile =
     "F,\"横浜市中区本町１－１\",\"川口　誠\",120000,120000,12252\r\n"
     "S,\"5月に田中商店の賃料を改定（\"\"店舗\"\"部分）\"\r\n"
     "S,\"\"\r\n"
-    "S,\"9月に外壁を修繕, 費用は修繕費に計上\"\r\n";
+    "S,\"9月に外壁を修繕, 費用は修繕費に計上\"\r\n"
+    "E,\"01201\",\"1234567890123456\"\r\n";
 
 std::string Cp932(const std::string& text) {
     return Utf8ToCp932(text);
@@ -67,6 +68,7 @@ StatementDetails FullDetails() {
     d.feePayees = {{"横浜市中区本町１－１", "川口　誠", 120000, 120000, 12252}};
     d.notes = {"5月に田中商店の賃料を改定（\"\"店舗\"\"部分）", "",
                "9月に外壁を修繕, 費用は修繕費に計上"};
+    d.etax = {"01201", "1234567890123456"};
     return d;
 }
 
@@ -111,7 +113,7 @@ TEST(DetailsFile, AMalformedLineIsRefusedWithTheFileAndTheLine) {
         std::string line;
         std::string message;
     } cases[] = {
-        {"X,1", "1 番目の項目: \"X\" は決算書明細の行の種類 (O A P T R I F S) ではありません"},
+        {"X,1", "1 番目の項目: \"X\" は決算書明細の行の種類 (O A P T R I F S E) ではありません"},
         {"P,2,\"アパート\",\"住宅用\",\"\",\"\",1",
          "7 番目の項目: 物件の行の項目の数が8ではありません（7 個）"},
         {"S,\"a\",\"b\"", "2 番目の項目: 特殊事情の行の項目の数が2ではありません（3 個）"},
@@ -141,6 +143,9 @@ TEST(DetailsFile, AMalformedLineIsRefusedWithTheFileAndTheLine) {
         {"F,\"\",\"\",1,2,3 ", "6 番目の項目: \"3 \" は12桁までの円単位の金額ではありません"},
         {"O,\"\",\"\",2", "4 番目の項目: \"2\" は事業的規模の 1（申告する）か 0 ではありません"},
         {"S,\"\"\"\"\"", "2 番目の項目: "},
+        {"E,\"01200\",\"\"", "2 番目の項目: 税務署番号 01200 の税務署はありません"},
+        {"E,\"01201\",\"123456789012345\"",
+         "3 番目の項目: 利用者識別番号は16桁の数字です: 123456789012345"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -155,8 +160,9 @@ TEST(DetailsFile, AMalformedLineIsRefusedWithTheFileAndTheLine) {
         }
     }
     // A record that may come once, and a tenant named twice: the second line.
-    for (const std::string& twice : {std::string("O,\"\",\"\",0"), std::string("A,\"\",\"\",\"\""),
-                                     std::string("T,\"A\",\"\",0,,,0,0,\"\"")}) {
+    for (const std::string& twice :
+         {std::string("O,\"\",\"\",0"), std::string("A,\"\",\"\",\"\""), std::string("E,\"\",\"\""),
+          std::string("T,\"A\",\"\",0,,,0,0,\"\"")}) {
         SCOPED_TRACE(twice);
         EXPECT_THROW(ParseDetailsFileBytes(Cp932(twice + "\r\n" + twice + "\r\n"), "x"),
                      ConversionError);
@@ -186,6 +192,9 @@ TEST(DetailsFile, AValueTheReaderWouldRefuseIsNeverWritten) {
              d.tenants[0].to = {0, 3};
          },
          "決算書明細.txt に書けません: 賃借人 \"佐藤　一郎\" の契約期間の終わり: "},
+        {"a user number of letters",
+         [](StatementDetails& d) { d.etax.userId = "12345678abcdefgh"; },
+         "決算書明細.txt に書けません: e-Tax の: 利用者識別番号は16桁の数字です"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

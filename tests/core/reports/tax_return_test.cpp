@@ -7,6 +7,7 @@
 
 #include "core/books/errors.h"
 #include "core/books/text_fields.h"
+#include "core/reports/tax_method.h"
 #include "reports_fixture.h"
 
 namespace morvane::testing {
@@ -143,7 +144,7 @@ TEST(TaxCalculation, TenMillionFiveHundredThousandAtFivePercent) {
     expected[6] = "200,000";
     expected[8] = "200,000";
     expected[10] = "200,000";
-    expected[14] = "10,500,000";
+    expected[14] = "10,000,000";  // without tax
     expected[17] = "200,000";
     expected[19] = "50,000";
     expected[21] = "50,000";
@@ -277,7 +278,79 @@ TEST(TaxCalculation, StepByStepTheLinesAppearAsTheirEntriesComeIn) {
     EXPECT_EQ(calc.Lines()[26], 250000);
 }
 
+TEST(TaxCalculation, WorkedReturnsOfBothMethods) {
+    const struct {
+        const char* year;
+        TaxMethod method;
+        TaxYen sales;               // with tax
+        std::vector<TaxYen> lines;  // (1), (2), (4), (9), (15), (20), (26)
+    } cases[] = {
+        // (15) 4,567,890 × 100/110 = 4,152,627; (2) 4,152,000 × 7.8 %; (4) 40 % of (2), cut;
+        // (9) 194,314 cut to 194,300; (20) 194,300 × 22/78 = 54,802 cut to 54,800.
+        {"2024",
+         TaxMethod::Simplified,
+         4567890,
+         {4152000, 323856, 129542, 194300, 4152627, 54800, 249100}},
+        // 付表6: 80 % of (2) deducted, (9) 64,772 cut to 64,700, (20) 18,248 to 18,200.
+        {"2026",
+         TaxMethod::TwoTenths,
+         4567890,
+         {4152000, 323856, 259084, 64700, 4152627, 18200, 82900}},
+        {"2016",
+         TaxMethod::Simplified,
+         10800000,
+         {10000000, 630000, 315000, 315000, 10000000, 85000, 400000}},
+    };
+    for (const auto& c : cases) {
+        const TaxLines l = ComputeTaxReturn(RateForMethod(Rate(c.year), c.method), c.sales, {});
+        std::vector<TaxYen> got;
+        for (int line : {1, 2, 4, 9, 15, 20, 26}) got.push_back(l[line]);
+        EXPECT_EQ(got, c.lines) << c.year;
+        EXPECT_EQ(l.salesWithTax, c.sales);
+    }
+}
+
+TEST(TaxMethods, TheTwoTenthsRuleIsForTheYears2023To2026Only) {
+    for (int year : {2022, 2023, 2024, 2026, 2027})
+        EXPECT_EQ(TwoTenthsAllowed(year), year >= 2023 && year <= 2026) << year;
+    TaxRateRow y2023 = Rate("2026");
+    y2023.year = 2023;
+    const TaxRateRow two = RateForMethod(y2023, TaxMethod::TwoTenths);
+    EXPECT_EQ((std::vector<int>{two.firstMonth, two.lastMonth, two.deemedRatio}),
+              (std::vector<int>{10, 13, 80}));  // registered from October 2023
+    EXPECT_EQ(RateForMethod(y2023, TaxMethod::Simplified).firstMonth, 1);
+    EXPECT_EQ(RateForMethod(Rate("2024"), TaxMethod::TwoTenths).firstMonth, 1);
+    EXPECT_EQ(TaxMethodFromName("2wari"), TaxMethod::TwoTenths);
+    EXPECT_EQ(TaxMethodFromName("simplified"), TaxMethod::Simplified);
+    EXPECT_FALSE(TaxMethodFromName("general"));
+    EXPECT_EQ(CheaperMethodLine(249100, 82900),
+              "2割特例の方が 166,200円 少なくなります（簡易課税 249,100円・2割特例 82,900円）");
+    EXPECT_EQ(CheaperMethodLine(0, 0),
+              "どちらの方法でも税額は同じです（簡易課税 0円・2割特例 0円）");
+}
+
 class TaxYearTest : public ReportTest {};
+
+TEST_F(TaxYearTest, AShopIsTaxedAndAFlatIsNotInOneYear) {
+    books.TargetYear = "2024";
+    Tenants({Tenant("田中商店", "01/01--12/31", "110000", ""),
+             Tenant("鈴木", "01/01--12/31", "80000", "")});
+    Open({}, {Row("01/31", "100", "1,320,000", "700", "1,320,000", "田中商店 家賃"),
+              Row("01/31", "100", "960,000", "700", "960,000", "鈴木 家賃"),
+              Row("02/01", "100", "160,000", "710", "160,000", "鈴木 礼金")});
+    books.Details.properties = {{1, "つばき荘", PropertyUse::NonHousing, "", "", 1, 2}};
+    books.Details.tenants = {{"田中商店", 1, "", {}, {}, 0, 0, std::nullopt},
+                             {"鈴木", 1, "", {}, {}, 0, 0, PropertyUse::Housing}};
+    const std::vector<TaxRateRow> rates = TaxRateRowsOf(BuiltInTaxRateTable(), "2024");
+    // The shop's 1,320,000 only: (15) 1,200,000, (2) 93,600, (9) 56,160 → 56,100,
+    // (20) 56,100 × 22/78 = 15,823 → 15,800.
+    const TaxLines l = ComputeTaxReturn(rates[0], TaxableSales(books, rates[0]), {});
+    EXPECT_EQ(l[15], 1200000);
+    EXPECT_EQ(l[26], 56100 + 15800);
+    EXPECT_EQ(TaxFromBooks(books, rates, TaxMethod::Simplified), 71900);
+    // 2割特例: (9) 93,600 − 74,880 = 18,720 → 18,700, (20) 5,274 → 5,200.
+    EXPECT_EQ(TaxFromBooks(books, rates, TaxMethod::TwoTenths), 18700 + 5200);
+}
 
 TEST_F(TaxYearTest, TwoPeriodsOf2014AndTheirSum) {
     books.TargetYear = "2014";
@@ -300,8 +373,8 @@ TEST_F(TaxYearTest, TwoPeriodsOf2014AndTheirSum) {
     EXPECT_EQ(sum[1], 5000000);
     EXPECT_EQ(sum[2], 269000);
     EXPECT_EQ(sum[26], before[26] + after[26]);
-    EXPECT_EQ(TaxAmountText(sum, 13), "0");  // never computed, shown as 0 in the sum
-    EXPECT_EQ(TaxAmountText(sum, 15), "5,340,000");
+    EXPECT_EQ(TaxAmountText(sum, 13), "0");          // never computed, shown as 0 in the sum
+    EXPECT_EQ(TaxAmountText(sum, 15), "5,000,000");  // both periods without tax
 }
 
 TEST_F(TaxYearTest, A2019YearSplitAtSeptember) {
@@ -363,7 +436,7 @@ TEST_F(TaxYearTest, PrintFileAndJournalRow) {
                       "\"(12) 中間納付還付税額\",,",
                       "\"(13) 既確定税額\",,",
                       "\"(14) 差引納付税額\",,",
-                      "\"(15) この課税期間の課税売上高\",10500000,",
+                      "\"(15) この課税期間の課税売上高\",10000000,",
                       "\"(16) 基準期間の課税売上高\",,",
                       "\"*** 地方消費税の税額の計算 ***\",,",
                       "\"(17) 控除不足還付税額\",,",

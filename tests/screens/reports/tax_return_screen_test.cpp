@@ -3,6 +3,8 @@
 
 #include "screens/reports/tax_return_screen.h"
 
+#include "core/reports/etax_tax_return.h"
+#include "core/reports/tax_method.h"
 #include "core/reports/tax_return.h"
 #include "screens/reports/tax_amount_prompt.h"
 
@@ -116,7 +118,7 @@ TEST_F(TaxReturnScreenTest, OnePeriodWithEveryKindOfPromptEntry) {
     EXPECT_EQ(Amounts(),
               (Cells{"10,000,000", "630,000",   "",       "315,000", "",       "15,000", "330,000",
                      "",           "300,000",   "12,300", "287,700", "",       "",       "",
-                     "10,800,000", "9,000,000", "",       "300,000", "",       "80,900", "",
+                     "10,000,000", "9,000,000", "",       "300,000", "",       "80,900", "",
                      "80,900",     "",          "",       "",        "368,600"}));
     EXPECT_EQ(screen.nationalGrid.Cell(1, 10), "");  // marks gone
     EXPECT_TRUE(screen.csvButton.Enabled());
@@ -204,9 +206,49 @@ TEST_F(TaxReturnScreenTest, TwoPeriodsGiveTheirSumAndOnlyTheSumGoesOut) {
     EXPECT_EQ(screen.headingLabel.Caption(), "(合計)");
     EXPECT_EQ(screen.nationalGrid.Cell(3, 1), "10,142,000");
     EXPECT_EQ(screen.nationalGrid.Cell(3, 13), "0");
-    EXPECT_EQ(screen.nationalGrid.Cell(3, 15), "10,800,000");
+    EXPECT_EQ(screen.nationalGrid.Cell(3, 15), "10,142,857");  // 5,142,857 + 5,000,000
     EXPECT_TRUE(screen.csvButton.Enabled());
     EXPECT_TRUE(screen.journalButton.Enabled());
+}
+
+TEST_F(TaxReturnScreenTest, TheTwoTenthsRuleIsOfferedFrom2023To2026Only) {
+    screen.Show();
+    EXPECT_EQ(screen.cheaperLabel.Caption(), "2割特例は2023年から2026年までの年分です");
+    app.Dialogs().ExpectInfo(std::string(morvane::kTwoTenthsRefused));
+    Click(screen.twoTenthsChoice);
+    EXPECT_TRUE(screen.simplifiedChoice.Checked());
+    EXPECT_FALSE(screen.twoTenthsChoice.Checked());
+    screen.Close();
+
+    state.books.TargetYear = "2024";
+    TaxReturnScreen y2024{app, state};
+    y2024.Show();
+    // 10,800,000: (1) 9,818,000, (2) 765,804; 40 % 306,321 or 80 % 612,643 deducted.
+    EXPECT_EQ(y2024.cheaperLabel.Caption(),
+              "2割特例の方が 392,700円 少なくなります（簡易課税 588,900円・2割特例 196,200円）");
+    Click(y2024.twoTenthsChoice);
+    EXPECT_EQ(y2024.nationalGrid.Cell(2, 0), " *** 消費税の税額の計算（2割特例・付表6） ***");
+    EXPECT_NE(y2024.rateLabel.Caption().find("2割特例（付表6）"), std::string::npos);
+    app.Dialogs().ExpectConfirm(SalesQuestion("10,800,000"), ui::Answer::Yes);
+    EmptyPrompts(6);
+    Click(y2024.firstCalcButton);
+    EXPECT_EQ(y2024.nationalGrid.Cell(3, 4), "612,643");
+    EXPECT_EQ(y2024.localGrid.Cell(3, 10), "196,200");
+    // e-Tax: the registration first, then the file.
+    app.Dialogs().ExpectInfo(std::string(morvane::kEtaxTaxNoRegistration));
+    Click(y2024.etaxButton);
+    state.books.Details.etax = {"01101", "1234567890123456"};
+    const std::string path =
+        morvane::PrintFolder(state.app.DataRoot, state.books) + "/005 消費税申告書.xtx";
+    app.Dialogs().ExpectInfo("e-Tax の消費税申告データを作成しました\n" + path);
+    Click(y2024.etaxButton);
+    EXPECT_NE(morvane::testing::ReadBytes(path).find("<AYC00040>612643</AYC00040>"),
+              std::string::npos);
+    // Back to the simplified method: nothing finished is shown, nothing goes out.
+    Click(y2024.simplifiedChoice);
+    EXPECT_EQ(y2024.localGrid.Cell(3, 10), "");
+    EXPECT_FALSE(y2024.etaxButton.Enabled());
+    EXPECT_FALSE(y2024.csvButton.Enabled());
 }
 
 TEST_F(TaxReturnScreenTest, AYearWithoutRatesOrJournalCannotBeCalculated) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/books/tax_offices.h"
 #include "core/books/text_fields.h"
 #include "screens/common/detail_checks.h"
 #include "screens/common/entry_checks.h"
@@ -148,6 +149,12 @@ DetailsScreen::DetailsScreen(ui::Application& app, ProgramState& state)
       feePayees(*this, feeGroup, "feePayee", FeeColumns(),
                 PayeeRecords<morvane::FeePayee>(&morvane::StatementDetails::feePayees, FeeRow,
                                                 FeePayeeOf)),
+      etaxGroup(Add<ui::GroupBox>("etaxGroup")),
+      taxOfficeLabel(etaxGroup.Add<ui::Label>("taxOfficeLabel")),
+      taxOffice(etaxGroup.Add<ui::Edit>("taxOffice")),
+      taxOfficeName(etaxGroup.Add<ui::Label>("taxOfficeName")),
+      etaxUserLabel(etaxGroup.Add<ui::Label>("etaxUserLabel")),
+      etaxUser(etaxGroup.Add<ui::Edit>("etaxUser")),
       keyHelp(Add<ui::Label>("keyHelp")),
       closeButton(Add<ui::Button>("closeButton")),
       books_(state.books) {
@@ -181,6 +188,8 @@ void DetailsScreen::Layout() {
          ui::ImeMode::Hiragana},
         {accountantNameLabel, "氏名：", accountantName, 96, 52, 218, ui::ImeMode::Hiragana},
         {accountantPhoneLabel, "電話番号：", accountantPhone, 96, 82, 140, ui::ImeMode::Off},
+        {taxOfficeLabel, "税務署番号：", taxOffice, 86, 20, 60, ui::ImeMode::Off},
+        {etaxUserLabel, "利用者識別番号：", etaxUser, 110, 20, 150, ui::ImeMode::Off},
     };
     for (const auto& f : fields) {
         Place(f.label, f.caption, 10, f.top + 3, f.labelWidth, 18);
@@ -210,6 +219,12 @@ void DetailsScreen::Layout() {
         t.group.SetColor(kGroupColor);
         top += t.group.Height() + 6;
     }
+    Place(etaxGroup, " e-Tax（提出先と利用者識別番号） ", 8, top, 940, 52);
+    etaxGroup.SetColor(kGroupColor);
+    Place(taxOfficeName, "", 170, 23, 160, 18);
+    etaxUserLabel.SetLeft(350);
+    etaxUser.SetLeft(350 + etaxUserLabel.Width());
+    top += etaxGroup.Height() + 6;
     Place(keyHelp,
           "各欄：Enter で次の欄へ（欄を離れると記録されます）。\n"
           "表：一覧の行をクリックすると下の欄に出ます。金額は円単位で、空欄は 0 です。",
@@ -253,13 +268,15 @@ void DetailsScreen::FormShow() {
     for (ui::Edit* e : TextFields()) e->SetText(ValueOf(*e));
     scaleDeclared.SetChecked(books_.Details.scaleDeclared);
     notes.SetLines(books_.Details.notes);
+    ShowOfficeName();
     loading_ = false;
     for (RecordTable* table : {&rentPayees, &interestPayees, &feePayees}) table->Fill();
     FocusControl(ownerKana);
 }
 
 std::vector<ui::Edit*> DetailsScreen::TextFields() const {
-    return {&ownerKana, &occupation, &accountantAddress, &accountantName, &accountantPhone};
+    return {&ownerKana,       &occupation, &accountantAddress, &accountantName,
+            &accountantPhone, &taxOffice,  &etaxUser};
 }
 
 std::string& DetailsScreen::ValueOf(const ui::Edit& field) {
@@ -272,6 +289,10 @@ std::string& DetailsScreen::ValueOf(const ui::Edit& field) {
         return d.accountant.address;
     if (&field == &accountantName)
         return d.accountant.name;
+    if (&field == &taxOffice)
+        return d.etax.taxOffice;
+    if (&field == &etaxUser)
+        return d.etax.userId;
     return d.accountant.phone;
 }
 
@@ -280,6 +301,10 @@ std::size_t DetailsScreen::LimitOf(const ui::Edit& field) const {
         return 60;
     if (&field == &accountantPhone)
         return 20;
+    if (&field == &taxOffice)
+        return 5;
+    if (&field == &etaxUser)
+        return morvane::kEtaxUserIdDigits;
     return 40;
 }
 
@@ -290,9 +315,24 @@ bool DetailsScreen::StoreText(ui::Edit& field) {
     const auto text = DetailText(App().dialogs(), field.Text(), LimitOf(field));
     if (!text)
         return false;
+    morvane::EtaxRegistration etax = books_.Details.etax;
+    if (&field == &taxOffice)
+        etax.taxOffice = *text;
+    if (&field == &etaxUser)
+        etax.userId = *text;
+    if (const std::string why = morvane::EtaxRegistrationFault(etax); !why.empty()) {
+        App().dialogs().Info(why);
+        return false;
+    }
     ValueOf(field) = *text;
     books_.Details.changed = true;
+    ShowOfficeName();
     return true;
+}
+
+void DetailsScreen::ShowOfficeName() {
+    const auto name = morvane::TaxOfficeName(books_.Details.etax.taxOffice);
+    taxOfficeName.SetCaption(name ? std::string(*name) + "税務署" : "");
 }
 
 void DetailsScreen::TextKeyPress(ui::Edit& field, char32_t& ch) {
@@ -301,12 +341,15 @@ void DetailsScreen::TextKeyPress(ui::Edit& field, char32_t& ch) {
     ch = 0;
     if (!StoreText(field))
         return;
+    // The tax accountant's phone leads to the notes, the e-Tax fields come last.
     const std::vector<ui::Edit*> fields = TextFields();
     const auto at = std::find(fields.begin(), fields.end(), &field);
-    if (at + 1 != fields.end())
+    if (&field == &accountantPhone)
+        FocusControl(notes);
+    else if (at + 1 != fields.end())
         FocusControl(**(at + 1));
     else
-        FocusControl(notes);
+        FocusControl(closeButton);
 }
 
 // Each line a text of its own in the file: the quote rule and a length each.

@@ -1,8 +1,9 @@
 #pragma once
 // 決算書の明細: what the blue-return statement needs beyond the journal and the
 // tenant list: the owner's フリガナ and 職業, 事業的規模 as declared, the tax
-// accountant (依頼税理士等), the year's 特殊事情, and the payees of 地代家賃,
-// 借入金利子 (lenders other than banks) and 税理士・弁護士等の報酬. A field
+// accountant (依頼税理士等), the year's 特殊事情, the payees of 地代家賃,
+// 借入金利子 (lenders other than banks) and 税理士・弁護士等の報酬, and the
+// e-Tax registration (税務署番号, 利用者識別番号). A field
 // reaches the books when it is left or confirmed with Enter; the tables change
 // with their buttons. Opened modally from the settings screen for each use.
 
@@ -37,6 +38,12 @@ class DetailsScreen : public ui::Form {
     RecordTable interestPayees;  // 借入金利子の内訳
     ui::GroupBox& feeGroup;
     RecordTable feePayees;  // 税理士・弁護士等の報酬・料金の内訳
+    ui::GroupBox& etaxGroup;
+    ui::Label& taxOfficeLabel;
+    ui::Edit& taxOffice;  // 税務署番号
+    ui::Label& taxOfficeName;
+    ui::Label& etaxUserLabel;
+    ui::Edit& etaxUser;  // 利用者識別番号
     ui::Label& keyHelp;
     ui::Button& closeButton;  // 閉じる
 
@@ -50,6 +57,7 @@ class DetailsScreen : public ui::Form {
     bool StoreText(ui::Edit& field);
     void TextKeyPress(ui::Edit& field, char32_t& ch);
     bool StoreNotes();
+    void ShowOfficeName();
     void CloseClick();
 
     // A payee table over one list of the details: its rows, a payee put in

@@ -64,6 +64,17 @@ TEST_F(DetailsScreenTest, EverythingEnteredIsKeptInTheBooks) {
         PressEnter(d.accountantPhone);
         EXPECT_TRUE(d.notes.Focused());
         Type(d.notes, "7月に佐藤様の賃料を改定");
+        // The e-Tax registration: an office number no office has is refused.
+        app.Dialogs().ExpectInfo("税務署番号 01200 の税務署はありません");
+        EnterIn(d.taxOffice, "01200");
+        EXPECT_TRUE(d.taxOffice.Focused());
+        EnterIn(d.taxOffice, "01201");
+        EXPECT_EQ(d.taxOfficeName.Caption(), "横浜中税務署");
+        app.Dialogs().ExpectInfo("利用者識別番号は16桁の数字です: 12345");
+        EnterIn(d.etaxUser, "12345");
+        EnterIn(d.etaxUser, "1234567890123456");
+        EXPECT_TRUE(d.closeButton.Focused());
+        EXPECT_EQ(Details().etax, (morvane::EtaxRegistration{"01201", "1234567890123456"}));
         Click(d.scaleDeclared);
         EXPECT_TRUE(Details().scaleDeclared);
         EXPECT_EQ(Details().notes, (std::vector<std::string>{"7月に佐藤様の賃料を改定"}));

@@ -20,13 +20,6 @@ namespace morvane::testing {
 
 namespace {
 
-// The text of the first box of that name, "" when the file has none.
-std::string BoxText(const std::string& xml, const std::string& name) {
-    const std::regex box("<" + name + ">([^<]*)</" + name + ">");
-    std::smatch m;
-    return std::regex_search(xml, m, box) ? m[1].str() : "";
-}
-
 long long BoxYen(const std::string& xml, const std::string& name) {
     const std::string text = BoxText(xml, name);
     return text.empty() ? 0 : std::stoll(text);

@@ -14,12 +14,6 @@ namespace morvane::testing {
 
 namespace {
 
-std::string BoxText(const std::string& xml, const std::string& name) {
-    const std::regex box("<" + name + ">([^<]*)</" + name + ">");
-    std::smatch m;
-    return std::regex_search(xml, m, box) ? m[1].str() : "";
-}
-
 class EtaxTaxReturnTest : public DemoYearTest {
   protected:
     void SetUp() override {

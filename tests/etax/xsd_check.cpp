@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 
 #include "core/support/test_support.h"
 
@@ -78,6 +79,12 @@ XsdResult ValidateAgainstSchema(const std::string& xml, const std::string& schem
     result.ran = code != 127;
     result.valid = code == 0;
     return result;
+}
+
+std::string BoxText(const std::string& xml, const std::string& name) {
+    const std::regex box("<" + name + ">([^<]*)</" + name + ">");
+    std::smatch m;
+    return std::regex_search(xml, m, box) ? m[1].str() : "";
 }
 
 XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder) {

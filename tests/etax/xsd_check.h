@@ -19,4 +19,7 @@ XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder
 // The consumption-tax return's document against its procedure schema, whole.
 XsdResult ValidateConsumptionTaxDocument(const std::string& xml, const std::string& folder);
 
+// The text of the first box of that name, "" when the document has none.
+std::string BoxText(const std::string& xml, const std::string& name);
+
 }  // namespace morvane::testing

@@ -218,8 +218,7 @@ morvane::StatementDetails DemoDetails(const Books& b) {
 
 Books WriteDemoYear(const std::string& dataRoot, const std::string& year, const Books* previous) {
     Books b;
-    morvane::AppState app;
-    morvane::ResetYearState(b, app);
+    morvane::ResetYearState(b);
     morvane::SetYearPaths(b, dataRoot, year);
     b.SwkFileVer = "2", b.MdlRecVer = "2", b.CtrlMemoFlag = "Y";
     SetCompany(b, year);

@@ -46,8 +46,7 @@ std::unique_ptr<morvane::YearLock> OpenRegisteredYear(morvane::Books& books,
         lock = std::make_unique<morvane::YearLock>(folder);
     else
         NoteUseElsewhere(folder);
-    morvane::AppState app;
-    morvane::ResetYearState(books, app);
+    morvane::ResetYearState(books);
     if (lock)
         morvane::RemoveYearLeftovers(folder);
     morvane::LoadYearBooks(books, dataRoot, year, use == YearUse::Rebuild, messages);

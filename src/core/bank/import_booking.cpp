@@ -6,6 +6,7 @@
 #include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "core/engine/checks.h"
+#include "core/engine/journal_edits.h"
 #include "core/engine/swk_rows.h"
 
 namespace morvane {
@@ -85,8 +86,7 @@ Booking BookProposals(Books& books, Messages& messages, const std::vector<Propos
         InsertWholeRow(books, messages, row, at);
         booking.step.rows.push_back({at, row});
     }
-    books.SwkChanged = 1;
-    books.CtrlChanged = 1;
+    NoteJournalChange(books, booking.step);
     return booking;
 }
 

@@ -2,13 +2,11 @@
 
 namespace morvane {
 
-void ResetYearState(Books& books, AppState& app) {
+void ResetYearState(Books& books) {
     books.SwkFileVer = "1";
     books.MdlRecVer = "1";
     books.CtrlMemoFlag = "N";
-    app.SwkFindRow = 0;
     books.SwkChanged = 0;
-    app.MotoRefresh = 0;
     books.CtrlChanged = 0;
     for (auto* field :
          {&books.CompanyName, &books.Address1, &books.Address2, &books.Address3, &books.Phone,
@@ -27,10 +25,6 @@ void ResetYearState(Books& books, AppState& app) {
     books.TenantCount = 0;
     books.Assets = {};
     books.Details = {};
-    app.SwkAction = JournalAction::None;
-    app.TensoZan = 0;
-    app.SwkMdlRefresh = 0;
-    app.MdlAction = 0;
 }
 
 }  // namespace morvane

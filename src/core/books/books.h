@@ -1,10 +1,10 @@
 #pragma once
-// The open year (Books) and the program-wide state (AppState).
-// Code receives them by reference; there are no hidden globals.
+// The open year. Code receives it by reference; there are no hidden globals.
 
 #include <string>
 #include <vector>
 
+#include "core/books/books_changes.h"
 #include "core/books/fixed_assets.h"
 #include "core/books/records.h"
 #include "core/books/statement_details.h"
@@ -48,7 +48,7 @@ struct Books {
     std::string MdlRecVer = "1";
     std::string CtrlMemoFlag = "N";
 
-    // Change flags.
+    // Change flags, set through MarkChanged.
     int SwkChanged = 0;
     int CtrlChanged = 0;
     int TenantChanged = 0;  // survives ResetYearState
@@ -58,6 +58,9 @@ struct Books {
 
     // The statement's data the journal does not hold; changed marks it for the next save.
     StatementDetails Details;
+
+    // Who is told of a change (MarkChanged).
+    ChangeAnnouncer Announcer;
 
     // The 24 candidate account lines of a new chart.
     std::vector<std::string> CandidateLines;
@@ -73,39 +76,7 @@ enum class JournalAction {
     Insert = 4,   // 前に挿入
 };
 
-// State of the program that is not per year.
-struct AppState {
-    std::string DataRoot;
-    std::vector<TYearArray> YearArray;
-    int YearCount = 0;
-    int StartChoice = 0;  // 1 = rebuild the control file
-
-    int YearOpen = 0;
-    int SwkScreenReset = 0;
-    int MotoReset = 1;
-    int MotoRefresh = 0;
-    int SwkMdlRefresh = 0;
-    int LargeScreen = 0;
-
-    // Journal screen state that the year reset touches.
-    JournalAction SwkAction = JournalAction::None;
-    int SwkFindRow = 0;
-    int MdlAction = 0;
-
-    // Transfer into the journal's input row.
-    int TensoKind = 0;
-    int TensoZan = 0;
-    int TensoMdlPos = 0;
-    std::vector<TSwkArray> TensoArray;
-    int TensoPos = 0;
-    int SwkFieldNo = 0;
-    int MdlFieldNo = 0;
-    int HelpFromMdl = 0;
-
-    int ReportMonth = 13;
-};
-
-// Puts the per-year state back before a year is opened.
-void ResetYearState(Books& books, AppState& app);
+// Puts the year's state back before a year is opened.
+void ResetYearState(Books& books);
 
 }  // namespace morvane

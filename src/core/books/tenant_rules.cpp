@@ -75,11 +75,24 @@ TenantFields TenantFieldsOf(const TTenantSyuArray& t) {
 void InsertTenantRow(Books& books, int index) {
     books.TenantSyuArray.insert(books.TenantSyuArray.begin() + index, TTenantSyuArray{});
     books.TenantCount += 1;
+    MarkChanged(books, Changed::Tenants);
 }
 
 void DeleteTenantRow(Books& books, int index) {
     books.TenantSyuArray.erase(books.TenantSyuArray.begin() + index);
     books.TenantCount -= 1;
+    MarkChanged(books, Changed::Tenants);
+}
+
+void AppendTenantRow(Books& books, const TTenantSyuArray& tenant) {
+    books.TenantSyuArray.push_back(tenant);
+    books.TenantCount += 1;
+    MarkChanged(books, Changed::Tenants);
+}
+
+void ReplaceTenantRow(Books& books, int index, const TTenantSyuArray& tenant) {
+    books.TenantSyuArray.at(index) = tenant;
+    MarkChanged(books, Changed::Tenants);
 }
 
 }  // namespace morvane

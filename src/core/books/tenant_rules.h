@@ -31,8 +31,11 @@ TTenantSyuArray TenantRecord(const TenantFields& fields);
 // The fields that show a record (amounts with thousands separators).
 TenantFields TenantFieldsOf(const TTenantSyuArray& tenant);
 
-// Index is 0-based. Insert leaves a fresh record at index.
+// Index is 0-based. Insert leaves a fresh record at index. Each marks the
+// tenants changed (MarkChanged).
 void InsertTenantRow(Books& books, int index);
 void DeleteTenantRow(Books& books, int index);
+void AppendTenantRow(Books& books, const TTenantSyuArray& tenant);
+void ReplaceTenantRow(Books& books, int index, const TTenantSyuArray& tenant);
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "core/engine/swk_history.h"
 
+#include "core/engine/journal_edits.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -163,7 +165,7 @@ std::optional<SwkChange> SwkHistory::Undo(Books& books, Messages& messages) {
         return std::nullopt;
     }
     SwkChange back = Reversed(done_.back());
-    ApplySwkChange(books, messages, back);
+    MakeJournalChange(books, messages, back);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     return back;
@@ -176,7 +178,7 @@ std::optional<SwkChange> SwkHistory::Redo(Books& books, Messages& messages) {
         Clear();
         return std::nullopt;
     }
-    ApplySwkChange(books, messages, undone_.back());
+    MakeJournalChange(books, messages, undone_.back());
     SwkChange again = std::move(undone_.back());
     undone_.pop_back();
     done_.push_back(again);

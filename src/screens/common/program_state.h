@@ -8,12 +8,13 @@
 #include "core/books/notebook_file.h"
 #include "core/books/year_lock.h"
 #include "core/engine/edit_histories.h"
+#include "screens/common/app_state.h"
 
 namespace screens {
 
 struct ProgramState {
     morvane::Books books;
-    morvane::AppState app;
+    AppState app;
     morvane::Notebook notebook;
     // Held from the start-up dialog's OK until the year is left.
     std::unique_ptr<morvane::YearLock> yearLock;

@@ -121,14 +121,11 @@ void AccountHelp::Layout() {
 }
 
 int AccountHelp::FieldNo() const {
-    return state_.app.HelpFromMdl == 1 ? state_.app.MdlFieldNo : state_.app.SwkFieldNo;
+    return target_ ? target_->HelpFieldNo() : 0;
 }
 
-AccountHelpTarget* AccountHelp::Target() const {
-    return state_.app.HelpFromMdl == 1 ? models_ : journal_;
-}
-
-void AccountHelp::Open() {
+void AccountHelp::Open(AccountHelpTarget& target) {
+    target_ = &target;
     if (Visible()) {
         Show();
         return;
@@ -138,6 +135,13 @@ void AccountHelp::Open() {
     destinationPanel.SetCaption(DestinationText(DestinationOf(FieldNo())));
     FillAccounts();
     Show();
+}
+
+void AccountHelp::Forget(const AccountHelpTarget& target) {
+    if (target_ != &target)
+        return;
+    target_ = nullptr;
+    Hide();
 }
 
 void AccountHelp::FillAccounts() {
@@ -188,7 +192,7 @@ void AccountHelp::Transfer(int row) {
     const ui::StringGrid& g = accountGrid;
     const std::string code = morvane::Trim(g.Cell(kCode, row));
     const std::string name = morvane::Trim(g.Cell(kName, row));
-    if (AccountHelpTarget* target = Target()) {
+    if (AccountHelpTarget* target = target_) {
         switch (DestinationOf(FieldNo())) {
             case HelpDestination::Debit:
                 SetText(target->HelpField(kDebitCodeNo), code);
@@ -218,7 +222,7 @@ void AccountHelp::Transfer(int row) {
 // a transfer into a name, to its code.
 void AccountHelp::CloseHelp(bool transferred) {
     Hide();
-    AccountHelpTarget* target = Target();
+    AccountHelpTarget* target = target_;
     if (!target)
         return;
     int no = FieldNo();

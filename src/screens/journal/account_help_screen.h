@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
 
@@ -18,6 +19,8 @@ class AccountHelpTarget {
     // The entry field with this field number (SwkFieldNo or MdlFieldNo), nullptr
     // for a number that names none.
     virtual ui::Edit* HelpField(int fieldNo) = 0;
+    // The number of the field that has (or last had) the focus.
+    virtual int HelpFieldNo() const = 0;
 };
 
 // Where a right click sends the account, chosen by the field number of the
@@ -33,13 +36,11 @@ class AccountHelp : public ui::Form {
   public:
     AccountHelp(ui::Application& app, ProgramState& state);
 
-    // The journal (HelpFromMdl 0) or the model registration (1, nullptr when it closes).
-    void SetJournal(AccountHelpTarget* journal) { journal_ = journal; }
-    void SetModelRegistration(AccountHelpTarget* models) { models_ = models; }
-
-    // The caller has set HelpFromMdl. A help already shown comes to the front
-    // and keeps its destination.
-    void Open();
+    // Opened for the screen whose fields it fills. A help already shown comes to
+    // the front and keeps its destination.
+    void Open(AccountHelpTarget& target);
+    // The screen goes: a help that fills its fields closes.
+    void Forget(const AccountHelpTarget& target);
 
     ui::Label& destinationLabel;  // 転送先：
     ui::Panel& destinationPanel;  // 借 方, 貸 方, 摘 要, 前ｺｰﾄﾞ, 後ｺｰﾄﾞ, な し
@@ -53,7 +54,6 @@ class AccountHelp : public ui::Form {
     void Layout();
     void FillAccounts();
     int FieldNo() const;
-    AccountHelpTarget* Target() const;
     void OnGridMouseUp(const ui::MouseInfo& mouse);
     void Transfer(int row);
     void JumpClass(bool forward);
@@ -62,8 +62,10 @@ class AccountHelp : public ui::Form {
     ui::CellStyle DrawCell(int col, int row) const;
 
     ProgramState& state_;
-    AccountHelpTarget* journal_ = nullptr;
-    AccountHelpTarget* models_ = nullptr;
+    AccountHelpTarget* target_ = nullptr;
+    // The list follows the chart as it changes.
+    ChangeListener accounts_changed_{state_.books, morvane::Changed::Accounts,
+                                     [this](morvane::ChangeSet) { FillAccounts(); }};
     std::vector<std::string> marks_;
 };
 

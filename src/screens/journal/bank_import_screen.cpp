@@ -68,14 +68,11 @@ BankImportScreen::BankImportScreen(ui::Application& app, ProgramState& state, Ac
     LayoutGrid();
     LayoutBottom();
     WireEvents();
-    help_.SetModelRegistration(this);
     FillGrid();
 }
 
 BankImportScreen::~BankImportScreen() {
-    help_.SetModelRegistration(nullptr);
-    if (state_.app.HelpFromMdl == 1)
-        help_.Hide();
+    help_.Forget(*this);
     state_.app.MdlFieldNo = 0;
 }
 
@@ -205,9 +202,8 @@ void BankImportScreen::WireEvents() {
     }
     applyButton.OnClick = [this](ui::Control&) { OnApplyClick(); };
     accountHelpPanel.OnClick = [this](ui::Control&) {
-        state_.app.HelpFromMdl = 1;
         state_.app.MdlFieldNo = kCounterFieldNo;
-        help_.Open();
+        help_.Open(*this);
     };
     proposalGrid.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) { OnGridMouseUp(m); };
     proposalGrid.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers) {

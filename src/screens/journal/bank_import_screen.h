@@ -24,6 +24,7 @@ class BankImportScreen : public ui::Form, public AccountHelpTarget {
     ~BankImportScreen() override;
 
     ui::Edit* HelpField(int fieldNo) override;
+    int HelpFieldNo() const override { return state_.app.MdlFieldNo; }
 
     ui::Label& accountLabel;  // 口座ｺｰﾄﾞ
     ui::Edit& accountCode;

@@ -5,6 +5,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "core/engine/code_change.h"
+#include "core/engine/journal_edits.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
@@ -40,15 +41,11 @@ void JournalScreen::OnChangeCodeClick() {
     const std::string name = morvane::LookupCodeName(books_, toCode).name;
     DialogMessages messages(App().dialogs());
     morvane::CodeSwap swap = morvane::PlanCodeChange(books_, fromCode, toCode, name);
-    morvane::ApplyCodeSwap(books_, messages, swap);
+    morvane::MakeJournalChange(books_, messages, swap);
     ShowCodeSwap(swap);
     if (!swap.sides.empty())
         RecordChange(std::move(swap));
     App().dialogs().Info("変更が終わりました");
-    books_.SwkChanged = 1;
-    books_.CtrlChanged = 1;
-    // The ledger shows the journal: it must rebuild at its next showing.
-    app_state_.MotoRefresh = 1;
 }
 
 }  // namespace screens

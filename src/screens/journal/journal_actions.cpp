@@ -6,6 +6,7 @@
 #include "core/bank/import_booking.h"
 #include "core/books/text_fields.h"
 #include "core/engine/checks.h"
+#include "core/engine/journal_edits.h"
 #include "core/engine/swk_rows.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
@@ -107,9 +108,6 @@ void JournalScreen::OnActionClick() {
             return;
     }
     CarryOut(action, n);
-    books_.SwkChanged = 1;
-    books_.CtrlChanged = 1;
-    app_state_.MotoRefresh = 1;
     WatchNegative();
     ResetInputRow();
     SetButtonBold(false);
@@ -219,33 +217,20 @@ void JournalScreen::CarryOut(JournalAction action, int n) {
     DialogMessages messages(App().dialogs());
     const morvane::SwkInput input = InputRow();
     switch (action) {
-        case JournalAction::New: {
-            const int a = books_.SwkCount;
-            books_.SwkCount = a + 1;
-            morvane::PutSwkRow(books_, messages, JournalAction::New, input, a);
-            RecordChange(morvane::RowAdded{a, books_.SwkArray[a]});
-            ListPutRow(a + 1);
+        case JournalAction::New:
+            RecordChange(morvane::AppendJournalRow(books_, messages, input));
+            ListPutRow(books_.SwkCount);
             break;
-        }
-        case JournalAction::Correct: {
-            // A correction changes the content, not the row's sticky mark.
-            const morvane::TSwkArray before = books_.SwkArray[n - 1];
-            morvane::PutSwkRow(books_, messages, JournalAction::Correct, input, n - 1);
-            books_.SwkArray[n - 1].Fusen = before.Fusen;
-            RecordChange(morvane::RowReplaced{n - 1, before, books_.SwkArray[n - 1]});
+        case JournalAction::Correct:
+            RecordChange(morvane::CorrectJournalRow(books_, messages, input, n - 1));
             ListPutRow(n);
             break;
-        }
-        case JournalAction::Delete: {
-            const morvane::TSwkArray before = books_.SwkArray[n - 1];
-            morvane::DeleteSwkRow(books_, messages, n - 1);
-            RecordChange(morvane::RowRemoved{n - 1, before});
+        case JournalAction::Delete:
+            RecordChange(morvane::DeleteJournalRow(books_, messages, n - 1));
             ListDeleteRow(n);
             break;
-        }
         default:
-            morvane::InsertSwkRow(books_, messages, input, n - 1);
-            RecordChange(morvane::RowAdded{n - 1, books_.SwkArray[n - 1]});
+            RecordChange(morvane::InsertJournalRow(books_, messages, input, n - 1));
             ListInsertRow(n);
             break;
     }

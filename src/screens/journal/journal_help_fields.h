@@ -8,11 +8,13 @@ namespace screens {
 
 class JournalHelpFields : public AccountHelpTarget {
   public:
-    explicit JournalHelpFields(JournalScreen& journal) : journal_(journal) {}
+    JournalHelpFields(JournalScreen& journal, const AppState& app) : journal_(journal), app_(app) {}
     ui::Edit* HelpField(int fieldNo) override;
+    int HelpFieldNo() const override { return app_.SwkFieldNo; }
 
   private:
     JournalScreen& journal_;
+    const AppState& app_;
 };
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 // toggle, and taking a row or one item of it into the input row.
 
 #include "core/books/text_fields.h"
+#include "core/engine/journal_edits.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
@@ -76,8 +77,7 @@ void JournalScreen::ToggleFusen(int row) {
     const std::string& cell = journalList.Cell(kFusen, row);
     const std::string mark = cell.empty() ? std::string("v") : cell == "v" ? std::string() : cell;
     journalList.SetCell(kFusen, row, mark);
-    books_.SwkArray[row - 1].Fusen = mark;
-    books_.SwkChanged = 1;
+    morvane::SetJournalMark(books_, row - 1, mark);
     ParkOnRow(row);
     FocusAfterRefusal();
 }

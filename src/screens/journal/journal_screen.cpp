@@ -162,7 +162,6 @@ void JournalScreen::WireHelperEvents() {
             RegisterModels();
     };
     accountHelpPanel.OnClick = [this](ui::Control&) {
-        app_state_.HelpFromMdl = 0;
         if (ShowAccountHelp)
             ShowAccountHelp();
     };

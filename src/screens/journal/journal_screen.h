@@ -11,6 +11,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/records.h"
 #include "core/engine/swk_history.h"
+#include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
 
@@ -279,9 +280,14 @@ class JournalScreen : public ui::Form {
     void OnChangeCodeClick();
     void OnCsvClick();
 
+    void ForgetCodeSearch();
+
     ProgramState& state_;
     morvane::Books& books_;
-    morvane::AppState& app_state_;
+    AppState& app_state_;
+    // The codes offered by a search by account code may have changed.
+    ChangeListener accounts_changed_{books_, morvane::Changed::Accounts,
+                                     [this](morvane::ChangeSet) { ForgetCodeSearch(); }};
     int swk_mark_row_ = 0;
     int swk_top_row_ = 1;
     // The bulk-change fields passed their check (and questions) since last edited.

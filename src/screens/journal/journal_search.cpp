@@ -76,4 +76,12 @@ void JournalScreen::OnSearchClick() {
     SearchOnward(*this, SearchChoice(), searchText, journalList, books_, app_state_.SwkFindRow);
 }
 
+void JournalScreen::ForgetCodeSearch() {
+    if (!searchCode.Checked())
+        return;
+    searchCode.SetChecked(false);
+    searchText.ClearItems();
+    searchText.SetText("");
+}
+
 }  // namespace screens

@@ -44,9 +44,6 @@ void JournalScreen::UndoStep(bool redo) {
         App().dialogs().Info("仕訳日記帳が変わったため\n元に戻す履歴を消しました");
         return;
     }
-    books_.SwkChanged = 1;
-    books_.CtrlChanged = 1;
-    app_state_.MotoRefresh = 1;
     ShowChange(*applied);
 }
 
@@ -105,9 +102,6 @@ void JournalScreen::ShowRowsStep(const std::vector<morvane::RowAdded>& rows) {
 }
 
 void JournalScreen::RowsBooked(morvane::RowsAdded step) {
-    books_.SwkChanged = 1;
-    books_.CtrlChanged = 1;
-    app_state_.MotoRefresh = 1;
     ShowRowsStep(step.rows);
     RecordChange(std::move(step));
 }

@@ -106,10 +106,6 @@ void ModelDisplayScreen::FormShow() {
     SetLeft(50);
     SetTop(153);
     SetCaption("仕訳モデルの表示：" + state_.books.YearTitle);
-    if (state_.app.SwkMdlRefresh) {
-        FillGrid();
-        state_.app.SwkMdlRefresh = 0;
-    }
     modelGrid.ParkSelection();
     FocusControl(backButton);
 }

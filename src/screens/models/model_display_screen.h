@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
 
@@ -45,6 +46,9 @@ class ModelDisplayScreen : public ui::Form {
     void Refuse(const char* text);
 
     ProgramState& state_;
+    // The grid follows the models as they change.
+    ChangeListener models_changed_{state_.books, morvane::Changed::Models,
+                                   [this](morvane::ChangeSet) { FillGrid(); }};
 };
 
 }  // namespace screens

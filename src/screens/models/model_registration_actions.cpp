@@ -125,10 +125,7 @@ void ModelRegistrationScreen::OnActionClick() {
 void ModelRegistrationScreen::AfterListChange() {
     mdl_grid::Fill(modelGrid, books_, mdl_grid::Mode::Reg);
     undo_.ShowState();
-    if (ModelsChanged)
-        ModelsChanged();
-    books_.CtrlChanged = 1;
-    app_state_.SwkMdlRefresh = 1;
+    morvane::MarkChanged(books_, morvane::Changed::Models);
     ClearInput();
 }
 

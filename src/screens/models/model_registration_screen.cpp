@@ -54,14 +54,11 @@ ModelRegistrationScreen::ModelRegistrationScreen(ui::Application& app, ProgramSt
     WireEvents();
     // Every visit starts without an action, selection or marks.
     app_state_.MdlAction = static_cast<int>(ModelAction::None);
-    help_.SetModelRegistration(this);
     OnShow = [this, journalRow](ui::Control&) { FormShow(journalRow); };
 }
 
 ModelRegistrationScreen::~ModelRegistrationScreen() {
-    help_.SetModelRegistration(nullptr);
-    if (app_state_.HelpFromMdl == 1)
-        help_.Hide();
+    help_.Forget(*this);
     app_state_.MdlFieldNo = 0;
 }
 
@@ -81,10 +78,7 @@ void ModelRegistrationScreen::WireEvents() {
     actionButton.OnExit = [this](ui::Control&) { actionButton.SetBold(false); };
     clearInputButton.OnClick = [this](ui::Control&) { ClearInput(); };
     backButton.OnClick = [this](ui::Control&) { SetModalResult(ui::ModalResult::Ok); };
-    accountHelpPanel.OnClick = [this](ui::Control&) {
-        app_state_.HelpFromMdl = 1;
-        help_.Open();
-    };
+    accountHelpPanel.OnClick = [this](ui::Control&) { help_.Open(*this); };
     saveDescriptionButton.OnClick = [this](ui::Control&) {
         savedDescription.SetText(description.Text());
     };

@@ -60,9 +60,6 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
                             const morvane::TSwkMdlArray& journalRow);
     ~ModelRegistrationScreen() override;
 
-    // The list changed: the display screen refills its grid.
-    std::function<void()> ModelsChanged;
-
     MdlSel SelState() const { return sel_state_; }
     int SelStart() const { return sel_start_; }
     int SelEnd() const { return sel_end_; }
@@ -70,6 +67,7 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
 
     // AccountHelpTarget.
     ui::Edit* HelpField(int fieldNo) override;
+    int HelpFieldNo() const override { return app_state_.MdlFieldNo; }
 
     ui::GroupBox& actionGroup;
     ui::RadioButton& newAction;        // 新規
@@ -158,7 +156,7 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
 
     ProgramState& state_;
     morvane::Books& books_;
-    morvane::AppState& app_state_;
+    AppState& app_state_;
     AccountHelp& help_;
     MdlSel sel_state_ = MdlSel::None;
     int sel_start_ = 0, sel_end_ = 0, sel_target_ = 0;

@@ -16,16 +16,15 @@ ModelScreens::ModelScreens(ui::Application& app, ProgramState& state, JournalScr
       state_(state),
       journal_(journal),
       help_(std::make_unique<AccountHelp>(app, state)),
-      journal_fields_(std::make_unique<JournalHelpFields>(journal)),
+      journal_fields_(std::make_unique<JournalHelpFields>(journal, state.app)),
       display_(std::make_unique<ModelDisplayScreen>(app, state)) {
-    help_->SetJournal(journal_fields_.get());
     display_->ShowJournal = [this] { journal_.Show(); };
     display_->StartTransfer = [this](int first, int count) {
         journal_.StartModelTransfer(first, count);
     };
     journal_.ShowModels = [this] { display_->Show(); };
     journal_.RegisterModels = [this] { RegisterModels(); };
-    journal_.ShowAccountHelp = [this] { help_->Open(); };
+    journal_.ShowAccountHelp = [this] { help_->Open(*journal_fields_); };
     journal_.ShowExamples = [this] { ShowExamples(); };
     journal_.ImportStatement = [this] { ImportStatement(); };
 }
@@ -54,7 +53,6 @@ void ModelScreens::AddLinks(MenuLinks& links) {
 void ModelScreens::RegisterModels() {
     {
         ModelRegistrationScreen screen(app_, state_, *help_, JournalInputModel(journal_));
-        screen.ModelsChanged = [this] { display_->FillGrid(); };
         screen.ShowModal();
     }
     journal_.Show();

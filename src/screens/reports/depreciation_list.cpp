@@ -171,7 +171,7 @@ void DepreciationScreen::OnActionClick() {
 }
 
 void DepreciationScreen::AfterAction(int n) {
-    books_.Assets.changed = true;
+    morvane::MarkChanged(books_, morvane::Changed::Register);
     const int count = static_cast<int>(books_.Assets.assets.size());
     switch (action_) {
         case AssetAction::New:

@@ -56,7 +56,7 @@ void LedgerScreen::OnDisplayClick() {
     }
     if (mode_ == Mode::One) {
         if (ShowMoto(codeEdit.Text()))
-            state_.app.MotoRefresh = 0;
+            stale_ = false;
     } else if (displayButton.Caption() == kShow) {
         StartSequence();
     } else {
@@ -73,7 +73,7 @@ void LedgerScreen::StartSequence() {
     ShowEntry(list_.entries.front());
     all_index_ = 0;
     if (ShowMoto(list_.entries.front().cno))
-        state_.app.MotoRefresh = 0;
+        stale_ = false;
 }
 
 void LedgerScreen::NextInSequence() {

@@ -119,9 +119,18 @@ void LedgerScreen::Wire() {
     };
 }
 
+void LedgerScreen::BooksChanged() {
+    stale_ = true;
+    if (!Visible())
+        return;
+    list_ = morvane::BuildCnoNameArray(state_.books);
+    accountList.SetItems(list_.items);
+    ClearChoice();
+}
+
 void LedgerScreen::FormShow() {
     MakeResizable(*this, ledgerGrid);
-    morvane::AppState& app = state_.app;
+    AppState& app = state_.app;
     SetLeft(app.LargeScreen ? 25 : 10);
     SetTop(30);
     SetCaption("勘定元帳：" + state_.books.YearTitle);
@@ -133,7 +142,7 @@ void LedgerScreen::FormShow() {
         all_index_ = -1;
         app.MotoReset = 0;
     }
-    if (app.MotoRefresh) {
+    if (stale_) {
         ClearChoice();
         FocusControl(accountList);
     }

@@ -1,13 +1,15 @@
 #pragma once
 // 勘定元帳: the ledger of one account, or of every account in turn, and the
-// files "009 @.txt". Lives for the whole run; MotoReset and MotoRefresh tell
-// it at its next showing that the year or the books have changed.
+// files "009 @.txt". Lives for the whole run; MotoReset tells it at its next
+// showing that the year changed, the books' announcements that rows or
+// accounts did.
 
 #include <functional>
 #include <vector>
 
 #include "core/books/records.h"
 #include "core/reports/ledger_list.h"
+#include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
 #include "screens/reports/report_grid_view.h"
 #include "ui/ui.h"
@@ -52,6 +54,7 @@ class LedgerScreen : public ui::Form {
     void LayoutBottom();
     void Wire();
     void FormShow();
+    void BooksChanged();
     void ClearChoice();
 
     // ledger_display.cpp
@@ -65,6 +68,11 @@ class LedgerScreen : public ui::Form {
     void OnCsvClick();
 
     ProgramState& state_;
+    // The journal or the chart changed since a ledger was last shown: the
+    // choice is cleared (at once when the screen shows, else at its showing).
+    bool stale_ = false;
+    ChangeListener rows_changed_{state_.books, morvane::Changed::Rows | morvane::Changed::Accounts,
+                                 [this](morvane::ChangeSet) { BooksChanged(); }};
     ReportGridView view_;
     morvane::LedgerList list_;
     std::vector<morvane::TMotoArray> moto_;  // MotoArray

@@ -109,13 +109,13 @@ TableRecords DetailsScreen::PayeeRecords(std::vector<Payee> morvane::StatementDe
                     payees.push_back(payee(values));
                 else
                     payees[static_cast<std::size_t>(index)] = payee(values);
-                books_.Details.changed = true;
+                morvane::MarkChanged(books_, morvane::Changed::Details);
                 return std::string();
             },
             [this, list](int index) {
                 std::vector<Payee>& payees = books_.Details.*list;
                 payees.erase(payees.begin() + index);
-                books_.Details.changed = true;
+                morvane::MarkChanged(books_, morvane::Changed::Details);
                 return std::string();
             }};
 }
@@ -254,7 +254,7 @@ void DetailsScreen::WireEvents() {
         if (loading_ || books_.Details.scaleDeclared == scaleDeclared.Checked())
             return;
         books_.Details.scaleDeclared = scaleDeclared.Checked();
-        books_.Details.changed = true;
+        morvane::MarkChanged(books_, morvane::Changed::Details);
     };
     closeButton.OnClick = [this](ui::Control&) { CloseClick(); };
 }
@@ -325,7 +325,7 @@ bool DetailsScreen::StoreText(ui::Edit& field) {
         return false;
     }
     ValueOf(field) = *text;
-    books_.Details.changed = true;
+    morvane::MarkChanged(books_, morvane::Changed::Details);
     ShowOfficeName();
     return true;
 }
@@ -362,7 +362,7 @@ bool DetailsScreen::StoreNotes() {
             !WithinByteLimit(App().dialogs(), line, kNoteLineLimit))
             return false;
     books_.Details.notes = lines;
-    books_.Details.changed = true;
+    morvane::MarkChanged(books_, morvane::Changed::Details);
     return true;
 }
 

@@ -110,7 +110,7 @@ std::string PropertyScreen::Put(int index, const std::vector<std::string>& value
                 t.property = number;
         list[index] = property;
     }
-    details.changed = true;
+    morvane::MarkChanged(books_, morvane::Changed::Details);
     return {};
 }
 
@@ -122,7 +122,7 @@ std::string PropertyScreen::Remove(int index) {
             return "物件 " + std::to_string(number) + " は賃借人「" + t.tenant +
                    "」の物件です\n先に賃借人の物件を変えてください";
     details.properties.erase(details.properties.begin() + index);
-    details.changed = true;
+    morvane::MarkChanged(books_, morvane::Changed::Details);
     return {};
 }
 

@@ -72,10 +72,7 @@ void SettingsScreen::OnActionClick() {
 void SettingsScreen::AfterChartChange() {
     FillCtrlGrid();
     undo_.ShowState();
-    books_.CtrlChanged = 1;
-    state_.app.MotoRefresh = 1;
-    if (ChartChanged)
-        ChartChanged();
+    morvane::MarkChanged(books_, morvane::Changed::Accounts);
     ClearInput();
 }
 

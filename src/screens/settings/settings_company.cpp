@@ -45,7 +45,7 @@ void SettingsScreen::CompanyKeyPress(ui::Edit& field, char32_t& ch) {
         return;
     ch = 0;
     CompanyValue(field) = field.Text();
-    books_.CtrlChanged = 1;
+    morvane::MarkChanged(books_, morvane::Changed::Company);
     const std::vector<ui::Edit*> fields = CompanyFields();
     if (&field == fields.back())
         FocusControl(deductionBox);
@@ -63,12 +63,12 @@ void SettingsScreen::CompanyExit(ui::Edit& field) {
         return;
     }
     CompanyValue(field) = field.Text();
-    books_.CtrlChanged = 1;
+    morvane::MarkChanged(books_, morvane::Changed::Company);
 }
 
 void SettingsScreen::CompanyChange(ui::Edit& field) {
     if (!loading_ && field.Text() != CompanyValue(field))
-        books_.CtrlChanged = 1;
+        morvane::MarkChanged(books_, morvane::Changed::Company);
 }
 
 void SettingsScreen::CompanyKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods) {
@@ -97,7 +97,7 @@ void SettingsScreen::TakeDeduction() {
         return;
     books_.BlueDeduction = deductionBox.Text();
     books_.DeductionAmount = morvane::DeductionFromText(books_.BlueDeduction);
-    books_.CtrlChanged = 1;
+    morvane::MarkChanged(books_, morvane::Changed::Company);
     if (const auto refusal = morvane::DeductionNotAllowed(books_))
         App().dialogs().Info(*refusal);
     FocusControl(code);
@@ -108,7 +108,7 @@ void SettingsScreen::ChooseTaxMode(bool simplified) {
     if (loading_)
         return;
     books_.TaxSimplified = simplified ? 1 : 0;
-    books_.CtrlChanged = 1;
+    morvane::MarkChanged(books_, morvane::Changed::Company);
     if (TaxModeChanged)
         TaxModeChanged();
 }

@@ -29,8 +29,6 @@ class SettingsScreen : public ui::Form {
     std::function<void()> ShowMenu;
     // The tax mode changed: the menu's 消費税 button follows it.
     std::function<void()> TaxModeChanged;
-    // The chart changed: the journal forgets a search by account code.
-    std::function<void()> ChartChanged;
 
     // Rebuilds the account grid from the chart.
     void FillCtrlGrid();

@@ -249,7 +249,7 @@ void TenantScreen::StoreDetail() {
     } else {
         *at = detail;
     }
-    books_.Details.changed = true;
+    morvane::MarkChanged(books_, morvane::Changed::Details);
     ShowDetail();
     FocusControl(detailTenant);
 }

@@ -187,18 +187,17 @@ void TenantScreen::OnActionClick() {
     };
     switch (action_) {
         case TenantAction::New:
-            books_.TenantSyuArray.push_back(morvane::TenantRecord(Fields()));
-            books_.TenantCount += 1;
+            morvane::AppendTenantRow(books_, morvane::TenantRecord(Fields()));
             break;
         case TenantAction::Correct: {
             if (!confirmed(settings_msg::kReallyCorrect))
                 return;
             const std::string oldName = books_.TenantSyuArray[n - 1].TSName;
-            books_.TenantSyuArray[n - 1] = morvane::TenantRecord(Fields());
+            morvane::ReplaceTenantRow(books_, n - 1, morvane::TenantRecord(Fields()));
             // A tenant renamed keeps its details.
             if (morvane::RenameTenantDetail(books_.Details, oldName,
                                             books_.TenantSyuArray[n - 1].TSName))
-                books_.Details.changed = true;
+                morvane::MarkChanged(books_, morvane::Changed::Details);
             break;
         }
         case TenantAction::Delete:
@@ -208,7 +207,7 @@ void TenantScreen::OnActionClick() {
             break;
         case TenantAction::Insert:
             morvane::InsertTenantRow(books_, n - 1);
-            books_.TenantSyuArray[n - 1] = morvane::TenantRecord(Fields());
+            morvane::ReplaceTenantRow(books_, n - 1, morvane::TenantRecord(Fields()));
             break;
         case TenantAction::None:
             return;
@@ -235,14 +234,14 @@ bool TenantScreen::ApplyEdit(const morvane::TenantEdit& edit) {
     }
     if (renamed >= 0 &&
         morvane::RenameTenantDetail(books_.Details, before[renamed].TSName, after[renamed].TSName))
-        books_.Details.changed = true;
+        morvane::MarkChanged(books_, morvane::Changed::Details);
     return true;
 }
 
 void TenantScreen::AfterUndo() {
     FillTenantList();
     FillDetailChoices(detailTenant.ItemIndex());
-    books_.TenantChanged = 1;
+    morvane::MarkChanged(books_, morvane::Changed::Tenants);
     ClearInput();
     MarkRow(0);
     tenantList.SetTopRow(std::max(1, std::min(top_row_, tenantList.RowCount() - 1)));
@@ -267,7 +266,6 @@ void TenantScreen::AfterAction(int n) {
             break;
     }
     undo_.ShowState();
-    books_.TenantChanged = 1;
     ClearInput();
     switch (action_) {
         case TenantAction::New:

@@ -55,7 +55,7 @@ void MenuScreen::CarryOver() {
     state_.app.SwkAction = morvane::JournalAction::None;
     state_.app.SwkScreenReset = 1;
     state_.app.MotoReset = 1;
-    state_.app.SwkMdlRefresh = 1;
+    morvane::AnnounceReload(books);
     if (links_.yearOpened)
         links_.yearOpened();
     if (links_.refillSettings)

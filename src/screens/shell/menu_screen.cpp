@@ -222,7 +222,8 @@ void MenuScreen::FormShow() {
 }
 
 bool MenuScreen::OpenYear() {
-    morvane::ResetYearState(state_.books, state_.app);
+    morvane::ResetYearState(state_.books);
+    ResetYearState(state_.app);
     morvane::ForceFileDir(state_.app.DataRoot);
     {
         StartDialog dialog(App(), state_);
@@ -246,9 +247,7 @@ void MenuScreen::LoadYear() {
         } catch (const std::exception& e) {
             // Partly read books must never be written over the files.
             year_usable_ = false;
-            books.SwkChanged = books.CtrlChanged = books.TenantChanged = 0;
-            books.Assets.changed = false;
-            books.Details.changed = false;
+            morvane::ForgetChanges(books);
             error = e.what();
         }
         yearPanel.SetCaption("対象年：" +

@@ -52,14 +52,6 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
     journal_->ShowLedger = [this] { reports_->ShowLedger(); };
     other_year_ = std::make_unique<OtherYearScreen>(app_, state_);
     LinkOtherYear();
-    // The codes offered by a search by account code may have changed.
-    settings_->ChartChanged = [this] {
-        if (!journal_->searchCode.Checked())
-            return;
-        journal_->searchCode.SetChecked(false);
-        journal_->searchText.ClearItems();
-        journal_->searchText.SetText("");
-    };
     LinkPrinting();
     for (int step : {12, 12, 12, 16}) advance(step);
     menu_->SetLinks(Links());

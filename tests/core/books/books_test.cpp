@@ -16,7 +16,6 @@ namespace {
 
 TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     Books b;
-    AppState app;
     b.SwkFileVer = "2", b.MdlRecVer = "2", b.CtrlMemoFlag = "Y";
     b.SwkChanged = b.CtrlChanged = b.TenantChanged = 1;
     b.CompanyName = b.Owner = b.TargetYear = b.FebLastDay = "x";
@@ -26,13 +25,10 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     b.CtrlArray.resize(3), b.CtrlCount = 3;
     b.SwkMdlArray.resize(2), b.SwkMdlCount = 2;
     b.TenantSyuArray.resize(1), b.TenantCount = 1;
-    app.SwkFindRow = app.TensoZan = app.MdlAction = 4;
-    app.SwkAction = JournalAction::Insert;
-    app.MotoRefresh = app.SwkMdlRefresh = 1;
 
-    ResetYearState(b, app);
+    ResetYearState(b);
     EXPECT_EQ(b.SwkFileVer + b.MdlRecVer + b.CtrlMemoFlag, "11N");
-    EXPECT_EQ(b.SwkChanged + b.CtrlChanged + app.MotoRefresh + app.SwkMdlRefresh, 0);
+    EXPECT_EQ(b.SwkChanged + b.CtrlChanged, 0);
     EXPECT_EQ(b.CompanyName + b.Owner + b.TargetYear + b.FebLastDay, "");
     // The deduction chosen for the year before is not this year's.
     EXPECT_EQ(b.BlueDeduction, "");
@@ -40,7 +36,6 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
     EXPECT_TRUE(b.SwkArray.empty() && b.CtrlArray.empty() && b.SwkMdlArray.empty() &&
                 b.TenantSyuArray.empty());
     EXPECT_EQ(b.SwkCount + b.CtrlCount + b.SwkMdlCount + b.TenantCount, 0);
-    EXPECT_EQ(app.SwkFindRow + static_cast<int>(app.SwkAction) + app.TensoZan + app.MdlAction, 0);
     // Untouched by the reset.
     EXPECT_EQ(b.TenantChanged, 1);
     EXPECT_EQ(b.HeiseiYear, "28");
@@ -51,8 +46,7 @@ TEST(BooksTest, ResetClearsTheYearButKeepsTheSurvivors) {
 TEST(BooksTest, YearWithoutFilesOpensWithTheDefaultChart) {
     testing::TempDir dir;
     Books b = testing::MakeYearBooks(dir.path().string());
-    AppState app;
-    ResetYearState(b, app);
+    ResetYearState(b);
     if (DataFilePresent(b.CtrlFile))
         ReadCtrlFile(b, b.CtrlFile, CtrlRecords::All);
     else

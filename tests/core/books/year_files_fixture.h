@@ -19,8 +19,7 @@ class YearFilesTest : public ::testing::Test {
 
     Books Reopen() {
         Books b;
-        AppState app;
-        ResetYearState(b, app);
+        ResetYearState(b);
         LoadYearBooks(b, root.path().string(), "2016", false, messages);
         return b;
     }

@@ -96,8 +96,7 @@ TEST(YearFilesTest, MissingControlFileReadsTheJournalInTheOldLayout) {
     fs::copy(kFixtures + "/old", dir.path(), fs::copy_options::recursive);
     fs::remove(dir.path() / "Y2015" / "Control.txt");
     Books books = testing::MakeYearBooks(dir.path().string(), "2015");
-    AppState app;
-    ResetYearState(books, app);
+    ResetYearState(books);
     books.TargetYear = "2015";
     ReadSwkFile(books, books.SwkFile);
     EXPECT_EQ(books.SwkArray[2].KariKin, "50,000");

@@ -64,8 +64,7 @@ class CarryOverTest : public ::testing::Test {
     // The open year as the menu reads it.
     Books OpenYear(const std::string& year = "2016") {
         Books b;
-        AppState app;
-        ResetYearState(b, app);
+        ResetYearState(b);
         RecordingMessages quiet;
         LoadYearBooks(b, Root(), year, false, quiet);
         return b;

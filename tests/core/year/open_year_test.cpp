@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 TEST(OpenYearTest, NewYearGetsTheDefaultChartAndAnEmptyJournal) {
     testing::TempDir root;
     Books books;
-    AppState app;
-    ResetYearState(books, app);
+    ResetYearState(books);
     testing::RecordingMessages messages;
     LoadYearBooks(books, root.path().string(), "2016", false, messages);
     EXPECT_EQ(books.CtrlCount, 74);
@@ -30,8 +29,7 @@ TEST(OpenYearTest, RebuildRecountsFromTheJournalAndSaysSo) {
     testing::TempDir root;
     fs::copy(std::string(MORVANE_FIXTURES) + "/current", root.path(), fs::copy_options::recursive);
     Books books;
-    AppState app;
-    ResetYearState(books, app);
+    ResetYearState(books);
     testing::RecordingMessages messages;
     LoadYearBooks(books, root.path().string(), "2016", true, messages);
     ASSERT_EQ(messages.infos.size(), 1u);
@@ -60,8 +58,7 @@ TEST(OpenYearTest, ARegisterLineTheBooksCannotUseIsToldNamingTheLineAndTheField)
         path, {"\"物置\",\"\",9999/01,100000,定額法,10,0.100,12,100,100000,770,,\"\"",
                "\"車\",\"\",2015/04,100000,定額法,6,0.167,12,100,100000,9999,8888,\"\""});
     Books books;
-    AppState app;
-    ResetYearState(books, app);
+    ResetYearState(books);
     testing::RecordingMessages messages;
     LoadYearBooks(books, root.path().string(), "2016", false, messages);
     EXPECT_EQ(messages.infos,

@@ -2,12 +2,14 @@
 // the checks of the action button.
 
 #include "journal_fixture.h"
+#include "screens/announced.h"
 
 namespace screens::testing {
 namespace {
 
 TEST_F(JournalTest, NewRowIsStoredPostedAndListed) {
     Open();
+    const Announced announced(state.books);
     Click(screen.newAction);
     EnterText(screen.voucherNumber, "A1");
     EnterText(screen.monthDay, "4/5");
@@ -37,7 +39,7 @@ TEST_F(JournalTest, NewRowIsStoredPostedAndListed) {
     EXPECT_EQ(Uses("100"), 1);
     EXPECT_EQ(books().SwkChanged, 1);
     EXPECT_EQ(books().CtrlChanged, 1);
-    EXPECT_EQ(state.app.MotoRefresh, 1);
+    EXPECT_EQ(announced.Count(morvane::Changed::Rows), 1);
 
     const std::vector<std::string> expected = {
         "*",        "",       "", "1",   "A1",     "04/05",  "", "740",

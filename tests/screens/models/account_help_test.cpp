@@ -28,7 +28,6 @@ class AccountHelpTest : public ModelTest {
         Focus(field);
         Click(screen.accountHelpPanel);
         EXPECT_TRUE(help().Visible());
-        EXPECT_EQ(state.app.HelpFromMdl, 0);
     }
 };
 
@@ -110,7 +109,6 @@ TEST_F(AccountHelpTest, FromTheModelRegistrationIntoItsOwnFields) {
     Click(reg.newAction);
     EXPECT_EQ(state.app.MdlFieldNo, 3);
     Click(reg.accountHelpPanel);
-    EXPECT_EQ(state.app.HelpFromMdl, 1);
     EXPECT_EQ(help().destinationPanel.Caption(), "借 方");
     ClickCell(help().accountGrid, 2, RowOf("740"), MouseButton::Right);
     EXPECT_EQ(reg.debitCode.Text(), "740");

@@ -3,6 +3,7 @@
 // marks and the display screen.
 
 #include "core/books/ctrl_file.h"
+#include "screens/announced.h"
 #include "screens/models/model_fixture.h"
 
 namespace screens::testing {
@@ -50,13 +51,14 @@ TEST_F(ModelActionsTest, AModelTypedWithEnterIsAppendedAndShownOnBothScreens) {
     EXPECT_EQ(reg().Focused(), &reg().actionButton);
     EXPECT_TRUE(reg().actionButton.Font().bold);
     books().CtrlChanged = 0;
+    const Announced announced(state.books);
     Click(reg().actionButton);
     ASSERT_EQ(books().SwkMdlCount, 3);
     const morvane::TSwkMdlArray expected{"110",    "普通預金", "100,000",     "700",
                                          "賃貸料", "100,000",  "家賃 101号室"};
     EXPECT_EQ(books().SwkMdlArray[2], expected);
     EXPECT_EQ(books().CtrlChanged, 1);
-    EXPECT_EQ(state.app.SwkMdlRefresh, 1);
+    EXPECT_EQ(announced.Count(morvane::Changed::Models), 1);
     EXPECT_EQ(reg().modelGrid.Cell(mdl_grid::kComnt, 3), "家賃 101号室");
     EXPECT_EQ(reg().modelGrid.Cell(mdl_grid::kMark, 3), "*");
     EXPECT_EQ(models.Display().modelGrid.Cell(mdl_grid::kKariKin, 3), "100,000");

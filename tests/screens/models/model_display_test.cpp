@@ -55,12 +55,11 @@ TEST_F(ModelDisplayTest, MarksGiveTheStartAndEndRows) {
     EXPECT_TRUE(screen.Visible());
     OpenDisplay();
     EXPECT_EQ(display().startRow.Text(), "5");
-    state.app.SwkMdlRefresh = 1;
     display().Hide();
+    morvane::MarkChanged(state.books, morvane::Changed::Models);
     display().Show();
     EXPECT_EQ(display().startRow.Text(), "");
     EXPECT_EQ(display().modelGrid.Cell(mdl_grid::kMark, 5), "");
-    EXPECT_EQ(state.app.SwkMdlRefresh, 0);
 }
 
 TEST_F(ModelDisplayTest, NoStartRowOrAMarkOnAnEmptyRowSendsNothing) {

@@ -37,7 +37,6 @@ class ModelTest : public JournalTest {
     ModelRegistrationScreen& OpenRegistration() {
         registration = std::make_unique<ModelRegistrationScreen>(app, state, models.Help(),
                                                                  JournalInputModel(screen));
-        registration->ModelsChanged = [this] { models.Display().FillGrid(); };
         registration->Show();
         return *registration;
     }

@@ -1,6 +1,7 @@
 // 元に戻す / やり直し on the model registration: a range deleted or moved is one
 // step, the display screen follows, and the history outlives the screen.
 
+#include "screens/announced.h"
 #include "screens/models/model_fixture.h"
 
 namespace screens::testing {
@@ -43,7 +44,7 @@ TEST_F(ModelUndoTest, ARangeDeletedAndAMoveAreEachOneStep) {
     const auto moved = Descriptions();
     ASSERT_NE(moved, deleted);
 
-    state.app.SwkMdlRefresh = 0;
+    const Announced announced(state.books);
     Click(reg().undoButton);
     EXPECT_EQ(Descriptions(), deleted);
     Click(reg().undoButton);
@@ -51,7 +52,7 @@ TEST_F(ModelUndoTest, ARangeDeletedAndAMoveAreEachOneStep) {
     EXPECT_EQ(books().SwkMdlCount, 6);
     EXPECT_EQ(DisplayedDescriptions(), shownAtStart);
     EXPECT_EQ(reg().modelGrid.Cell(mdl_grid::kComnt, 2), "m2");
-    EXPECT_EQ(state.app.SwkMdlRefresh, 1);
+    EXPECT_EQ(announced.Count(morvane::Changed::Models), 2);
     EXPECT_FALSE(reg().undoButton.Enabled());
 
     // Back on another visit of the screen.

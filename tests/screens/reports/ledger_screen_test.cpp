@@ -195,7 +195,6 @@ TEST_F(LedgerTest, LongLedgersScrollToTheirEndAndShortOnesStay) {
 
 TEST_F(LedgerTest, AllInTurnShowsEveryAccountThenEnds) {
     screen.Show();
-    state.app.MotoRefresh = 1;
     Choose("****");
     EXPECT_EQ(screen.codeEdit.Text(), "****");
     EXPECT_EQ(screen.nameEdit.Text(), "すべてを順に表示");
@@ -203,7 +202,6 @@ TEST_F(LedgerTest, AllInTurnShowsEveryAccountThenEnds) {
     EXPECT_EQ(screen.displayButton.Caption(), "次を表示");
     EXPECT_TRUE(screen.stopButton.Enabled());
     EXPECT_TRUE(screen.stopButton.Font().bold);
-    EXPECT_EQ(state.app.MotoRefresh, 0);
     std::vector<std::string> shown = {screen.codeEdit.Text()};
     for (int i = 1; i < 8; ++i) {
         Click(screen.displayButton);
@@ -246,16 +244,26 @@ TEST_F(LedgerTest, StopEndsTheSequence) {
     EXPECT_EQ(screen.codeEdit.Text(), "100");
 }
 
-TEST_F(LedgerTest, FlagsResetOrRefreshTheScreenAtItsNextShowing) {
+TEST_F(LedgerTest, AChangeWhileShownClearsTheChoiceAtOnce) {
+    Display("100");
+    morvane::MarkChanged(state.books, morvane::Changed::Accounts);
+    EXPECT_EQ(screen.codeEdit.Text(), "");
+    EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");
+    morvane::MarkChanged(state.books, morvane::Changed::Tenants);  // not the ledger's
+    Display("100");
+    morvane::MarkChanged(state.books, morvane::Changed::Tenants);
+    EXPECT_EQ(screen.codeEdit.Text(), "100");
+}
+
+TEST_F(LedgerTest, AChangeOfTheBooksOrAYearClearsTheScreen) {
     Display("100");
     screen.Hide();
-    state.app.MotoRefresh = 1;
+    morvane::MarkChanged(state.books, morvane::Changed::Rows);
     screen.Show();
     EXPECT_EQ(screen.codeEdit.Text(), "");
     EXPECT_EQ(screen.accountList.Text(), "");
     EXPECT_EQ(screen.ledgerGrid.Cell(5, 1), "");
     EXPECT_EQ(screen.Focused(), &screen.accountList);
-    EXPECT_EQ(state.app.MotoRefresh, 1);
     // 表 示 stays enabled but has nothing to show.
     app.Dialogs().ExpectInfo("元帳一覧から選んでください");
     Click(screen.displayButton);

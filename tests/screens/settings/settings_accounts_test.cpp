@@ -98,7 +98,6 @@ TEST_F(SettingsAccounts, NewSubAccountWithAnOpeningBalance) {
     EXPECT_EQ(row, GridRow("120") + 1);
     EXPECT_EQ(Acc("120").Attr, 12);
     EXPECT_EQ(books().CtrlChanged, 1);
-    EXPECT_EQ(state.app.MotoRefresh, 1);
     EXPECT_EQ(chartChanges, 1);
     // The fields are cleared for the next account; the action stays.
     EXPECT_EQ(screen.code.Text(), "");

@@ -12,6 +12,7 @@
 #include "core/books/text_fields.h"
 #include "core/engine/engine_fixture.h"
 #include "core/support/test_support.h"
+#include "screens/common/change_listener.h"
 #include "screens/settings/settings_screen.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
@@ -33,7 +34,6 @@ class SettingsTest : public ::testing::Test {
         state.books.DeductionAmount = 650000;
         app.SetTextWidth([](std::string_view s) { return morvane::Cp932Length(s); });
         screen.TaxModeChanged = [this] { ++taxModeChanges; };
-        screen.ChartChanged = [this] { ++chartChanges; };
         screen.ShowMenu = [this] { ++menuShown; };
     }
     void TearDown() override {
@@ -81,6 +81,9 @@ class SettingsTest : public ::testing::Test {
     ProgramState state;
     SettingsScreen screen{app, state};
     int taxModeChanges = 0, chartChanges = 0, menuShown = 0;
+    // The chart's announcements, as the journal and the account help hear them.
+    ChangeListener chartHeard{state.books, morvane::Changed::Accounts,
+                              [this](morvane::ChangeSet) { ++chartChanges; }};
 };
 
 }  // namespace screens::testing

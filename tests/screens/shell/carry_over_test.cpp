@@ -12,6 +12,7 @@
 #include "core/engine/open_year.h"
 #include "core/engine/openings.h"
 #include "core/support/test_support.h"
+#include "screens/announced.h"
 #include "screens/reports/year_choice.h"
 #include "screens/shell/program_shell.h"
 #include "ui/testing/actions.h"
@@ -70,6 +71,7 @@ TEST_F(MenuCarryOverTest, BothQuestionsAnsweredYesCarryLastYearsClosingBalances)
     morvane::RollChartIntoNextYear(previous);
     const int journalRows = books().SwkCount;
     const std::string journal = morvane::BuildSwkFileBytes(books());
+    const testing::Announced announced(books());
     app.Dialogs().ExpectConfirm(kReally, Answer::Yes);
     app.Dialogs().ExpectConfirm(kControlThere, Answer::Yes);
     app.Dialogs().ExpectInfoStartingWith(kDone);
@@ -87,7 +89,7 @@ TEST_F(MenuCarryOverTest, BothQuestionsAnsweredYesCarryLastYearsClosingBalances)
     EXPECT_EQ(morvane::BuildSwkFileBytes(books()), journal);
     EXPECT_EQ(books().CtrlChanged, 1);
     auto& app_state = shell.State().app;
-    EXPECT_EQ(app_state.SwkMdlRefresh, 1);
+    EXPECT_EQ(announced.Count(morvane::Changed::Models), 1);  // the year read anew
     EXPECT_EQ(app_state.SwkScreenReset, 1);
     EXPECT_EQ(app_state.SwkAction, morvane::JournalAction::None);
     EXPECT_EQ(shell.Menu().consumptionTaxButton.Font().bold, previous.TaxSimplified == 1);

@@ -171,7 +171,7 @@ TEST_F(DepreciationProgramTest, ThePickListAndThePrivateHomeBoxFillTheInputRow) 
     EXPECT_EQ(screen.openingBook.Text(), "14,420,000");  // − 20,000,000 × 0.9 × 0.031 × 10
     EXPECT_EQ(Find<QLineEdit>(window, "openingBook")->text().toStdString(), "14,420,000");
     EXPECT_EQ(screen.privateRate.Text(), "0.031");
-    SavePicture(window, "depreciation-helpers.png");
+    SavePicture(window, "depreciation-lives.png");
 }
 
 }  // namespace

@@ -399,7 +399,7 @@ void DepreciationScreen::ClearInput() {
     method.SetItemIndex(-1);
     business.SetText("100");
     debitCode.SetText("770");
-    ClearHelpers();
+    ClearWorkings();
     if (number.Visible()) {
         number.SetText("");
         FocusControl(number);

@@ -69,7 +69,7 @@ void DepreciationScreen::LayoutInput() {
     method.SetItems(names);
 }
 
-void DepreciationScreen::LayoutHelpers() {
+void DepreciationScreen::LayoutWorkings() {
     const int top = assetName.Top() + assetName.Height() + 6;
     Place(lifeChoiceLabel, "耐用年数の一覧：", kLeft, top + 3, 100, 18);
     Place(lifeChoice, "", kLeft + 100, top, 520, 22);

@@ -56,7 +56,7 @@ DepreciationScreen::DepreciationScreen(ui::Application& app, ProgramState& state
       books_(state.books) {
     LayoutActions();
     LayoutInput();
-    LayoutHelpers();
+    LayoutWorkings();
     LayoutList();
     WireEvents();
 }

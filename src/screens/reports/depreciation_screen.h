@@ -80,7 +80,7 @@ class DepreciationScreen : public ui::Form {
     // Layout (depreciation_layout.cpp).
     void LayoutActions();
     void LayoutInput();
-    void LayoutHelpers();
+    void LayoutWorkings();
     void LayoutList();
     void WireEvents();
     void FormShow();
@@ -113,10 +113,10 @@ class DepreciationScreen : public ui::Form {
     void ClearInput();
 
     // The pick list of lives, the second-hand life, the private home let
-    // (depreciation_helpers.cpp).
+    // (depreciation_workings.cpp).
     void LifeChosen();
     void PrivateUseClick();
-    void ClearHelpers();
+    void ClearWorkings();
 
     // The list, the actions, the output (depreciation_list.cpp).
     void FillList();

@@ -100,7 +100,7 @@ void DepreciationScreen::PrivateUseClick() {
                              Yen(value.bookValue) + "（期首未償却残高へ）");
 }
 
-void DepreciationScreen::ClearHelpers() {
+void DepreciationScreen::ClearWorkings() {
     lifeChoice.SetItemIndex(-1);
     privatePeriod.SetText("");
     privateRate.SetText("");

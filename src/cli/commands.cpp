@@ -40,6 +40,8 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     const morvane::SyokutiCheck compound = morvane::CheckSyokutiBalance(books);
     if (compound.Faulty())
         out << compound.list;
+    // What the register should not hold was told as the year opened.
+    const bool registerFaulty = !morvane::RegisterFindings(books).empty();
     const std::vector<std::string> breaks =
         morvane::RegisterBreaksWithPreviousYear(books, dataRoot);
     for (const std::string& text : breaks) out << "固定資産台帳: " << text << '\n';
@@ -48,8 +50,8 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
         out << morvane::OpeningImbalanceText(openings) << '\n';
     const std::vector<std::string> mismatches = morvane::StatementMismatches(books);
     for (const std::string& text : mismatches) out << "決算書: " << text << '\n';
-    return badOrder || compound.Faulty() || !breaks.empty() || !openings.Balanced() ||
-                   !mismatches.empty()
+    return badOrder || compound.Faulty() || registerFaulty || !breaks.empty() ||
+                   !openings.Balanced() || !mismatches.empty()
                ? 1
                : 0;
 }

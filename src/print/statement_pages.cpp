@@ -70,15 +70,6 @@ double DrawTaxpayerBox(PdfCanvas& canvas, const Books& books, double y) {
     return y + 8;
 }
 
-double DrawWarnings(PdfCanvas& canvas, const std::vector<std::string>& warnings, double y) {
-    for (const std::string& warning : warnings) {
-        const TextStyle style{.size = 8, .bold = true, .red = true, .wrap = true};
-        canvas.Text(kMargin, y, kBodyWidth, warning, style);
-        y += 12 * canvas.Lines(kBodyWidth, warning, style);
-    }
-    return y;
-}
-
 std::string DeductionLine(const Books& books) {
     std::string text = "青色申告特別控除の区分：" + books.BlueDeduction;
     const Extended allowed = AllowedDeduction(books);
@@ -97,6 +88,15 @@ double DrawStatementHead(PdfCanvas& canvas, const Books& books, int page, const 
         {{Address(books), books.CompanyName, books.Owner, books.Phone}}};
     y = DrawTable(canvas, kMargin, y, columns, rows, 15, 7.5);
     return y + 8;
+}
+
+double DrawWarnings(PdfCanvas& canvas, const std::vector<std::string>& warnings, double y) {
+    for (const std::string& warning : warnings) {
+        const TextStyle style{.size = 8, .bold = true, .red = true, .wrap = true};
+        canvas.Text(kMargin, y, kBodyWidth, warning, style);
+        y += 12 * canvas.Lines(kBodyWidth, warning, style);
+    }
+    return y;
 }
 
 double DrawCaption(PdfCanvas& canvas, double y, const char* caption) {

@@ -14,6 +14,9 @@ double DrawStatementHead(PdfCanvas& canvas, const Books& books, int page, const 
 // A caption over one of the page's tables; returns the y below it.
 double DrawCaption(PdfCanvas& canvas, double y, const char* caption);
 
+// Warnings in red, one after the other, wrapped; returns the y below them.
+double DrawWarnings(PdfCanvas& canvas, const std::vector<std::string>& warnings, double y);
+
 void DrawProfitLossPage(PdfCanvas& canvas, const Books& books, const StatementSheets& sheets);
 void DrawIncomePage(PdfCanvas& canvas, const Books& books, const StatementSheets& sheets);
 void DrawDepreciationPage(PdfCanvas& canvas, const Books& books, const StatementSheets& sheets);

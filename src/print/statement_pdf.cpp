@@ -1,7 +1,9 @@
 #include "print/statement_pdf.h"
 
+#include "core/books/asset_file.h"
 #include "core/books/business_scale.h"
 #include "core/engine/checks.h"
+#include "core/engine/register_check.h"
 #include "core/reports/balance_sheet.h"
 #include "core/reports/month_choice.h"
 #include "core/reports/profit_loss.h"
@@ -54,6 +56,14 @@ std::vector<std::string> Warnings(const Books& books, const IncomeForm* income) 
     return warnings;
 }
 
+// What the register should not hold, each at its line and field of the file.
+std::vector<std::string> RegisterFindingLines(const Books& books) {
+    std::vector<std::string> lines;
+    for (const RegisterFinding& finding : RegisterFindings(books))
+        lines.push_back("注意：" + FindingText(finding, std::string(kAssetFileName)));
+    return lines;
+}
+
 std::vector<DepreciationRow> DepreciationRows(const Books& books) {
     std::vector<DepreciationRow> rows;
     for (const FixedAsset& asset : books.Assets.assets) rows.push_back(DepreciationRowOf(asset));
@@ -75,6 +85,7 @@ std::optional<StatementSheets> CollectStatement(const Books& books, Messages& me
             return std::nullopt;
     }
     sheets.depreciation = DepreciationRows(books);
+    sheets.registerFindings = RegisterFindingLines(books);
     sheets.warnings = Warnings(books, sheets.income ? &*sheets.income : nullptr);
     return sheets;
 }

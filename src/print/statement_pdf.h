@@ -24,6 +24,7 @@ struct StatementSheets {
     std::optional<IncomeForm> income;           // 収入の内訳; none without tenants or journal
     std::vector<DepreciationRow> depreciation;  // the register's rows and the total row
     std::vector<std::string> warnings;          // shown on page 1 in red
+    std::vector<std::string> registerFindings;  // shown on page 3 in red
 };
 
 // None when the user stopped the income breakdown at a deposit question.

@@ -128,6 +128,7 @@ void DrawNotes(PdfCanvas& canvas, const StatementDetails& d, double y) {
 
 void DrawDepreciationPage(PdfCanvas& canvas, const Books& books, const StatementSheets& sheets) {
     double y = DrawStatementHead(canvas, books, 3, "減価償却費の計算");
+    y = DrawWarnings(canvas, sheets.registerFindings, y);
     y = DrawCaption(canvas, y, "減価償却費の計算");
     y = DrawTable(canvas, kMargin, y, DepreciationColumns(), DepreciationTableRows(sheets), 18, 5.5,
                   4) +

@@ -220,6 +220,23 @@ TEST_F(CliTest, DemoRegistersMatchTheBalanceSheetsAndTheirDepreciationRows) {
     EXPECT_EQ(check.out, "固定資産台帳: ひまわり荘 建物: 期首 7355001, 前年の期末 7355000\n");
 }
 
+// A register line the law does not allow is told as the year opens, naming the
+// file, the line and the field, and check exits with 1.
+TEST_F(CliTest, CheckTellsARegisterLineTheLawDoesNotAllow) {
+    Demo();
+    const std::string path = Year("固定資産台帳.txt");
+    const std::string bytes = ReadBytes(path);
+    const auto lines = std::count(bytes.begin(), bytes.end(), '\n');
+    // Its opening value 0 leaves page 3 agreeing with the journal: only the rule is told.
+    WriteBytes(path, bytes + morvane::Utf8ToCp932("\"エアコン\",\"2台\",2016/08,250000,一括償却,0,"
+                                                  "0.000,12,100,0,770,210,\"\"\r\n"));
+    Result r = Cli("check 2016");
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.out,
+              path + " の " + std::to_string(lines + 1) +
+                  " 行目、5 番目の項目: 一括償却は20万円未満の資産です（所得税法施行令139条）\n");
+}
+
 // The statement's details are read with the year: a good file passes, a damaged
 // line is told as any damaged file of the year is, naming the file and the line.
 TEST_F(CliTest, CheckTellsADamagedDetailsFileWithItsLine) {

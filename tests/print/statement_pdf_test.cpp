@@ -154,6 +154,36 @@ TEST_F(StatementPdfTest, TheJapaneseFontIsEmbeddedWithItsUnicodeMap) {
     EXPECT_NE(PdfText(pdf).find("青色申告特別控除額"), std::string::npos);
 }
 
+// What the register should not hold is printed in red on page 3, at its line
+// and field of the file; the demo's register holds nothing of the kind.
+TEST_F(DemoYearTest, RegisterFindingsArePrintedOnPageThree) {
+    const auto clean = WriteStatementPdf(books, messages, Folder(), kPrintDate);
+    ASSERT_TRUE(clean);
+    EXPECT_EQ(PdfText(*clean, 3, 3).find("注意"), std::string::npos);
+
+    FixedAsset& first = books.Assets.assets.front();
+    first.openingBook = first.cost + 1;
+    FixedAsset small{"エアコン", "1台", 2016, 8,   350000, DepreciationMethod::SmallExpensed,
+                     0,          0,     12,   100, 350000, "770",
+                     "240",      ""};
+    books.Assets.assets.push_back(small);
+    const auto pdf = WriteStatementPdf(books, messages, Folder(), kPrintDate);
+    ASSERT_TRUE(pdf);
+    std::string page3 = Squeezed(PdfText(*pdf, 3, 3));
+    std::erase(page3, '\n');
+    const std::string last = std::to_string(books.Assets.assets.size());
+    const std::vector<std::string> findings = {
+        "注意：固定資産台帳.txtの1行目、10番目の項目:期首未償却残高10000001円が取得価額10000000円を"
+        "越えています",
+        "注意：固定資産台帳.txtの" + last +
+            "行目、5番目の項目:"
+            "少額の償却は30万円未満の資産です（2026年3月以前の取得、租税特別措置法"
+            "28条の2）"};
+    for (const std::string& finding : findings)
+        EXPECT_NE(page3.find(finding), std::string::npos) << finding << "\n" << page3;
+    EXPECT_EQ(Squeezed(PdfText(*pdf, 1, 1)).find("固定資産台帳"), std::string::npos);
+}
+
 // Small books: a chart of four accounts and a journal given by the case.
 struct WarningCase {
     const char* name;

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdlib>
 
 #include "core/books/account_codes.h"
 #include "core/books/asset_file.h"
@@ -60,18 +60,23 @@ class DepreciationProgramTest : public ProgramFixture {
         EXPECT_TRUE(window && window->isVisible());
         return window;
     }
+    // 新規 with the fields up to the method typed, as a person types them.
+    void BeginNew(QWidget* window, const char* name, const char* quantity, const char* acquired,
+                  const char* cost) {
+        QTest::mouseClick(Find<QRadioButton>(window, "newAction"), Qt::LeftButton);
+        CommitInFocus(window, "assetName", name);
+        CommitInFocus(window, "quantity", quantity);
+        EnterInFocus(window, "acquired", acquired);
+        EnterInFocus(window, "cost", cost);
+        EnterInFocus(window, "method", "");
+    }
 };
 
 TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear) {
     OpenRegisteredYear("2015");
     QWidget* window = OpenDepreciation();
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(Find<QRadioButton>(window, "newAction"), Qt::LeftButton);
-    CommitInFocus(window, "assetName", "つばき荘 建物");
-    CommitInFocus(window, "quantity", "木造 4室");
-    EnterInFocus(window, "acquired", "2015/4");
-    EnterInFocus(window, "cost", "12000000");
-    EnterInFocus(window, "method", "");
+    BeginNew(window, "つばき荘 建物", "木造 4室", "2015/4", "12000000");
     EnterInFocus(window, "life", "22");
     EnterInFocus(window, "elapsed", "");
     EnterInFocus(window, "rate", "");
@@ -93,12 +98,7 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
     EXPECT_EQ(typed.openingBook, 12000000);
     // 460,000 + the tank's spread (150,000 − 1) / 5 + 12,000,000 × 0.046 × 9/12.
     EXPECT_EQ(morvane::TotalsOf(books.Assets.assets).deductible, 460000 + 29999 + 414000);
-    QApplication::processEvents();
-    const QImage picture = window->grab().toImage();
-    EXPECT_EQ(picture.width(), window->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
-        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/depreciation.png")));
-    }
+    SavePicture(window, "depreciation.png");
 
     QTest::mouseClick(Find<QPushButton>(window, "transferAllButton"), Qt::LeftButton);
     screens::JournalScreen& j = shell.Journal();
@@ -140,6 +140,38 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
     EXPECT_EQ(screen.months.Text(), "12");
     EXPECT_EQ(screen.assetList.Cell(16, 3), "11,034,000");  // − 552,000 in 2016
     EXPECT_EQ(screen.assetList.Cell(16, 2), "90,002");      // the tank's second spread year
+}
+
+// A home lived in since 2005 and let from 2015: its life picked from the list
+// with the mouse, its value when let worked out in the box below the row.
+TEST_F(DepreciationProgramTest, ThePickListAndThePrivateHomeBoxFillTheInputRow) {
+    OpenRegisteredYear("2015");
+    QWidget* window = OpenDepreciation();
+    ASSERT_NE(window, nullptr);
+    BeginNew(window, "さくら荘（旧自宅）", "木造 2階建", "2005/4", "20000000");
+
+    auto* lives = Find<QComboBox>(window, "lifeChoice");
+    ASSERT_NE(lives, nullptr);
+    const int wood = lives->findText("建物（住宅用） 木造・合成樹脂造 22年 0.046");
+    ASSERT_GE(wood, 0);
+    lives->showPopup();
+    ASSERT_TRUE(WaitUntil([&] { return lives->view()->isVisible(); }));
+    const QRect item = lives->view()->visualRect(lives->model()->index(wood, 0));
+    QTest::mouseClick(lives->view()->viewport(), Qt::LeftButton, {}, item.center());
+    screens::DepreciationScreen& screen = *shell.Reports().Depreciation();
+    EXPECT_EQ(screen.life.Text(), "22");
+    EXPECT_EQ(screen.rate.Text(), "0.046");
+    EXPECT_EQ(lives->currentText().toStdString(), "建物（住宅用） 木造・合成樹脂造 22年 0.046");
+
+    // Lived in for 9 years 9 months: 10 years at 33 years' old rate 0.031.
+    auto* period = Find<QLineEdit>(window, "privatePeriod");
+    QTest::mouseClick(period, Qt::LeftButton);
+    QTest::keyClicks(period, "9/9");
+    QTest::mouseClick(Find<QPushButton>(window, "privateButton"), Qt::LeftButton);
+    EXPECT_EQ(screen.openingBook.Text(), "14,420,000");  // − 20,000,000 × 0.9 × 0.031 × 10
+    EXPECT_EQ(Find<QLineEdit>(window, "openingBook")->text().toStdString(), "14,420,000");
+    EXPECT_EQ(screen.privateRate.Text(), "0.031");
+    SavePicture(window, "depreciation-lives.png");
 }
 
 }  // namespace

@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/books/encoding.h"
@@ -22,15 +19,6 @@ namespace qt::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void SavePicture(QWidget* window, const char* name) {
-    QApplication::processEvents();
-    const QImage picture = window->grab().toImage();
-    EXPECT_EQ(picture.width(), window->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
-        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
-    }
-}
 
 // The next item of a pick list, chosen with the arrow key as a person does.
 void ChooseNext(QWidget* window, const char* name) {

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QImage>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/print_port.h"
@@ -50,15 +47,6 @@ std::string CellText(QWidget* window, const char* grid, int col, int row) {
     if (!table)
         return {};
     return table->model()->index(row - 1, col - 1).data().toString().toStdString();
-}
-
-void SavePicture(QWidget* window, const char* name) {
-    QApplication::processEvents();
-    const QImage picture = window->grab().toImage();
-    EXPECT_EQ(picture.width(), window->width());
-    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
-        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
-    }
 }
 
 class SettingsProgramTest : public ProgramFixture {

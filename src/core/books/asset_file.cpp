@@ -116,15 +116,12 @@ std::vector<FixedAsset> ReadAssetFile(const std::string& path) {
 std::string BuildAssetFileBytes(const std::vector<FixedAsset>& assets) {
     TextFileWriter writer;
     for (const FixedAsset& a : assets) {
-        std::string month = std::to_string(a.acquiredMonth);
-        if (month.size() < 2)
-            month.insert(0, "0");
-        writer.Line("\"" + a.name + "\",\"" + a.quantity + "\"," + std::to_string(a.acquiredYear) +
-                    "/" + month + "," + std::to_string(a.cost) + "," +
-                    std::string(DepreciationMethodName(a.method)) + "," + std::to_string(a.life) +
-                    "," + RateText(a.rate) + "," + std::to_string(a.months) + "," +
-                    std::to_string(a.businessPercent) + "," + std::to_string(a.openingBook) + "," +
-                    a.debitCode + "," + a.creditCode + ",\"" + a.memo + "\"");
+        writer.Line("\"" + a.name + "\",\"" + a.quantity + "\"," + AcquiredText(a) + "," +
+                    std::to_string(a.cost) + "," + std::string(DepreciationMethodName(a.method)) +
+                    "," + std::to_string(a.life) + "," + RateText(a.rate) + "," +
+                    std::to_string(a.months) + "," + std::to_string(a.businessPercent) + "," +
+                    std::to_string(a.openingBook) + "," + a.debitCode + "," + a.creditCode + ",\"" +
+                    a.memo + "\"");
     }
     return writer.Bytes();
 }

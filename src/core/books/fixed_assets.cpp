@@ -24,4 +24,9 @@ bool DepreciationMethodFromName(std::string_view name, DepreciationMethod& metho
     return false;
 }
 
+std::string AcquiredText(const FixedAsset& asset) {
+    return std::to_string(asset.acquiredYear) + (asset.acquiredMonth < 10 ? "/0" : "/") +
+           std::to_string(asset.acquiredMonth);
+}
+
 }  // namespace morvane

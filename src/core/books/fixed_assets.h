@@ -43,6 +43,9 @@ struct FixedAsset {
     int fileLine = 0;  // the register line it was read from, for the reader's warnings
 };
 
+// 取得年月 as the register and the statement write it: "2016/04".
+std::string AcquiredText(const FixedAsset& asset);
+
 struct AssetRegister {
     std::vector<FixedAsset> assets;
     bool changed = false;

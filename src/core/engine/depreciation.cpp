@@ -25,24 +25,16 @@ int StraightLineRate(int life) {
     return kStraightLineRates[static_cast<std::size_t>(life - 2)];
 }
 
-const std::vector<BuildingLife>& ResidentialBuildingLives() {
-    static const std::vector<BuildingLife> lives = {
-        {"鉄骨鉄筋コンクリート造・鉄筋コンクリート造", 47},
-        {"れんが造・石造・ブロック造", 38},
-        {"金属造（骨格材の肉厚4mm超）", 34},
-        {"金属造（骨格材の肉厚3mm超4mm以下）", 27},
-        {"金属造（骨格材の肉厚3mm以下）", 19},
-        {"木造・合成樹脂造", 22},
-        {"木骨モルタル造", 20},
-    };
-    return lives;
+int SecondHandLifeFromMonths(int statutoryLife, int monthsElapsed) {
+    const int lifeMonths = statutoryLife * 12;
+    // In fifths of a month, so that 20 % of the months is exact until the last cut.
+    const int fifths =
+        monthsElapsed >= lifeMonths ? lifeMonths : (lifeMonths - monthsElapsed) * 5 + monthsElapsed;
+    return std::max(fifths / (5 * 12), 2);
 }
 
 int SecondHandLife(int statutoryLife, int yearsElapsed) {
-    const int life = yearsElapsed >= statutoryLife
-                         ? statutoryLife * 20 / 100
-                         : (statutoryLife - yearsElapsed) + yearsElapsed * 20 / 100;
-    return std::max(life, 2);
+    return SecondHandLifeFromMonths(statutoryLife, yearsElapsed * 12);
 }
 
 DepreciationMethod MethodForAcquisition(int year, int month) {

@@ -13,15 +13,12 @@ namespace morvane {
 // The straight-line rate of a statutory life (耐用年数省令 別表第八); 0 outside 2..50.
 int StraightLineRate(int life);
 
-// The statutory lives of residential buildings (耐用年数省令 別表第一).
-struct BuildingLife {
-    std::string_view structure;
-    int life = 0;
-};
-const std::vector<BuildingLife>& ResidentialBuildingLives();
-
-// The simplified life of a second-hand asset (耐用年数省令 第3条): the years not yet
-// elapsed plus 20 % of the years elapsed, whole years, at least 2.
+// The simplified life of a second-hand asset (耐用年数省令 第3条), counted in
+// months as the guidance has it: the months not yet elapsed plus 20 % of those
+// elapsed, or 20 % of the life once it has fully elapsed, then whole years
+// (fractions cut), at least 2.
+int SecondHandLifeFromMonths(int statutoryLife, int monthsElapsed);
+// The same for whole years elapsed.
 int SecondHandLife(int statutoryLife, int yearsElapsed);
 
 // The method the law leaves to an asset acquired in that month: the old method

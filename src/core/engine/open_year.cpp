@@ -39,7 +39,12 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     books.Details = {};
     if (DataFilePresent(books.DetailsFile))
         books.Details = ReadDetailsFile(books.DetailsFile);
-    for (const std::string& warning : RegisterWarnings(books)) messages.Info(warning);
+    // The register is kept as read: what it should not hold is told, in one message.
+    std::string warnings;
+    for (const std::string& warning : RegisterWarnings(books))
+        warnings += (warnings.empty() ? "" : "\n") + warning;
+    if (!warnings.empty())
+        messages.Info(warnings);
     if (rebuild)
         RecountTotals(books, messages, RecountMode::Rebuild);
 }

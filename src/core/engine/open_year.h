@@ -12,8 +12,8 @@ namespace morvane {
 // Sets the year's paths, reads Control.txt (or builds the default chart), the
 // candidate lines, levels and parents, reads Siwake.txt when it exists, and with
 // rebuild recounts every total (RecountMode::Rebuild). The caller has run ResetYearState.
-// What the asset register holds that the books cannot use is told as Info
-// (RegisterWarnings), the register kept as read.
+// What the asset register holds that the law or the books do not allow is told
+// as one Info, a line a finding (RegisterWarnings); the register is kept as read.
 // Throws IoError or ConversionError; the books are then only partly loaded and
 // must not be saved.
 void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string& targetYear,

@@ -1,5 +1,6 @@
 #pragma once
-// Whether the open year's asset register follows from the previous year's.
+// Whether the open year's asset register follows from the previous year's, and
+// what in it the law or the books do not allow.
 
 #include <string>
 #include <vector>
@@ -14,9 +15,23 @@ namespace morvane {
 std::vector<std::string> RegisterBreaksWithPreviousYear(const Books& books,
                                                         const std::string& dataRoot);
 
-// What the register read for the open year holds that the books cannot use: an
-// acquisition after the year, an account code not in the chart. Each names the
-// file, the line and the field.
+// One thing the register holds that it should not, at its place in the file.
+struct RegisterFinding {
+    std::string file;  // the register file
+    int line = 0;      // the asset's line in it
+    int field = 0;     // the field's number on the line
+    std::string message;
+};
+
+// The rules of the law the open year's register breaks (AssetRuleBreaks) and the
+// account codes that are not in the chart, asset by asset. An asset entered on
+// the screen since the file was read is placed at its position in the register.
+std::vector<RegisterFinding> RegisterFindings(const Books& books);
+
+// "FILE の 3 行目、5 番目の項目: message", the file named as given.
+std::string FindingText(const RegisterFinding& finding, const std::string& file);
+
+// The texts of RegisterFindings, each naming the register's path.
 std::vector<std::string> RegisterWarnings(const Books& books);
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/asset_file.h"
 #include "core/books/text_fields.h"
+#include "core/engine/asset_limits.h"
 #include "core/engine/code_index.h"
 #include "core/engine/depreciation.h"
 #include "core/reports/csv_line.h"
@@ -68,9 +69,7 @@ DepreciationRow DepreciationRowOf(const FixedAsset& asset) {
     DepreciationRow row(kDepreciationColumns);
     At(row, C::Name) = asset.name;
     At(row, C::Quantity) = asset.quantity;
-    At(row, C::Acquired) = std::to_string(asset.acquiredYear) + "/" +
-                           (asset.acquiredMonth < 10 ? "0" : "") +
-                           std::to_string(asset.acquiredMonth);
+    At(row, C::Acquired) = AcquiredText(asset);
     At(row, C::Cost) = Amount(asset.cost);
     At(row, C::Basis) = Amount(r.basis);
     At(row, C::Method) = std::string(DepreciationMethodName(asset.method));
@@ -85,7 +84,7 @@ DepreciationRow DepreciationRowOf(const FixedAsset& asset) {
     At(row, C::Business) = std::to_string(asset.businessPercent) + "%";
     At(row, C::Deductible) = Amount(r.deductible);
     At(row, C::ClosingBook) = Amount(r.closingBook);
-    At(row, C::Memo) = asset.memo;
+    At(row, C::Memo) = AssetMemo(asset);
     return row;
 }
 

@@ -37,7 +37,8 @@ using DepreciationRow = std::vector<std::string>;  // one text per column
 
 // The headings of the columns.
 const DepreciationRow& DepreciationHeadings();
-// One asset as shown (amounts "#,0", the rate "0.046", months "9/12", ratio "80%").
+// One asset as shown (amounts "#,0", the rate "0.046", months "9/12", ratio "80%",
+// 摘要 led by the note its cost limit asks for, AssetMemo).
 DepreciationRow DepreciationRowOf(const FixedAsset& asset);
 // "合計" with the sums of ⑤ ⑦ ⑨ ⑩.
 DepreciationRow DepreciationTotalRow(const std::vector<FixedAsset>& assets);

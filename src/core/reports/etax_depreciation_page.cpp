@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/engine/asset_limits.h"
 #include "core/engine/depreciation.h"
 #include "core/reports/etax_pages.h"
 #include "core/reports/etax_values.h"
@@ -36,7 +37,7 @@ XmlElement AssetRow(const FixedAsset& a) {
          Leaf("ANF01010", months >= 1 && months <= 12 ? std::to_string(months) : ""),
          Yen("ANF01020", r.ordinary, false), Yen("ANF01040", r.ordinary, false),
          Leaf("ANF01050", std::to_string(a.businessPercent)), Yen("ANF01060", r.deductible, false),
-         Yen("ANF01070", r.closingBook, false), Leaf("ANF01080", EtaxText(a.memo, 15))});
+         Yen("ANF01070", r.closingBook, false), Leaf("ANF01080", EtaxText(AssetMemo(a), 15))});
 }
 
 XmlElement NextPages(const std::vector<FixedAsset>& assets) {

@@ -57,6 +57,11 @@ morvane::AssetYen YenOf(const ui::Edit& field) {
     return Digits(plain, kYenDigits) ? std::stoll(plain) : 0;
 }
 
+int IntOf(const std::string& text, int none) {
+    const std::string plain = morvane::Trim(text);
+    return Digits(plain, 4) ? std::stoi(plain) : none;
+}
+
 }  // namespace
 
 std::vector<ui::TextEntry*> DepreciationScreen::InputFields() const {
@@ -72,6 +77,35 @@ void DepreciationScreen::ItemError(const std::string& item) {
     App().dialogs().Info(item +
                          "のあやまり\n 1 入力されてない\n 2 数字でない\n 3 指定の形式でない\n 4 "
                          "範囲を越えている");
+}
+
+// Where the action puts the asset typed: after the last one for 新規, at the number otherwise.
+std::size_t DepreciationScreen::TypedPosition() const {
+    const std::size_t count = books_.Assets.assets.size();
+    const int n = IntOf(number.Text(), 0);
+    if (action_ == AssetAction::New || n < 1 || static_cast<std::size_t>(n) > count)
+        return count;
+    return static_cast<std::size_t>(n - 1);
+}
+
+// The law's rules (core's one set) on the field of the asset typed, placed in the
+// register as the action would place it: the first one broken is told.
+bool DepreciationScreen::LawAllows(morvane::AssetField field) {
+    if (morvane::Trim(acquired.Text()).size() != 7)
+        return true;  // the acquisition decides most rules; its own check comes first
+    std::vector<morvane::FixedAsset> assets = books_.Assets.assets;
+    const std::size_t at = TypedPosition();
+    if (action_ == AssetAction::Correct && at < assets.size())
+        assets[at] = Asset();
+    else
+        assets.insert(assets.begin() + static_cast<std::ptrdiff_t>(at), Asset());
+    for (const morvane::AssetRuleBreak& b :
+         morvane::AssetRuleBreaks(assets, morvane::ParseInt(books_.TargetYear)))
+        if (b.asset == at && b.field == field) {
+            App().dialogs().Info(b.message);
+            return false;
+        }
+    return true;
 }
 
 bool DepreciationScreen::Pooled() const {
@@ -195,13 +229,14 @@ bool DepreciationScreen::CheckAcquired() {
         return false;
     }
     const int year = std::stoi(y), month = std::stoi(m);
-    const int target = morvane::ParseInt(books_.TargetYear);
-    if (year > target || year < 1900) {
-        App().dialogs().Info("取得年月が対象年の外です\n" + books_.TargetYear +
-                             "年12月までの年月を入れてください");
+    if (year < 1900) {
+        ItemError("取得年月(YYYY/MM)");
         return false;
     }
     acquired.SetText(y + "/" + (month < 10 ? "0" : "") + std::to_string(month));
+    if (!LawAllows(morvane::AssetField::Acquired))
+        return false;
+    const int target = morvane::ParseInt(books_.TargetYear);
     // What the acquisition decides, where nothing was given yet.
     if (method.Text().empty())
         method.SetText(std::string(
@@ -240,31 +275,8 @@ bool DepreciationScreen::CheckMethod() {
         ItemError("償却方法");
         return false;
     }
-    const std::string when = morvane::Trim(acquired.Text());
-    if (when.size() == 7) {
-        const DepreciationMethod lawful =
-            morvane::MethodForAcquisition(std::stoi(when.substr(0, 4)), std::stoi(when.substr(5)));
-        if (m == DepreciationMethod::StraightLine &&
-            lawful == DepreciationMethod::OldStraightLine) {
-            App().dialogs().Info("2007年3月以前の取得は旧定額法です");
-            return false;
-        }
-        if (m == DepreciationMethod::OldStraightLine &&
-            lawful == DepreciationMethod::StraightLine) {
-            App().dialogs().Info("2007年4月以後の取得は定額法です");
-            return false;
-        }
-    }
-    // 所得税法施行令 第138条, 第139条 and 租税特別措置法 第28条の2.
-    const morvane::AssetYen value = YenOf(cost);
-    if (m == DepreciationMethod::Pool3Years && value >= 200000) {
-        App().dialogs().Info("一括償却は20万円未満の資産です");
+    if (!LawAllows(morvane::AssetField::Method))
         return false;
-    }
-    if (m == DepreciationMethod::SmallExpensed && value >= 300000) {
-        App().dialogs().Info("少額の償却は30万円未満の資産です");
-        return false;
-    }
     if (Pooled()) {
         for (ui::Edit* e : {&life, &elapsed, &rate}) e->SetText("");
         months.SetText("12");
@@ -284,37 +296,18 @@ bool DepreciationScreen::CheckLife() {
     return true;
 }
 
-bool DepreciationScreen::CheckElapsed() {
-    const std::string text = morvane::Trim(elapsed.Text());
-    if (text.empty())
-        return true;
-    if (!Digits(text, 2)) {
-        ItemError("経過年数");
-        return false;
-    }
-    if (!CheckLife())
-        return false;
-    const int simplified = morvane::SecondHandLife(std::stoi(life.Text()), std::stoi(text));
-    life.SetText(std::to_string(simplified));
-    elapsed.SetText("");
-    return CheckLife();
-}
-
 bool DepreciationScreen::CheckRate() {
     const int value = morvane::ParseRateText(morvane::Trim(rate.Text()));
     if (value <= 0) {
         ItemError("償却率(0.001～1.000)");
         return false;
     }
-    const std::string lifeText = morvane::Trim(life.Text());
-    if (method.Text() == morvane::DepreciationMethodName(DepreciationMethod::StraightLine) &&
-        Digits(lifeText, 2) && value != morvane::StraightLineRate(std::stoi(lifeText))) {
-        rate.SetText(morvane::RateText(morvane::StraightLineRate(std::stoi(lifeText))));
-        App().dialogs().Info("定額法の償却率は耐用年数で決まります");
-        return false;
-    }
     rate.SetText(morvane::RateText(value));
-    return true;
+    if (LawAllows(morvane::AssetField::Rate))
+        return true;
+    // The new method's rate is the life's: it is put in for the next Enter.
+    rate.SetText(morvane::RateText(morvane::StraightLineRate(IntOf(life.Text(), 0))));
+    return false;
 }
 
 bool DepreciationScreen::CheckMonths() {
@@ -323,16 +316,8 @@ bool DepreciationScreen::CheckMonths() {
         ItemError("月数(0～12)");
         return false;
     }
-    const std::string when = morvane::Trim(acquired.Text());
-    if (when.size() == 7 &&
-        std::stoi(text) > morvane::MonthsInUse(std::stoi(when.substr(0, 4)),
-                                               std::stoi(when.substr(5)),
-                                               morvane::ParseInt(books_.TargetYear))) {
-        App().dialogs().Info("月数が取得年月からの月数を越えています");
-        return false;
-    }
     months.SetText(std::to_string(std::stoi(text)));
-    return true;
+    return LawAllows(morvane::AssetField::Months);
 }
 
 bool DepreciationScreen::CheckBusiness() {
@@ -350,13 +335,7 @@ bool DepreciationScreen::CheckBusiness() {
 }
 
 bool DepreciationScreen::CheckOpening() {
-    if (!CheckYen(openingBook, true))
-        return false;
-    if (YenOf(openingBook) > YenOf(cost)) {
-        App().dialogs().Info("期首未償却残高が取得価額を越えています");
-        return false;
-    }
-    return true;
+    return CheckYen(openingBook, true) && LawAllows(morvane::AssetField::OpeningBook);
 }
 
 bool DepreciationScreen::CheckCode(ui::Edit& field) {
@@ -375,8 +354,7 @@ void DepreciationScreen::ShowAsset(int n) {
     const morvane::FixedAsset& a = books_.Assets.assets[static_cast<std::size_t>(n - 1)];
     assetName.SetText(a.name);
     quantity.SetText(a.quantity);
-    acquired.SetText(std::to_string(a.acquiredYear) + "/" + (a.acquiredMonth < 10 ? "0" : "") +
-                     std::to_string(a.acquiredMonth));
+    acquired.SetText(morvane::AcquiredText(a));
     cost.SetText(morvane::RightAlignComma(std::to_string(a.cost), 0));
     method.SetText(std::string(morvane::DepreciationMethodName(a.method)));
     const bool pooled = Pooled();
@@ -391,19 +369,21 @@ void DepreciationScreen::ShowAsset(int n) {
     memo.SetText(a.memo);
 }
 
+// What the fields hold; a field not yet given counts as nothing.
 morvane::FixedAsset DepreciationScreen::Asset() const {
     morvane::FixedAsset a;
     a.name = assetName.Text();
     a.quantity = quantity.Text();
-    a.acquiredYear = std::stoi(acquired.Text().substr(0, 4));
-    a.acquiredMonth = std::stoi(acquired.Text().substr(5));
+    a.acquiredYear = IntOf(acquired.Text().substr(0, 4), 0);
+    a.acquiredMonth =
+        IntOf(acquired.Text().substr(std::min<std::size_t>(5, acquired.Text().size())), 1);
     a.cost = YenOf(cost);
     morvane::DepreciationMethodFromName(method.Text(), a.method);
     const bool pooled = Pooled();
-    a.life = pooled ? 0 : std::stoi(life.Text());
-    a.rate = pooled ? 0 : morvane::ParseRateText(rate.Text());
-    a.months = std::stoi(months.Text());
-    a.businessPercent = std::stoi(business.Text());
+    a.life = pooled ? 0 : IntOf(life.Text(), 0);
+    a.rate = pooled ? 0 : std::max(morvane::ParseRateText(morvane::Trim(rate.Text())), 0);
+    a.months = IntOf(months.Text(), 0);
+    a.businessPercent = IntOf(business.Text(), 100);
     a.openingBook = YenOf(openingBook);
     a.debitCode = debitCode.Text();
     a.creditCode = creditCode.Text();
@@ -419,6 +399,7 @@ void DepreciationScreen::ClearInput() {
     method.SetItemIndex(-1);
     business.SetText("100");
     debitCode.SetText("770");
+    ClearWorkings();
     if (number.Visible()) {
         number.SetText("");
         FocusControl(number);

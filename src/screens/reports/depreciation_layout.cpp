@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/engine/depreciation.h"
+#include "core/engine/statutory_lives.h"
 #include "screens/common/header_grid.h"
 #include "screens/common/place.h"
 #include "screens/reports/depreciation_screen.h"
@@ -22,15 +23,6 @@ constexpr int kLeft = 10;
 // 期首残高, 借方, 貸方, 摘要
 const std::vector<int> kInputWidths = {28, 150, 80, 62, 90, 80, 40, 40,
                                        50, 36,  40, 90, 40, 40, 120};
-
-std::string LivesText() {
-    std::string text = "住宅用の耐用年数：";
-    int shown = 0;
-    for (const morvane::BuildingLife& b : morvane::ResidentialBuildingLives())
-        text += std::string(b.structure) + " " + std::to_string(b.life) + "年" +
-                (++shown == 3 ? "\n　" : "　");
-    return text + "\n中古は経過年数を入れると簡便法の耐用年数になります。";
-}
 
 }  // namespace
 
@@ -75,11 +67,38 @@ void DepreciationScreen::LayoutInput() {
           morvane::DepreciationMethod::Pool3Years, morvane::DepreciationMethod::SmallExpensed})
         names.emplace_back(morvane::DepreciationMethodName(m));
     method.SetItems(names);
-    Place(lifeHelp, LivesText(), kLeft, top + 28, 1000, 50);
+}
+
+void DepreciationScreen::LayoutWorkings() {
+    const int top = assetName.Top() + assetName.Height() + 6;
+    Place(lifeChoiceLabel, "耐用年数の一覧：", kLeft, top + 3, 100, 18);
+    Place(lifeChoice, "", kLeft + 100, top, 520, 22);
+    lifeChoice.SetStyle(ui::ComboStyle::DropDownList);
+    lifeChoice.SetDropDownCount(16);
+    std::vector<std::string> lives;
+    for (const morvane::StatutoryLife& l : morvane::StatutoryLives())
+        lives.push_back(morvane::StatutoryLifeText(l));
+    lifeChoice.SetItems(lives);
+    Place(secondHandHelp,
+          "中古：耐用年数に続けて経過（年 か 年/月）で簡便法の耐用年数（耐用年数省令3条）",
+          kLeft + 630, top + 3, 500, 18);
+
+    Place(privateUseBox, " 自己の居住用だった資産を貸し付けたとき（所得税法施行令85条・135条） ",
+          kLeft, top + 28, 1120, 56);
+    Place(privatePeriodLabel, "自己使用の期間（年/月）：", 10, 25, 150, 18);
+    Place(privatePeriod, "", 160, 22, 60, 22);
+    Place(privateRateLabel, "耐用年数×1.5の旧定額法の償却率：", 232, 25, 200, 18);
+    Place(privateRate, "", 432, 22, 60, 22);
+    for (ui::Edit* e : {&privatePeriod, &privateRate}) {
+        e->SetAlignment(ui::Alignment::Right);
+        e->SetImeMode(ui::ImeMode::Off);
+    }
+    Place(privateButton, "貸付開始時の未償却残高", 504, 19, 170, 28);
+    Place(privateResult, "", 686, 16, 428, 36);
 }
 
 void DepreciationScreen::LayoutList() {
-    const int top = lifeHelp.Top() + lifeHelp.Height() + 8;
+    const int top = privateUseBox.Top() + privateUseBox.Height() + 8;
     Place(listLabel, "資産一覧（減価償却費の計算）：", kLeft, top, 260, 18);
     // *, No, then the columns of the form without ⑥ and ⑦.
     const std::vector<int> widths = {14, 28, 150, 80, 62, 90, 90, 62, 36,

@@ -34,7 +34,16 @@ DepreciationScreen::DepreciationScreen(ui::Application& app, ProgramState& state
       debitCode(Add<ui::Edit>("debitCode")),
       creditCode(Add<ui::Edit>("creditCode")),
       memo(Add<ui::Edit>("memo")),
-      lifeHelp(Add<ui::Label>("lifeHelp")),
+      lifeChoiceLabel(Add<ui::Label>("lifeChoiceLabel")),
+      lifeChoice(Add<ui::ComboBox>("lifeChoice")),
+      secondHandHelp(Add<ui::Label>("secondHandHelp")),
+      privateUseBox(Add<ui::GroupBox>("privateUseBox")),
+      privatePeriodLabel(privateUseBox.Add<ui::Label>("privatePeriodLabel")),
+      privatePeriod(privateUseBox.Add<ui::Edit>("privatePeriod")),
+      privateRateLabel(privateUseBox.Add<ui::Label>("privateRateLabel")),
+      privateRate(privateUseBox.Add<ui::Edit>("privateRate")),
+      privateButton(privateUseBox.Add<ui::Button>("privateButton")),
+      privateResult(privateUseBox.Add<ui::Label>("privateResult")),
       listLabel(Add<ui::Label>("listLabel")),
       assetList(Add<ui::StringGrid>("assetList")),
       totalLabel(Add<ui::Label>("totalLabel")),
@@ -47,6 +56,7 @@ DepreciationScreen::DepreciationScreen(ui::Application& app, ProgramState& state
       books_(state.books) {
     LayoutActions();
     LayoutInput();
+    LayoutWorkings();
     LayoutList();
     WireEvents();
 }
@@ -70,6 +80,8 @@ void DepreciationScreen::WireEvents() {
     csvButton.OnClick = [this](ui::Control&) { CsvClick(); };
     transferAllButton.OnClick = [this](ui::Control&) { TransferClick(true); };
     transferOneButton.OnClick = [this](ui::Control&) { TransferClick(false); };
+    lifeChoice.OnChange = [this](ui::Control&) { LifeChosen(); };
+    privateButton.OnClick = [this](ui::Control&) { PrivateUseClick(); };
     assetList.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) { ListMouseUp(m); };
     assetList.OnMouseWheel = [this](ui::Control&, int notches, ui::Modifiers, bool& handled) {
         ListWheel(notches, handled);

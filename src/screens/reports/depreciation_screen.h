@@ -11,6 +11,7 @@
 
 #include "core/books/fixed_assets.h"
 #include "core/books/records.h"
+#include "core/engine/asset_rules.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
 
@@ -56,7 +57,16 @@ class DepreciationScreen : public ui::Form {
     ui::Edit& debitCode;    // 借方 (770 減価償却費)
     ui::Edit& creditCode;   // 貸方 (the asset's account)
     ui::Edit& memo;         // 摘要
-    ui::Label& lifeHelp;    // the residential building lives
+    ui::Label& lifeChoiceLabel;
+    ui::ComboBox& lifeChoice;     // the statutory lives: a choice fills life and rate
+    ui::Label& secondHandHelp;    // what 中古経過 does
+    ui::GroupBox& privateUseBox;  // a private home later let
+    ui::Label& privatePeriodLabel;
+    ui::Edit& privatePeriod;  // the private use, years or years/months
+    ui::Label& privateRateLabel;
+    ui::Edit& privateRate;      // the old straight-line rate of 1.5 × the life
+    ui::Button& privateButton;  // 貸付開始時の未償却残高
+    ui::Label& privateResult;
     ui::Label& listLabel;
     ui::StringGrid& assetList;
     ui::Label& totalLabel;  // the year's totals
@@ -70,6 +80,7 @@ class DepreciationScreen : public ui::Form {
     // Layout (depreciation_layout.cpp).
     void LayoutActions();
     void LayoutInput();
+    void LayoutWorkings();
     void LayoutList();
     void WireEvents();
     void FormShow();
@@ -95,9 +106,17 @@ class DepreciationScreen : public ui::Form {
     void FocusNext(int index);
     bool Pooled() const;
     void ItemError(const std::string& item);
+    bool LawAllows(morvane::AssetField field);
+    std::size_t TypedPosition() const;
     void ShowAsset(int n);
     morvane::FixedAsset Asset() const;
     void ClearInput();
+
+    // The pick list of lives, the second-hand life, the private home let
+    // (depreciation_workings.cpp).
+    void LifeChosen();
+    void PrivateUseClick();
+    void ClearWorkings();
 
     // The list, the actions, the output (depreciation_list.cpp).
     void FillList();

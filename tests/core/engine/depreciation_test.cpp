@@ -120,6 +120,32 @@ TEST(Depreciation, SecondHandSimplifiedLife) {
         EXPECT_EQ(SecondHandLife(c.life, c.elapsed), c.expected) << c.life << "/" << c.elapsed;
 }
 
+// The guidance counts the elapsed time in months and cuts to years at the end.
+TEST(Depreciation, SecondHandSimplifiedLifeFromMonths) {
+    const struct {
+        int life, elapsedMonths, expected;
+    } cases[] = {
+        // Wooden house, 10 years 3 months: (264 − 123) + 123 × 0.2 = 141 + 24.6
+        // = 165.6 months = 13.8 years → 13 (10 whole years would give 14).
+        {22, 123, 13},
+        // 30 years, 10 years 2 months: (360 − 122) + 24.4 = 262.4 months = 21.9 → 21.
+        {30, 122, 21},
+        // Reinforced concrete, 20 years 11 months: (564 − 251) + 50.2 = 363.2 → 30.
+        {47, 251, 30},
+        // Fully elapsed: 22 × 12 × 0.2 = 52.8 months = 4.4 → 4, however long ago.
+        {22, 264, 4},
+        {22, 400, 4},
+        // Six months short of the end: 6 + 51.6 = 57.6 months = 4.8 → 4.
+        {22, 258, 4},
+        // Air conditioner, 6 years, 5 years 6 months: 6 + 13.2 = 19.2 months → 1 → at least 2.
+        {6, 66, 2},
+        {22, 0, 22},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SecondHandLifeFromMonths(c.life, c.elapsedMonths), c.expected)
+            << c.life << "/" << c.elapsedMonths;
+}
+
 TEST(Depreciation, RatesLivesMonthsAndMethods) {
     EXPECT_EQ(StraightLineRate(22), 46);
     EXPECT_EQ(StraightLineRate(47), 22);
@@ -127,9 +153,6 @@ TEST(Depreciation, RatesLivesMonthsAndMethods) {
     EXPECT_EQ(StraightLineRate(50), 20);
     EXPECT_EQ(StraightLineRate(1), 0);
     EXPECT_EQ(StraightLineRate(51), 0);
-    std::vector<int> lives;
-    for (const BuildingLife& b : ResidentialBuildingLives()) lives.push_back(b.life);
-    EXPECT_EQ(lives, (std::vector<int>{47, 38, 34, 27, 19, 22, 20}));
 
     const struct {
         int year, month, inYear, months;

@@ -38,6 +38,13 @@ TEST_F(DepreciationReportTest, RowsAsTheFormShowsThem) {
         DepreciationRowOf(pool),
         (DepreciationRow{"エアコン", "3台", "2015/08", "180,000", "180,000", "一括償却", "3", "1/3",
                          "12/12", "60,000", "", "60,000", "100%", "60,000", "60,000", ""}));
+    // An asset under the special rule for small assets: its note leads 摘要.
+    const FixedAsset small{"冷蔵庫", "1台", 2016,   9,     250000, M::SmallExpensed, 0, 0,
+                           4,        100,   250000, "770", "240",  "201号室"};
+    EXPECT_EQ(
+        DepreciationRowOf(small),
+        (DepreciationRow{"冷蔵庫", "1台", "2016/09", "250,000", "250,000", "少額", "", "", "4/12",
+                         "250,000", "", "250,000", "100%", "250,000", "0", "措置法28の2 201号室"}));
     EXPECT_EQ(DepreciationTotalRow(books.Assets.assets),
               (DepreciationRow{"合計", "", "", "", "", "", "", "", "", "495,924", "", "495,924", "",
                                "493,924", "12,009,754", ""}));

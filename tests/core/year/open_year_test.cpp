@@ -50,6 +50,7 @@ TEST(OpenYearTest, UnreadableJournalRaisesAfterTheControlFile) {
                  ConversionError);
 }
 
+// The year opens all the same; one message lists every finding.
 TEST(OpenYearTest, ARegisterLineTheBooksCannotUseIsToldNamingTheLineAndTheField) {
     testing::TempDir root;
     const std::string path = root.File("Y2016/固定資産台帳.txt");
@@ -63,9 +64,9 @@ TEST(OpenYearTest, ARegisterLineTheBooksCannotUseIsToldNamingTheLineAndTheField)
     LoadYearBooks(books, root.path().string(), "2016", false, messages);
     EXPECT_EQ(messages.infos,
               (std::vector<std::string>{
-                  path + " の 1 行目、3 番目の項目: 取得年 9999 は対象年 2016 より後です",
-                  path + " の 2 行目、11 番目の項目: 科目コード 9999 は勘定科目にありません",
-                  path + " の 2 行目、12 番目の項目: 科目コード 8888 は勘定科目にありません"}));
+                  path + " の 1 行目、3 番目の項目: 取得年 9999 は対象年 2016 より後です\n" + path +
+                  " の 2 行目、11 番目の項目: 科目コード 9999 は勘定科目にありません\n" + path +
+                  " の 2 行目、12 番目の項目: 科目コード 8888 は勘定科目にありません"}));
     EXPECT_EQ(books.Assets.assets.size(), 2u);
 }
 

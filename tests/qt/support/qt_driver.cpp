@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -149,6 +150,15 @@ void CommitInFocus(QWidget* window, const char* expected, const char* text, Qt::
     commit.setCommitString(QString::fromUtf8(text));
     QApplication::sendEvent(focus, &commit);
     QTest::keyClick(focus, then);
+}
+
+void SavePicture(QWidget* window, const char* name) {
+    QApplication::processEvents();
+    const QImage picture = window->grab().toImage();
+    EXPECT_EQ(picture.width(), window->width());
+    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
+        EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
+    }
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {

@@ -88,6 +88,9 @@ void EnterInFocus(QWidget* window, const char* expected, const char* keys);
 // given), likewise.
 void CommitInFocus(QWidget* window, const char* expected, const char* text,
                    Qt::Key then = Qt::Key_Return);
+// The window as it shows once the events are handled, saved as `name` in the
+// folder MORVANE_SCREENSHOTS names (if it names one).
+void SavePicture(QWidget* window, const char* name);
 // Colour of a widget's pixel as painted, as #rrggbb.
 std::string PixelOf(QWidget& widget, QPoint at);
 std::string Hex(const QColor& c);

@@ -31,13 +31,18 @@ class DepreciationScreenTest : public ReportTest {
         Type(field, text);
         PressEnter(field);
     }
+    // 新規 with the fields up to the cost typed and Enter after each.
+    void BeginNew(const std::string& name, const std::string& quantity, const std::string& acquired,
+                  const std::string& cost) {
+        Click(screen.newAction);
+        Enter(screen.assetName, name);
+        Enter(screen.quantity, quantity);
+        Enter(screen.acquired, acquired);
+        Enter(screen.cost, cost);
+    }
     // 新規 with every field typed and Enter after each, up to the action button.
     void TypeHouse() {
-        Click(screen.newAction);
-        Enter(screen.assetName, "木造アパート");
-        Enter(screen.quantity, "120㎡");
-        Enter(screen.acquired, "2016/4");
-        Enter(screen.cost, "12345678");
+        BeginNew("木造アパート", "120㎡", "2016/4", "12345678");
         PressEnter(screen.method);
         Enter(screen.life, "22");
         Enter(screen.elapsed, "");
@@ -120,17 +125,20 @@ TEST_F(DepreciationScreenTest, EachFieldRefusesWhatIsWrongAndStays) {
          "半角相当の40桁を越えています"},
         {&screen.acquired, "2016/13", "取得年月(YYYY/MM)" + itemError},
         {&screen.acquired, "16/04", "取得年月(YYYY/MM)" + itemError},
-        {&screen.acquired, "2017/01",
-         "取得年月が対象年の外です\n2016年12月までの年月を入れてください"},
+        {&screen.acquired, "2017/01", "取得年 2017 は対象年 2016 より後です"},
+        {&screen.acquired, "1899/01", "取得年月(YYYY/MM)" + itemError},
         {&screen.cost, "12345678901", "金額が10桁を越えています"},
         {&screen.cost, "1千万", "取得価額" + itemError},
         {&screen.cost, "0", "取得価額" + itemError},
         {&screen.life, "60", "耐用年数(2～50)" + itemError},
-        {&screen.rate, "0.05", "定額法の償却率は耐用年数で決まります"},
-        {&screen.months, "10", "月数が取得年月からの月数を越えています"},
+        {&screen.rate, "0.05",
+         "定額法の償却率は耐用年数で決まります（22年は 0.046、耐用年数省令 別表第八）"},
+        {&screen.months, "10",
+         "月数 10 が取得年月 2016/04 からの月数 9 を越えています（所得税法施行令132条）"},
         {&screen.months, "13", "月数(0～12)" + itemError},
         {&screen.business, "0", "事業専用割合(1～100)" + itemError},
-        {&screen.openingBook, "99999999", "期首未償却残高が取得価額を越えています"},
+        {&screen.openingBook, "99999999",
+         "期首未償却残高 99,999,999円 が取得価額 12,000,000円 を越えています"},
         {&screen.creditCode, "999", "ｺｰﾄﾞが見つかりません\n確認してください"},
     };
     // A good row to start from, then each field given a wrong text.
@@ -155,14 +163,18 @@ TEST_F(DepreciationScreenTest, EachFieldRefusesWhatIsWrongAndStays) {
         EXPECT_EQ(screen.Focused(), c.field);
         c.field->SetText(before);
     }
-    // The method must be the one the law gives the acquisition; pools are small.
+    // The method must be the one the law gives the acquisition; pools and small assets are small.
     screen.acquired.SetText("2005/06");
     ASSERT_TRUE(Focus(screen.method));
     app.Dialogs().ExpectInfo("2007年3月以前の取得は旧定額法です");
     PressEnter(screen.method);
     screen.acquired.SetText("2016/04");
     SelectItem(screen.method, 2);
-    app.Dialogs().ExpectInfo("一括償却は20万円未満の資産です");
+    app.Dialogs().ExpectInfo("一括償却は20万円未満の資産です（所得税法施行令139条）");
+    PressEnter(screen.method);
+    SelectItem(screen.method, 3);
+    app.Dialogs().ExpectInfo(
+        "少額の償却は30万円未満の資産です（2026年3月以前の取得、租税特別措置法28条の2）");
     PressEnter(screen.method);
     // Nothing is registered by the refused fields: the action checks them all again.
     screen.cost.SetText("1,000,000,000,000");
@@ -174,11 +186,7 @@ TEST_F(DepreciationScreenTest, EachFieldRefusesWhatIsWrongAndStays) {
 }
 
 TEST_F(DepreciationScreenTest, SecondHandLifeAndPooledAssets) {
-    Click(screen.newAction);
-    Enter(screen.assetName, "中古アパート");
-    Enter(screen.quantity, "");
-    Enter(screen.acquired, "2016/1");
-    Enter(screen.cost, "8000000");
+    BeginNew("中古アパート", "", "2016/1", "8000000");
     PressEnter(screen.method);
     Enter(screen.life, "22");
     Enter(screen.elapsed, "10");  // (22 − 10) + 10 × 20 % = 14
@@ -206,6 +214,78 @@ TEST_F(DepreciationScreenTest, SecondHandLifeAndPooledAssets) {
     ASSERT_EQ(state.books.Assets.assets.size(), 1u);
     EXPECT_EQ(ListRow(1)[11], "60,000");
     EXPECT_EQ(ListRow(1)[9], "1/3");
+}
+
+TEST_F(DepreciationScreenTest, ThePickListFillsLifeAndRateAndTheElapsedTimeTakesMonths) {
+    BeginNew("中古事務所", "", "2016/1", "8000000");
+    PressEnter(screen.method);
+    const std::vector<std::string>& items = screen.lifeChoice.Items();
+    const auto office =
+        std::find(items.begin(), items.end(), "建物（事務所用） 木造・合成樹脂造 24年 0.042");
+    ASSERT_NE(office, items.end());
+    SelectItem(screen.lifeChoice, static_cast<int>(office - items.begin()));
+    EXPECT_EQ(screen.life.Text(), "24");
+    EXPECT_EQ(screen.rate.Text(), "0.042");
+    ASSERT_TRUE(Focus(screen.elapsed));
+    // 10 years 3 months of 24: (288 − 123) + 24.6 = 189.6 months = 15.8 → 15 years.
+    app.Dialogs().ExpectInfo(
+        "経過年数(年 か 年/月)のあやまり\n 1 入力されてない\n 2 数字でない\n 3 指定の形式でない\n "
+        "4 範囲を越えている");
+    Enter(screen.elapsed, "10/12");
+    Enter(screen.elapsed, "10/3");
+    EXPECT_EQ(screen.life.Text(), "15");
+    EXPECT_EQ(screen.rate.Text(), "0.067");
+    EXPECT_EQ(screen.Focused(), &screen.rate);
+    Click(screen.clearButton);
+    EXPECT_EQ(screen.lifeChoice.ItemIndex(), -1);
+}
+
+TEST_F(DepreciationScreenTest, APrivateHomeLetLaterOpensAtItsValueWhenLet) {
+    Click(screen.newAction);
+    app.Dialogs().ExpectInfo("取得価額と法定の耐用年数を入力欄に入れてください");
+    Click(screen.privateButton);
+    // A wooden house bought in 2005 and lived in for 10 years 9 months (11 years):
+    // 20,000,000 × 0.9 × 0.031 (33 years, old method) × 11 = 6,138,000.
+    screen.acquired.SetText("2005/04");
+    screen.cost.SetText("20,000,000");
+    screen.life.SetText("22");
+    screen.privatePeriod.SetText("10/9");
+    Click(screen.privateButton);
+    EXPECT_EQ(screen.privateRate.Text(), "0.031");
+    EXPECT_EQ(screen.openingBook.Text(), "13,862,000");
+    EXPECT_EQ(screen.privateResult.Caption(),
+              "自己使用 10年9か月（11年）× 33年の旧定額法 0.031：減価の額 6,138,000円\n"
+              "貸付開始時の未償却残高 13,862,000円（期首未償却残高へ）");
+    // A life whose old rate is not in the table: the user gives it.
+    screen.life.SetText("15");
+    screen.privateRate.SetText("");
+    app.Dialogs().ExpectInfo("22年の旧定額法の償却率を入れてください");
+    Click(screen.privateButton);
+    EXPECT_EQ(screen.Focused(), &screen.privateRate);
+    screen.privateRate.SetText("0.046");
+    Click(screen.privateButton);
+    // 20,000,000 × 0.9 × 0.046 × 11 = 9,108,000.
+    EXPECT_EQ(screen.openingBook.Text(), "10,892,000");
+}
+
+// Twelve air conditioners of 250,000 yen fill the year's 3,000,000 yen.
+TEST_F(DepreciationScreenTest, ASmallAssetOverTheYearsCapIsRefused) {
+    morvane::FixedAsset small{"エアコン", "1台",  2016,  7,     250000, M::SmallExpensed, 0, 0, 12,
+                              100,        250000, "770", "210", ""};
+    state.books.Assets.assets.assign(12, small);
+    BeginNew("エアコン", "1台", "2016/8", "250000");
+    SelectItem(screen.method, 3);
+    app.Dialogs().ExpectInfo(
+        "本年の少額の取得価額の合計が 3,250,000円 になり、限度 3,000,000円 を越えています"
+        "（租税特別措置法28条の2）");
+    PressEnter(screen.method);
+    EXPECT_EQ(screen.Focused(), &screen.method);
+    // Corrected in place, one of the twelve stays within the cap.
+    Click(screen.correctAction);
+    Enter(screen.number, "12");
+    ASSERT_TRUE(Focus(screen.method));
+    PressEnter(screen.method);
+    EXPECT_EQ(screen.Focused(), &screen.business);
 }
 
 TEST_F(DepreciationScreenTest, CorrectDeleteAndInsertByNumberOrByTheList) {

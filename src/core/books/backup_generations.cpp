@@ -8,6 +8,7 @@
 #include "core/books/asset_file.h"
 #include "core/books/details_file.h"
 #include "core/books/errors.h"
+#include "core/books/journal_log.h"
 #include "core/books/safe_write.h"
 
 namespace morvane {
@@ -41,7 +42,7 @@ bool IsStampName(std::string_view name) {
 bool IsGenerationFileName(std::string_view entry) {
     for (std::string_view name :
          {std::string_view("Control.txt"), std::string_view("Siwake.txt"), kAssetFileName,
-          kDetailsFileName, std::string_view(kGenerationMark)})
+          kDetailsFileName, kJournalLogFileName, std::string_view(kGenerationMark)})
         if (entry == name || IsTempOf(entry, name))
             return true;
     return false;

@@ -11,6 +11,7 @@
 #include "core/books/swk_file.h"
 #include "core/books/year_commit.h"
 #include "core/books/year_lock.h"
+#include "core/books/year_log.h"
 
 namespace morvane {
 
@@ -26,9 +27,8 @@ bool Kept(const std::string& generation, const std::string& name, FileSystem& fi
     return files.Look((fs::path(generation) / name).string()).kind == FileKind::Regular;
 }
 
-}  // namespace
-
-GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
+// The generation's books as opening would read them.
+Books ReadGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
     const std::string generation = GenerationPath(books, stamp);
     if (!Kept(generation, kGenerationMark, files))
         throw IoError(generation + " はバックアップ世代ではありません");
@@ -48,7 +48,36 @@ GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, Fil
     const std::string details = (fs::path(generation) / std::string(kDetailsFileName)).string();
     if (Kept(generation, std::string(kDetailsFileName), files))
         ParseDetailsFileBytes(files.ReadAll(details), details);
-    return {stamp, GenerationShown(stamp), kept.SwkCount, {}};
+    const std::string log = (fs::path(generation) / std::string(kJournalLogFileName)).string();
+    if (Kept(generation, std::string(kJournalLogFileName), files))
+        ParseLog(files.ReadAll(log), log, kept.FebLastDay);
+    return kept;
+}
+
+// The generation's history, or one started from its journal, and the restore itself.
+std::string RestoredLog(const Books& kept, const std::string& generation, const std::string& stamp,
+                        FileSystem& files) {
+    std::string bytes;
+    std::vector<LogEntry> entries;
+    const std::string when = LogTimeNow();
+    if (Kept(generation, std::string(kJournalLogFileName), files))
+        bytes = files.ReadAll((fs::path(generation) / std::string(kJournalLogFileName)).string());
+    else
+        entries.push_back(StartEntry(kept.SwkArray, kept.SwkCount, when));
+    LogEntry restore;
+    restore.when = when;
+    restore.kind = LogKind::Restore;
+    restore.journalHash = JournalHash(kept.SwkArray, kept.SwkCount);
+    restore.note = GenerationShown(stamp) + " の世代";
+    entries.push_back(restore);
+    LogEnd end = ParseLogEnd(bytes, generation);
+    return ChainedLogBytes(std::move(bytes), entries, kept.TargetYear, end);
+}
+
+}  // namespace
+
+GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
+    return {stamp, GenerationShown(stamp), ReadGeneration(books, stamp, files).SwkCount, {}};
 }
 
 std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& files) {
@@ -65,7 +94,7 @@ std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& 
 }
 
 std::string RestoreGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
-    CheckGeneration(books, stamp, files);
+    const Books kept = ReadGeneration(books, stamp, files);
     const std::string generation = GenerationPath(books, stamp);
     YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
     const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
@@ -77,7 +106,9 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
         const std::string name = fs::path(target).filename().string();
         const bool emptyWhenAbsent = target == books.AssetFile || target == books.DetailsFile;
         std::string bytes;
-        if (Kept(generation, name, files))
+        if (target == books.LogFile)
+            bytes = RestoredLog(kept, generation, stamp, files);
+        else if (Kept(generation, name, files))
             bytes = files.ReadAll((fs::path(generation) / name).string());
         else if (emptyWhenAbsent && files.Look(target).kind != FileKind::Absent)
             added.push_back(target);  // emptied with the others, then removed

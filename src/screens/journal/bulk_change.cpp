@@ -41,7 +41,7 @@ void JournalScreen::OnChangeCodeClick() {
     const std::string name = morvane::LookupCodeName(books_, toCode).name;
     DialogMessages messages(App().dialogs());
     morvane::CodeSwap swap = morvane::PlanCodeChange(books_, fromCode, toCode, name);
-    morvane::MakeJournalChange(books_, messages, swap);
+    morvane::MakeJournalChange(books_, messages, swap, morvane::LogKind::CodeChange);
     ShowCodeSwap(swap);
     if (!swap.sides.empty())
         RecordChange(std::move(swap));

@@ -10,6 +10,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/records.h"
+#include "core/engine/journal_edits.h"
 #include "core/engine/swk_history.h"
 #include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
@@ -221,6 +222,8 @@ class JournalScreen : public ui::Form {
 
     // Transfers (journal_transfer.cpp).
     void LoadNextTenso();
+    // Where the input row came from: a transfer still shown, or typed.
+    morvane::RowSource InputSource() const;
     template <class Row>
     void PutTransferRow(const Row& row);
     void ShowTransferCount();

@@ -24,6 +24,9 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
+    "  morvane-cli [--data-root DIR] history YEAR [--from MM/DD] [--to MM/DD]\n"
+    "  morvane-cli [--data-root DIR] search YEAR [--from MM/DD] [--to MM/DD] [--min N] [--max N] "
+    "[--text T]\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
     "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
@@ -58,12 +61,46 @@ int ParseMonth(const std::string& text) {
     return m;
 }
 
+// MM/DD with two digits each ("4/5" is 04/05); history also takes yyyy/mm/dd.
+std::string ParseDay(const std::string& option, const std::string& text) {
+    const std::size_t slash = text.rfind('/');
+    const std::size_t first = text.find('/');
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 2 &&
+               t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const std::string year = first == slash ? "" : text.substr(0, first);
+    const std::string month =
+        text.substr(year.empty() ? 0 : first + 1, slash - (year.empty() ? 0 : first + 1));
+    const std::string day = slash == std::string::npos ? "" : text.substr(slash + 1);
+    if (slash == std::string::npos || !digits(month) || !digits(day) ||
+        (!year.empty() &&
+         (year.size() != 4 || year.find_first_not_of("0123456789") != std::string::npos)))
+        throw cli::UsageError(option + " は MM/DD で指定してください: " + text);
+    auto two = [](const std::string& t) { return t.size() == 1 ? "0" + t : t; };
+    return (year.empty() ? "" : year + "/") + two(month) + "/" + two(day);
+}
+
+long long ParseYen(const std::string& option, const std::string& text) {
+    std::string plain;
+    for (char c : text)
+        if (c != ',')
+            plain += c;
+    const std::size_t start = !plain.empty() && plain[0] == '-' ? 1 : 0;
+    if (plain.size() <= start || plain.size() > 16 ||
+        plain.find_first_not_of("0123456789", start) != std::string::npos)
+        throw cli::UsageError(option + " は金額（円）で指定してください: " + text);
+    return std::stoll(plain);
+}
+
 struct CommandLine {
     std::string dataRoot = DefaultDataRoot();
     std::vector<std::string> words;
     cli::ExportOptions options;
     std::string rules;
     bool dryRun = false;
+    morvane::SwkFilter filter;  // search; history takes the dates
+    std::string fromDay, toDay;
 };
 
 CommandLine Parse(const std::vector<std::string>& args) {
@@ -85,6 +122,16 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.rules = TakeValue(args, i);
         else if (a == "--dry-run")
             cl.dryRun = true;
+        else if (a == "--from")
+            cl.fromDay = ParseDay(a, TakeValue(args, i));
+        else if (a == "--to")
+            cl.toDay = ParseDay(a, TakeValue(args, i));
+        else if (a == "--min")
+            cl.filter.minKin = ParseYen(a, TakeValue(args, i));
+        else if (a == "--max")
+            cl.filter.maxKin = ParseYen(a, TakeValue(args, i));
+        else if (a == "--text")
+            cl.filter.text = TakeValue(args, i);
         else if (a == "--date")
             cl.options.date = TakeValue(args, i);
         else if (a.rfind("--", 0) == 0)
@@ -127,6 +174,26 @@ int Run(const std::vector<std::string>& args) {
         throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
     if (command != "export" && exportOptions)
         throw cli::UsageError("--month と --account は export だけのオプションです");
+    const bool searchOptions = cl.filter.minKin || cl.filter.maxKin || !cl.filter.text.empty();
+    const bool dayOptions = !cl.fromDay.empty() || !cl.toDay.empty();
+    if (command == "history") {
+        if (searchOptions)
+            throw cli::UsageError("history のオプションは --from --to です");
+        Expect(cl, 2);
+        return cli::ShowHistory(cl.dataRoot, cl.words[1], {cl.fromDay, cl.toDay}, std::cout);
+    }
+    if (command == "search") {
+        Expect(cl, 2);
+        if (cl.fromDay.size() > 5 || cl.toDay.size() > 5)
+            throw cli::UsageError("search の --from と --to は MM/DD です");
+        morvane::SwkFilter filter = cl.filter;
+        filter.fromMonDay = cl.fromDay;
+        filter.toMonDay = cl.toDay;
+        return cli::SearchJournal(cl.dataRoot, cl.words[1], filter, std::cout);
+    }
+    if (searchOptions || dayOptions)
+        throw cli::UsageError(
+            "--from --to --min --max --text は history と search のオプションです");
     if (command == "years")
         return Expect(cl, 1), cli::ListYears(cl.dataRoot, std::cout);
     if (command == "check")

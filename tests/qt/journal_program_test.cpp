@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -173,6 +175,89 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
         const char* name = picture.devicePixelRatio() > 1 ? "/journal-200.png" : "/journal.png";
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + name)));
     }
+}
+
+// A row deleted with keys, then 修正履歴: the deletion listed with the row it
+// removed, narrowed to its row number; a picture of the history.
+TEST_F(JournalProgramTest, TheHistoryListsADeletionMadeWithKeys) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    const std::string removed = shell.State().books.SwkArray[2].Comnt;
+    QTest::mouseClick(Find<QRadioButton>(journal, "deleteAction"), Qt::LeftButton);
+    BoxAnswerer boxes;
+    boxes.Expect("本当に削除していいのですか", "はい");
+    Field(journal, "serialNumber", "3");
+    QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
+    ASSERT_EQ(shell.State().books.SwkCount, 39);
+
+    std::vector<std::string> ops;
+    std::string count;
+    Script script;
+    script.When([] { return ModalWindowNamed("journalHistory") != nullptr; },
+                [&] {
+                    QWidget* history = ModalWindowNamed("journalHistory");
+                    auto* table = Find<QTableView>(history, "historyGrid");
+                    for (int r = 0; r < table->model()->rowCount(); ++r)
+                        ops.push_back(table->model()->index(r, 4).data().toString().toStdString() +
+                                      table->model()->index(r, 11).data().toString().toStdString());
+                    QWidget* rowNumber = Find<QWidget>(history, "rowNumber");
+                    QTest::mouseClick(rowNumber, Qt::LeftButton);
+                    QTest::keyClicks(rowNumber, "3");
+                    QTest::mouseClick(Find<QPushButton>(history, "showButton"), Qt::LeftButton);
+                    count = Find<QLabel>(history, "countLabel")->text().toStdString();
+                    SavePicture(history, "journal-history.png");
+                    QTest::mouseClick(Find<QPushButton>(history, "closeButton"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "historyButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(ops, (std::vector<std::string>{"", "削除" + removed}));  // a new year's start first
+    EXPECT_EQ(count, "1 件");
+}
+
+// 条件検索 with keys and clicks: the rows of a date range above an amount, and a
+// double click that brings the second of them to the top of the journal's list.
+TEST_F(JournalProgramTest, TheRangeSearchFindsRowsAndADoubleClickShowsOne) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    std::string count;
+    Script script;
+    script.When([] { return ModalWindowNamed("journalRangeSearch") != nullptr; },
+                [&count] {
+                    QWidget* search = ModalWindowNamed("journalRangeSearch");
+                    for (auto [name, keys] :
+                         {std::pair{"fromDay", "3/1"}, {"toDay", "4/30"}, {"minAmount", "50000"}}) {
+                        QWidget* field = Find<QWidget>(search, name);
+                        QTest::mouseClick(field, Qt::LeftButton);
+                        QTest::keyClicks(field, keys);
+                    }
+                    QTest::mouseClick(Find<QPushButton>(search, "searchButton"), Qt::LeftButton);
+                    count = Find<QLabel>(search, "countLabel")->text().toStdString();
+                    SavePicture(search, "journal-range-search.png");
+                    auto* table = Find<QTableView>(search, "foundGrid");
+                    const QRect second = table->visualRect(table->model()->index(1, 7));
+                    // A double click as the system delivers it: press, release, the
+                    // second press as a double click, release.
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+                    QMouseEvent twice(QEvent::MouseButtonDblClick, second.center(),
+                                      table->viewport()->mapToGlobal(second.center()),
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(table->viewport(), &twice);
+                    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, second.center());
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "rangeSearchButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+    // March and April: rows 15 to 28, the rents of 80,000 among them.
+    EXPECT_EQ(count, "9 件");
+    const morvane::Books& books = shell.State().books;
+    const int top = shell.Journal().journalList.TopRow();
+    ASSERT_GE(top, 1);
+    EXPECT_EQ(books.SwkArray[top - 1].MonDay.substr(0, 2), "03");
+    EXPECT_EQ(books.SwkArray[top - 1].KariKin, "80,000");
 }
 
 // Rows of the list wholly in view in the table.

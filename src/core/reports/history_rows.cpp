@@ -53,7 +53,7 @@ bool LogFilter::Passes(const LogEntry& entry) const {
 
 ReportGrid BuildHistoryGrid(const std::vector<LogEntry>& entries, const LogFilter& filter) {
     ReportGrid grid;
-    grid.headers = {"番号",     "日時",     "種類",     "期間",     "操作",      "連番", "月/日",
+    grid.headers = {"番号",     "日時",     "種類",     "期間経過", "操作",      "連番", "月/日",
                     "借方科目", "借方金額", "貸方科目", "貸方金額", "摘   　要", "備考"};
     grid.amountColumns.assign(grid.headers.size(), false);
     grid.amountColumns[kHistKariKin] = grid.amountColumns[kHistKasiKin] = true;

@@ -2,7 +2,9 @@
 
 #include "screens/common/growing_list.h"
 
+#include "screens/journal/history_screen.h"
 #include "screens/journal/journal_columns.h"
+#include "screens/journal/range_search_screen.h"
 
 namespace screens {
 
@@ -44,6 +46,8 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
       registerModelButton(modelGroup.Add<ui::Button>("registerModelButton")),
       otherYearButton(Add<ui::Button>("otherYearButton")),
       bankImportButton(Add<ui::Button>("bankImportButton")),
+      historyButton(Add<ui::Button>("historyButton")),
+      rangeSearchButton(Add<ui::Button>("rangeSearchButton")),
       menuButton(Add<ui::Button>("menuButton")),
       ledgerButton(Add<ui::Button>("ledgerButton")),
       keyHelpLabel(Add<ui::Label>("keyHelpLabel")),
@@ -172,6 +176,17 @@ void JournalScreen::WireHelperEvents() {
     bankImportButton.OnClick = [this](ui::Control&) {
         if (ImportStatement)
             ImportStatement();
+    };
+    historyButton.OnClick = [this](ui::Control&) {
+        HistoryScreen history(App(), books_);
+        history.ShowModal();
+    };
+    rangeSearchButton.OnClick = [this](ui::Control&) {
+        RangeSearchScreen search(App(), books_);
+        search.ShowModal();
+        // The row chosen comes to the top, as the search by one item shows it.
+        if (search.ChosenRow() > 0)
+            journalList.SetTopRow(search.ChosenRow());
     };
 }
 

@@ -135,6 +135,8 @@ class JournalScreen : public ui::Form {
     ui::Button& registerModelButton;  // 登録
     ui::Button& otherYearButton;      // 他年次の仕訳日記帳
     ui::Button& bankImportButton;     // 銀行明細の取込
+    ui::Button& historyButton;        // 修正履歴
+    ui::Button& rangeSearchButton;    // 条件検索
     ui::Button& menuButton;           // メニューへ
     ui::Button& ledgerButton;         // 勘定元帳へ
     ui::Label& keyHelpLabel;

@@ -85,9 +85,9 @@ void Save(benchmark::State& state, int entries) {
         state.PauseTiming();
         fs::remove_all(fs::path(root) / "Y2016" / "backup");
         if (entries == 0) {
-            // Each save starts from a year that has no history yet.
+            // Each save is the first of a year opened without a history.
             fs::remove(history);
-            books.Log = {};
+            morvane::OpenJournalLog(books);
         }
         morvane::SwkInput in;
         in.MonDay = "06/01";

@@ -20,5 +20,8 @@ if ((${#missing[@]})); then
 fi
 
 build="${MORVANE_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# The CI fails on a warning; a developer's build only shows it.
+werror=OFF
+[[ -n "${CI:-}" ]] && werror=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DMORVANE_WERROR=$werror >/dev/null
 cmake --build "$build"

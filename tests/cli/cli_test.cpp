@@ -34,6 +34,14 @@ class CliTest : public ::testing::Test {
     std::string Root() const { return Quote(root.path().string()); }
     Result Cli(const std::string& args) { return RunCli("--data-root " + Root() + " " + args); }
     void Demo() { ASSERT_EQ(Cli("demo").exit, 0); }
+    // The tool ends with exit, tells err on stderr and nothing on stdout.
+    void ExpectRefused(const std::string& args, int exit, const std::string& err) {
+        SCOPED_TRACE(args);
+        const Result r = Cli(args);
+        EXPECT_EQ(r.exit, exit);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, err);
+    }
     std::string Year(const std::string& file) const {
         return (root.path() / "Y2016" / file).string();
     }
@@ -266,13 +274,7 @@ TEST_F(CliTest, RefusalsPrintTheScreensMessageOnStderr) {
         {"export 2017 journal", "仕訳日記帳は登録されていません\nＣＳＶの書き出しは中止します\n"},
         {"export 2017 pl", "仕訳日記帳の記入はありません\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const Result r = Cli(c.args);
-        EXPECT_EQ(r.exit, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : cases) ExpectRefused(c.args, 1, c.err);
     EXPECT_FALSE(fs::exists(root.path() / "Y2017" / "ExcelInp"));
 }
 
@@ -332,13 +334,8 @@ TEST_F(CliTest, UsageErrorsSayWhatIsWrong) {
         {"export 2016 pl --date", "--date の値がありません"},
         {"export 2016 pl --colour", "知らないオプションです: --colour"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const Result r = Cli(c.args);
-        EXPECT_EQ(r.exit, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("morvane-cli: ") + c.err + "\n");
-    }
+    for (const auto& c : cases)
+        ExpectRefused(c.args, 2, std::string("morvane-cli: ") + c.err + "\n");
 }
 
 TEST(CliHelpTest, HelpAndVersion) {

@@ -30,12 +30,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Morvane maintainers <morvane@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "bookkeeping and the blue-return statement for real-estate income in Japan")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Morvane keeps a landlord's books (chart of accounts, journal, tenants, fixed
- assets) and makes from them the ledger, the statements, the consumption-tax
- return and the four pages of the 青色申告決算書（不動産所得用） as PDF and as
- e-Tax data. morvane is the desktop program, morvane-cli the same books from
- the command line.")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Morvane keeps a landlord's books (chart of accounts, journal, tenants, fixed
+assets) and makes from them the ledger, the statements, the consumption-tax
+return and the four pages of the 青色申告決算書（不動産所得用） as PDF and as
+e-Tax data. morvane is the desktop program, morvane-cli the same books from
+the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

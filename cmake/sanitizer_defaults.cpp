@@ -5,7 +5,8 @@
 extern "C" const char* __lsan_default_suppressions() {
     // cairo 1.16 loses 768 bytes of every PDF surface that showed text, inside
     // cairo_surface_finish; a program of a dozen plain cairo calls does the same.
-    return "leak:cairo_surface_finish\n"
+    // The library has no frame pointers, so the stack ends in it: named by library.
+    return "leak:libcairo.so.2\n"
            // pango keeps the fonts it has loaded as fontconfig patterns until the
            // process ends; the amount stays the same however many documents are made.
            "leak:libfontconfig.so.1\n";

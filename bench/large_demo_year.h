@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/books/books.h"
+#include "core/books/ctrl_file.h"
+#include "core/books/swk_file.h"
+#include "core/engine/recount.h"
 
 namespace bench {
 
@@ -17,6 +20,15 @@ inline void RepeatRowsTo(morvane::Books& b, int count) {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].SerNo = std::to_string(i + 1);
     b.SwkArray = rows;
     b.SwkCount = static_cast<int>(rows.size());
+}
+
+// The year grown to 9,999 rows and written with its totals.
+inline void GrowTo9999(morvane::Books& b) {
+    RepeatRowsTo(b, 9999);
+    morvane::WriteSwkFile(b);
+    morvane::SilentMessages silent;
+    morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);
+    morvane::WriteCtrlFile(b);
 }
 
 }  // namespace bench

@@ -20,5 +20,10 @@ if ((${#missing[@]})); then
 fi
 
 build="${MORVANE_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# The CI builds with AddressSanitizer and UBSan and fails on a warning; a developer's
+# build is plain and only shows warnings.
+ci=OFF
+[[ -n "${CI:-}" ]] && ci=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  -DMORVANE_WERROR=$ci -DMORVANE_SANITIZE=$ci >/dev/null
 cmake --build "$build"

@@ -10,22 +10,10 @@
 #include "bench/large_demo_year.h"
 #include "cli/commands.h"
 #include "cli/demo_year.h"
-#include "core/books/ctrl_file.h"
-#include "core/books/swk_file.h"
-#include "core/engine/recount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The demo year grown to 9,999 rows, written with its totals.
-void GrowTo9999(morvane::Books& b) {
-    bench::RepeatRowsTo(b, 9999);
-    morvane::WriteSwkFile(b);
-    morvane::SilentMessages silent;
-    morvane::RecountTotals(b, silent, morvane::RecountMode::AfterCarryOver);
-    morvane::WriteCtrlFile(b);
-}
 
 std::string MakeRoot(bool large) {
     std::random_device rd;
@@ -33,7 +21,7 @@ std::string MakeRoot(bool large) {
     morvane::Books y2015 = cli::WriteDemoYear(root.string(), "2015", nullptr);
     morvane::Books y2016 = cli::WriteDemoYear(root.string(), "2016", &y2015);
     if (large)
-        GrowTo9999(y2016);
+        bench::GrowTo9999(y2016);
     return root.string();
 }
 

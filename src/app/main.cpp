@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/print_port.h"
+#include "app/program_icon.h"
 #include "core/books/encoding.h"
 #include "qt/qt_application.h"
 #include "screens/shell/program_shell.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     QApplication qt_app(argc, argv);  // takes Qt's own options (-platform …) out of argv
+    app::UseProgramIcon();
     const auto options = app::ParseOptions(Arguments(argc, argv), home ? home : "");
     if (!options) {
         std::fprintf(stderr, "%s\n", app::kUsage);

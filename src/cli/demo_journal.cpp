@@ -1,7 +1,6 @@
 #include "cli/demo_journal.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/books/text_fields.h"
 
@@ -14,11 +13,7 @@ struct Builder {
     int month = 1;
     std::vector<std::pair<int, morvane::TSwkArray>> rows;  // day, row
 
-    static std::string Two(int n) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%02d", n);
-        return buf;
-    }
+    static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
     // A row with either side possibly empty (a part of a compound group).
     void Add(int day, const std::string& den, const std::string& kari, long long kariKin,
              const std::string& kasi, long long kasiKin, const std::string& comnt) {

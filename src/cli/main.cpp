@@ -1,8 +1,11 @@
 // morvane-cli: list, check, rebuild, carry over and export the books without a display.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -147,6 +150,100 @@ void Expect(const CommandLine& cl, std::size_t words) {
         throw cli::UsageError("引数の数が違います (morvane-cli --help を参照)");
 }
 
+// The options a command takes besides --data-root.
+enum class Takes { Nothing, ExportOptions, ImportOptions, HistoryOptions, SearchOptions };
+
+void CheckOptions(const CommandLine& cl, Takes takes) {
+    if (takes == Takes::ImportOptions) {
+        if (cl.options.month || !cl.options.taxSets.empty() || !cl.options.taxMethod.empty())
+            throw cli::UsageError("import のオプションは --account --rules --dry-run です");
+        return;
+    }
+    if (!cl.rules.empty() || cl.dryRun)
+        throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
+    const bool exportOptions = cl.options.month || !cl.options.account.empty() ||
+                               !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
+    if (takes != Takes::ExportOptions && exportOptions)
+        throw cli::UsageError("--month と --account は export だけのオプションです");
+    const bool searchOptions = cl.filter.minKin || cl.filter.maxKin || !cl.filter.text.empty();
+    const bool dayOptions = !cl.fromDay.empty() || !cl.toDay.empty();
+    if (takes == Takes::HistoryOptions && searchOptions)
+        throw cli::UsageError("history のオプションは --from --to です");
+    if (takes != Takes::HistoryOptions && takes != Takes::SearchOptions &&
+        (searchOptions || dayOptions))
+        throw cli::UsageError(
+            "--from --to --min --max --text は history と search のオプションです");
+}
+
+int Export(const CommandLine& cl) {
+    cli::ExportOptions options = cl.options;
+    options.report = cl.words[2];
+    if (options.report != "ledger" && !options.account.empty())
+        throw cli::UsageError("--account は ledger だけのオプションです");
+    if (options.month && IsPdfReport(options.report))
+        throw cli::UsageError("--month は PDF の帳票には使えません (年分を印刷します)");
+    if (options.month && options.report == "statement-xtx")
+        throw cli::UsageError("--month は e-Tax の決算書には使えません (年分を作ります)");
+    const bool taxReport = options.report == "tax" || options.report == "tax-xtx";
+    if (!taxReport && !options.taxSets.empty())
+        throw cli::UsageError("--set は tax と tax-xtx だけのオプションです");
+    if (!taxReport && !options.taxMethod.empty())
+        throw cli::UsageError("--method は tax と tax-xtx だけのオプションです");
+    if (options.month && options.report == "tax-xtx")
+        throw cli::UsageError("--month は e-Tax の申告データには使えません (年分を作ります)");
+    return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
+}
+
+int Import(const CommandLine& cl) {
+    const cli::ImportOptions options{cl.words[2], cl.options.account, cl.rules, cl.dryRun};
+    return cli::ImportStatement(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
+}
+
+int History(const CommandLine& cl) {
+    return cli::ShowHistory(cl.dataRoot, cl.words[1], {cl.fromDay, cl.toDay}, std::cout);
+}
+
+int Search(const CommandLine& cl) {
+    if (cl.fromDay.size() > 5 || cl.toDay.size() > 5)
+        throw cli::UsageError("search の --from と --to は MM/DD です");
+    morvane::SwkFilter filter = cl.filter;
+    filter.fromMonDay = cl.fromDay;
+    filter.toMonDay = cl.toDay;
+    return cli::SearchJournal(cl.dataRoot, cl.words[1], filter, std::cout);
+}
+
+struct Command {
+    std::string_view name;
+    std::size_t words;  // the command's name included
+    Takes takes;
+    int (*run)(const CommandLine&);
+};
+
+const Command kCommands[] = {
+    {"years", 1, Takes::Nothing,
+     [](const CommandLine& cl) { return cli::ListYears(cl.dataRoot, std::cout); }},
+    {"check", 2, Takes::Nothing,
+     [](const CommandLine& cl) { return cli::CheckYear(cl.dataRoot, cl.words[1], std::cout); }},
+    {"rebuild", 2, Takes::Nothing,
+     [](const CommandLine& cl) { return cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout); }},
+    {"carry-over", 2, Takes::Nothing,
+     [](const CommandLine& cl) {
+         return cli::CarryOverYear(cl.dataRoot, cl.words[1], std::cout, std::cerr);
+     }},
+    {"backups", 2, Takes::Nothing,
+     [](const CommandLine& cl) { return cli::ListBackups(cl.dataRoot, cl.words[1], std::cout); }},
+    {"restore", 3, Takes::Nothing,
+     [](const CommandLine& cl) {
+         return cli::RestoreBackup(cl.dataRoot, cl.words[1], cl.words[2], std::cout);
+     }},
+    {"demo", 1, Takes::Nothing,
+     [](const CommandLine& cl) { return cli::MakeDemo(cl.dataRoot, std::cout); }},
+    {"export", 3, Takes::ExportOptions, Export},
+    {"import", 3, Takes::ImportOptions, Import},
+    {"history", 2, Takes::HistoryOptions, History},
+    {"search", 2, Takes::SearchOptions, Search},
+};
+
 int Run(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--help") {
         std::cout << kUsage;
@@ -159,75 +256,16 @@ int Run(const std::vector<std::string>& args) {
     const CommandLine cl = Parse(args);
     if (cl.words.empty())
         throw cli::UsageError("コマンドがありません (morvane-cli --help を参照)");
-    const std::string& command = cl.words[0];
-    const bool exportOptions = cl.options.month || !cl.options.account.empty() ||
-                               !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
-    const bool importOptions = !cl.rules.empty() || cl.dryRun;
-    if (command == "import") {
-        if (cl.options.month || !cl.options.taxSets.empty() || !cl.options.taxMethod.empty())
-            throw cli::UsageError("import のオプションは --account --rules --dry-run です");
-        Expect(cl, 3);
-        const cli::ImportOptions options{cl.words[2], cl.options.account, cl.rules, cl.dryRun};
-        return cli::ImportStatement(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
-    }
-    if (importOptions)
-        throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
-    if (command != "export" && exportOptions)
-        throw cli::UsageError("--month と --account は export だけのオプションです");
-    const bool searchOptions = cl.filter.minKin || cl.filter.maxKin || !cl.filter.text.empty();
-    const bool dayOptions = !cl.fromDay.empty() || !cl.toDay.empty();
-    if (command == "history") {
-        if (searchOptions)
-            throw cli::UsageError("history のオプションは --from --to です");
-        Expect(cl, 2);
-        return cli::ShowHistory(cl.dataRoot, cl.words[1], {cl.fromDay, cl.toDay}, std::cout);
-    }
-    if (command == "search") {
-        Expect(cl, 2);
-        if (cl.fromDay.size() > 5 || cl.toDay.size() > 5)
-            throw cli::UsageError("search の --from と --to は MM/DD です");
-        morvane::SwkFilter filter = cl.filter;
-        filter.fromMonDay = cl.fromDay;
-        filter.toMonDay = cl.toDay;
-        return cli::SearchJournal(cl.dataRoot, cl.words[1], filter, std::cout);
-    }
-    if (searchOptions || dayOptions)
-        throw cli::UsageError(
-            "--from --to --min --max --text は history と search のオプションです");
-    if (command == "years")
-        return Expect(cl, 1), cli::ListYears(cl.dataRoot, std::cout);
-    if (command == "check")
-        return Expect(cl, 2), cli::CheckYear(cl.dataRoot, cl.words[1], std::cout);
-    if (command == "rebuild")
-        return Expect(cl, 2), cli::RebuildYear(cl.dataRoot, cl.words[1], std::cout);
-    if (command == "carry-over")
-        return Expect(cl, 2), cli::CarryOverYear(cl.dataRoot, cl.words[1], std::cout, std::cerr);
-    if (command == "backups")
-        return Expect(cl, 2), cli::ListBackups(cl.dataRoot, cl.words[1], std::cout);
-    if (command == "restore")
-        return Expect(cl, 3), cli::RestoreBackup(cl.dataRoot, cl.words[1], cl.words[2], std::cout);
-    if (command == "demo")
-        return Expect(cl, 1), cli::MakeDemo(cl.dataRoot, std::cout);
-    if (command == "export") {
-        Expect(cl, 3);
-        cli::ExportOptions options = cl.options;
-        options.report = cl.words[2];
-        if (options.report != "ledger" && !options.account.empty())
-            throw cli::UsageError("--account は ledger だけのオプションです");
-        if (options.month && IsPdfReport(options.report))
-            throw cli::UsageError("--month は PDF の帳票には使えません (年分を印刷します)");
-        if (options.month && options.report == "statement-xtx")
-            throw cli::UsageError("--month は e-Tax の決算書には使えません (年分を作ります)");
-        const bool taxReport = options.report == "tax" || options.report == "tax-xtx";
-        if (!taxReport && !options.taxSets.empty())
-            throw cli::UsageError("--set は tax と tax-xtx だけのオプションです");
-        if (!taxReport && !options.taxMethod.empty())
-            throw cli::UsageError("--method は tax と tax-xtx だけのオプションです");
-        if (options.month && options.report == "tax-xtx")
-            throw cli::UsageError("--month は e-Tax の申告データには使えません (年分を作ります)");
-        return cli::ExportReport(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
-    }
-    throw cli::UsageError("知らないコマンドです: " + command);
+    const std::string& name = cl.words[0];
+    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                      [&](const Command& c) { return c.name == name; });
+    const bool known = command != std::end(kCommands);
+    // Misplaced options are told before an unknown command or a wrong count.
+    CheckOptions(cl, known ? command->takes : Takes::Nothing);
+    if (!known)
+        throw cli::UsageError("知らないコマンドです: " + name);
+    Expect(cl, command->words);
+    return command->run(cl);
 }
 
 // One line on stderr, whatever the message holds.

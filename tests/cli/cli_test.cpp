@@ -34,6 +34,14 @@ class CliTest : public ::testing::Test {
     std::string Root() const { return Quote(root.path().string()); }
     Result Cli(const std::string& args) { return RunCli("--data-root " + Root() + " " + args); }
     void Demo() { ASSERT_EQ(Cli("demo").exit, 0); }
+    // The tool ends with exit, tells err on stderr and nothing on stdout.
+    void ExpectRefused(const std::string& args, int exit, const std::string& err) {
+        SCOPED_TRACE(args);
+        const Result r = Cli(args);
+        EXPECT_EQ(r.exit, exit);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, err);
+    }
     std::string Year(const std::string& file) const {
         return (root.path() / "Y2016" / file).string();
     }
@@ -283,28 +291,13 @@ TEST_F(CliTest, RefusalsPrintTheScreensMessageOnStderr) {
         {"export 2017 journal", "仕訳日記帳は登録されていません\nＣＳＶの書き出しは中止します\n"},
         {"export 2017 pl", "仕訳日記帳の記入はありません\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const Result r = Cli(c.args);
-        EXPECT_EQ(r.exit, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
+    for (const auto& c : cases) ExpectRefused(c.args, 1, c.err);
     EXPECT_FALSE(fs::exists(root.path() / "Y2017" / "ExcelInp"));
 }
 
 TEST_F(CliTest, BadArgumentsAndUnreadableFilesExitWithTwoAndOneLine) {
     Demo();
-    const std::string badArgs[] = {"",
-                                   "frobnicate",
-                                   "check",
-                                   "check 16",
-                                   "check 2019",
-                                   "export 2016 nosuch",
-                                   "export 2016 pl --month 13",
-                                   "export 2016 pl --account 100",
-                                   "years --month 3",
-                                   "export 2016 pl --date"};
+    const std::string badArgs[] = {"check 16", "check 2019", "export 2016 nosuch"};
     for (const std::string& args : badArgs) {
         SCOPED_TRACE(args);
         Result r = Cli(args);
@@ -322,6 +315,44 @@ TEST_F(CliTest, BadArgumentsAndUnreadableFilesExitWithTwoAndOneLine) {
     EXPECT_NE(r.err.find("行目"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_FALSE(fs::exists(root.path() / "Y2016" / "ExcelInp"));
+}
+
+// A command line the tool cannot act on: the misplaced option is told before the
+// unknown command or the wrong count of words.
+TEST_F(CliTest, UsageErrorsSayWhatIsWrong) {
+    const struct {
+        const char* args;
+        const char* err;
+    } cases[] = {
+        {"", "コマンドがありません (morvane-cli --help を参照)"},
+        {"frobnicate", "知らないコマンドです: frobnicate"},
+        {"frobnicate --month 3", "--month と --account は export だけのオプションです"},
+        {"frobnicate --dry-run", "--rules と --dry-run は import だけのオプションです"},
+        {"check", "引数の数が違います (morvane-cli --help を参照)"},
+        {"years 2016", "引数の数が違います (morvane-cli --help を参照)"},
+        {"restore 2016", "引数の数が違います (morvane-cli --help を参照)"},
+        {"export 2016 --account 100", "引数の数が違います (morvane-cli --help を参照)"},
+        {"years --month 3", "--month と --account は export だけのオプションです"},
+        {"carry-over 2016 --account 100", "--month と --account は export だけのオプションです"},
+        {"export 2016 pl --rules r.txt", "--rules と --dry-run は import だけのオプションです"},
+        {"import 2016 --month 4", "import のオプションは --account --rules --dry-run です"},
+        {"import 2016 f.csv --account 110 --set 3=1",
+         "import のオプションは --account --rules --dry-run です"},
+        {"export 2016 pl --account 100", "--account は ledger だけのオプションです"},
+        {"export 2016 statement --month 3",
+         "--month は PDF の帳票には使えません (年分を印刷します)"},
+        {"export 2016 statement-xtx --month 3",
+         "--month は e-Tax の決算書には使えません (年分を作ります)"},
+        {"export 2016 tax-xtx --month 3",
+         "--month は e-Tax の申告データには使えません (年分を作ります)"},
+        {"export 2016 pl --set 3=1", "--set は tax と tax-xtx だけのオプションです"},
+        {"export 2016 pl --method 2wari", "--method は tax と tax-xtx だけのオプションです"},
+        {"export 2016 pl --month 13", "--month は 1 から 12 で指定してください: 13"},
+        {"export 2016 pl --date", "--date の値がありません"},
+        {"export 2016 pl --colour", "知らないオプションです: --colour"},
+    };
+    for (const auto& c : cases)
+        ExpectRefused(c.args, 2, std::string("morvane-cli: ") + c.err + "\n");
 }
 
 TEST(CliHelpTest, HelpAndVersion) {

@@ -167,8 +167,9 @@ TEST_F(EtaxDocumentTest, PageFourHoldsBothColumnsOfTheBalanceSheet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const TTaisyakuArray l = line(c.code);
-        if (*c.opening)
+        if (*c.opening) {
             EXPECT_EQ(BoxYen(xml, c.opening), std::llround(l.KinBgnF));
+        }
         EXPECT_EQ(BoxYen(xml, c.closing), std::llround(l.KinEndF));
     }
 }

@@ -73,8 +73,9 @@ TEST_F(PrintProgressTest, EveryPageIsCountedUpToTheDocumentsLastPage) {
         EXPECT_EQ(progress.counts.front(), 0);
         for (std::size_t i = 1; i < progress.counts.size(); ++i)
             EXPECT_GT(progress.counts[i], progress.counts[i - 1]) << "call " << i;
-        if (c.pageByPage)
+        if (c.pageByPage) {
             EXPECT_EQ(progress.counts.size(), static_cast<std::size_t>(pages) + 1);
+        }
         EXPECT_EQ(progress.counts.back(), pages);
         for (int total : progress.totals) EXPECT_EQ(total, pages);
     }

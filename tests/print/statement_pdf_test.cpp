@@ -113,10 +113,12 @@ TEST_F(StatementPdfTest, PageTwoHoldsEachTenantAndTheTotalsOfTheIncomeBreakdownF
     const std::string page = Squeezed(PdfText(pdf, 2, 2));
     for (int row = 1; row <= books.TenantCount; ++row) {
         SCOPED_TRACE(row);
-        for (int col : {2, 5, 8})  // the name, the year's rent, the deposit held
-            if (grid->Cell(col, row) != "0")
+        for (int col : {2, 5, 8}) {  // the name, the year's rent, the deposit held
+            if (grid->Cell(col, row) != "0") {
                 EXPECT_NE(page.find(Squeezed(grid->Cell(col, row))), std::string::npos)
                     << grid->Cell(col, row);
+            }
+        }
     }
     // the total row: rent, key money, other, deposits as the file's total
     std::string total = "計";

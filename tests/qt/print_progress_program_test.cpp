@@ -56,8 +56,9 @@ TEST_F(PrintProgressProgramTest, TheBarMovesWhileALargeJournalIsDrawnAndStopWrit
                     EXPECT_GT(bar->maximum(), 150);
                     EXPECT_EQ(Find<QLabel>(box, "countLabel")->text(),
                               QString("%1 / %2 ページ").arg(bar->value()).arg(bar->maximum()));
-                    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS"))
+                    if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
                         EXPECT_TRUE(box->grab().save(QString(dir) + "/print_progress.png"));
+                    }
                     QTest::mouseClick(Find<QPushButton>(box, "stopButton"), Qt::LeftButton);
                 });
     BoxAnswerer boxes;
@@ -67,10 +68,12 @@ TEST_F(PrintProgressProgramTest, TheBarMovesWhileALargeJournalIsDrawnAndStopWrit
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(ModalWindowNamed("printProgress"), nullptr);
     // Neither the document nor a temporary of it.
-    if (fs::exists(PrintFolder()))
-        for (const auto& entry : fs::directory_iterator(PrintFolder()))
+    if (fs::exists(PrintFolder())) {
+        for (const auto& entry : fs::directory_iterator(PrintFolder())) {
             EXPECT_EQ(entry.path().filename().string().find("000 仕訳日記帳"), std::string::npos)
                 << entry.path();
+        }
+    }
     EXPECT_TRUE(journal->isVisible());
 }
 

@@ -41,11 +41,17 @@ std::vector<int> Place(Books& books, int index, const std::vector<TSwkMdlArray>&
 
 }  // namespace
 
-void InsertMdlRow(Books& books, int index) {
+void InsertMdlRow(Books& books, int index, const TSwkMdlArray& model) {
     if (index < 0 || index > books.SwkMdlCount)
         throw std::out_of_range("model index " + std::to_string(index));
-    books.SwkMdlArray.insert(books.SwkMdlArray.begin() + index, TSwkMdlArray{});
+    books.SwkMdlArray.insert(books.SwkMdlArray.begin() + index, model);
     Recount(books);
+}
+
+void ReplaceMdlRow(Books& books, int index, const TSwkMdlArray& model) {
+    if (index < 0 || index >= books.SwkMdlCount)
+        throw std::out_of_range("model index " + std::to_string(index));
+    books.SwkMdlArray[index] = model;
 }
 
 void DeleteMdlRow(Books& books, int index) {

@@ -9,8 +9,10 @@
 
 namespace morvane {
 
-// Opens an empty model at index (0-based); the later models move back.
-void InsertMdlRow(Books& books, int index);
+// Puts a model (empty unless given) in at index (0-based); the later models move back.
+void InsertMdlRow(Books& books, int index, const TSwkMdlArray& model = {});
+// The model at index (0-based) replaced.
+void ReplaceMdlRow(Books& books, int index, const TSwkMdlArray& model);
 // Removes the model at index (0-based); the later models move forward.
 void DeleteMdlRow(Books& books, int index);
 // Adds the model after the last one.

@@ -8,7 +8,7 @@
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "screens/common/dialog_messages.h"
-#include "screens/common/entry_checks.h"
+#include "screens/common/entry_row.h"
 #include "screens/journal/bank_import_screen.h"
 #include "screens/journal/journal_messages.h"
 
@@ -45,18 +45,15 @@ bool BankImportScreen::CounterAccepted() {
     }
     const morvane::Proposal& p = import_->proposals[selected_];
     const morvane::CodeLookup found = morvane::LookupCodeName(books_, counterCode.Text());
-    if (found.kind == morvane::LookupKind::EmptyCode) {
-        App().dialogs().Info(std::string(SideWord(p)) + "科目ｺｰﾄﾞが空白です\n確認してください");
-        FocusControl(counterCode);
-        return false;
-    }
     // A name already shown for the code was accepted before (parent question included).
     const bool confirmed = !found.name.empty() && morvane::Trim(counterName.Text()) == found.name;
-    if (!confirmed && !AccountAcceptedOnSide(App().dialogs(), SideWord(p), found)) {
+    const std::optional<std::string> name =
+        confirmed ? found.name : AcceptedSideName(App().dialogs(), SideWord(p), found);
+    if (!name) {
         FocusControl(counterCode);
         return false;
     }
-    counterName.SetText(found.name);
+    counterName.SetText(*name);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "screens/journal/bank_import_screen.h"
 
 #include "core/bank/proposal_rows.h"
+#include "screens/common/entry_row.h"
 #include "screens/common/place.h"
 
 namespace screens {
@@ -185,17 +186,14 @@ void BankImportScreen::WireEvents() {
         key = ui::Key::None;
         OnReadClick(false);
     };
-    counterCode.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers) {
-        if (key != ui::Key::Enter)
-            return;
-        key = ui::Key::None;
-        OnCounterCodeEnter();
+    // The counter side and the description move as the journal's input row does.
+    counterCode.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers mods) {
+        InputKeyDown(
+            key, mods, [] {}, [this] { OnCounterCodeEnter(); });
     };
-    description.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers) {
-        if (key != ui::Key::Enter)
-            return;
-        key = ui::Key::None;
-        OnApplyClick();
+    description.OnKeyDown = [this](ui::Control&, ui::Key& key, ui::Modifiers mods) {
+        InputKeyDown(
+            key, mods, [this] { FocusControl(counterCode); }, [this] { OnApplyClick(); });
     };
     for (ui::Edit* e : {&counterCode, &description}) {
         e->OnEnter = [this](ui::Control& c) { state_.app.MdlFieldNo = c.Tag() - 10; };

@@ -5,48 +5,13 @@
 #include "core/books/account_codes.h"
 #include "core/books/text_fields.h"
 #include "screens/common/entry_checks.h"
+#include "screens/common/entry_row.h"
 #include "screens/journal/journal_messages.h"
 #include "screens/journal/journal_screen.h"
 
 namespace screens {
 
 namespace {
-
-// Limit of each field in CP932 bytes.
-std::size_t FieldLimit(JournalField field) {
-    switch (field) {
-        case JournalField::MonthDay:
-            return 5;
-        case JournalField::DebitName:
-        case JournalField::CreditName:
-            return 20;
-        case JournalField::Description:
-            return 40;
-        case JournalField::CreditAmount:
-        case JournalField::DebitAmount:
-            return 8;
-        default:
-            return 4;
-    }
-}
-
-// The fields of free text, and how the journal file writes each.
-std::optional<FieldWriting> WritingOf(JournalField field) {
-    switch (field) {
-        case JournalField::VoucherNumber:
-        case JournalField::DebitName:
-        case JournalField::CreditName:
-            return FieldWriting::Plain;
-        case JournalField::Description:
-            return FieldWriting::Quoted;
-        default:
-            return std::nullopt;
-    }
-}
-
-bool IsAmountField(JournalField field) {
-    return field == JournalField::CreditAmount || field == JournalField::DebitAmount;
-}
 
 std::string TwoDigits(const std::string& number) {
     return number.size() == 1 ? "0" + number : number;
@@ -64,6 +29,11 @@ std::vector<ui::Edit*> JournalScreen::EntryFields() const {
             &savedDescription, &oldCode,       &newCode};
 }
 
+EntryRow JournalScreen::Entry() const {
+    return {&debitCode,  &debitName,    &debitAmount, &creditCode,
+            &creditName, &creditAmount, &description};
+}
+
 void JournalScreen::EntryEnter(ui::Control& field) {
     // The saved description has no number: a value that names no field.
     app_state_.SwkFieldNo = SwkFieldNoOf(FieldOf(field));
@@ -74,15 +44,8 @@ void JournalScreen::EntryExit() {
 }
 
 void JournalScreen::EntryKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods) {
-    if (key == ui::Key::Left && mods == ui::Ctrl) {
-        key = ui::Key::None;
-        CtrlLeft(FieldOf(field));
-        return;
-    }
-    if (key != ui::Key::Enter)
-        return;
-    key = ui::Key::None;
-    EnterPressed(static_cast<ui::Edit&>(field));
+    InputKeyDown(
+        key, mods, [&] { CtrlLeft(field); }, [&] { EnterPressed(static_cast<ui::Edit&>(field)); });
 }
 
 void JournalScreen::EnterPressed(ui::Edit& field) {
@@ -95,29 +58,29 @@ void JournalScreen::EnterPressed(ui::Edit& field) {
         if (&field == &savedDescription)
             return;
     }
+    if (const std::optional<std::string> text = CheckedText(field))
+        FieldStep(field, *text);
+}
+
+// Enter's checks: those of the row, or the limit of the number, voucher and
+// date fields, the voucher kept as its file writes it.
+std::optional<std::string> JournalScreen::CheckedText(ui::Edit& field) {
+    ui::Dialogs& dialogs = App().dialogs();
+    if (const std::optional<RowPart> part = Entry().PartOf(field))
+        return EnterChecked(dialogs, *part, field.Text());
     const JournalField which = FieldOf(field);
-    std::string text = field.Text();
-    if (IsAmountField(which))
-        text = morvane::RightAlignPlain(text, 0);
-    if (!WithinLimit(which, text) || !TextKeptIn(which, text))
-        return;
-    FieldStep(field, text);
-}
-
-bool JournalScreen::WithinLimit(JournalField field, const std::string& text) {
-    return WithinByteLimit(App().dialogs(), text, FieldLimit(field));
-}
-
-bool JournalScreen::TextKeptIn(JournalField field, const std::string& text) {
-    const std::optional<FieldWriting> writing = WritingOf(field);
-    return !writing || TextKept(App().dialogs(), text, *writing);
+    const std::string text = field.Text();
+    if (!WithinByteLimit(dialogs, text, which == JournalField::MonthDay ? 5 : 4))
+        return std::nullopt;
+    if (which == JournalField::VoucherNumber && !TextKept(dialogs, text, FieldWriting::Plain))
+        return std::nullopt;
+    return text;
 }
 
 // The action button can be clicked without Enter in the text fields.
 bool JournalScreen::TextFieldsKept() {
-    std::vector<TextField> fields;
-    for (ui::Edit* e : {&voucherNumber, &debitName, &creditName, &description})
-        fields.push_back({*e, *WritingOf(FieldOf(*e))});
+    std::vector<TextField> fields{{voucherNumber, FieldWriting::Plain}};
+    for (const TextField& f : Entry().TextFields()) fields.push_back(f);
     return screens::TextFieldsKept(*this, App().dialogs(), fields);
 }
 
@@ -216,33 +179,14 @@ void JournalScreen::AmountStep(ui::Edit& field, const std::string& text) {
 }
 
 // The read-only names are passed over.
-void JournalScreen::CtrlLeft(JournalField from) {
+void JournalScreen::CtrlLeft(const ui::Control& from) {
     ui::Edit* to = nullptr;
-    switch (from) {
-        case JournalField::VoucherNumber:
-            to = serialNumber.Visible() ? &serialNumber : nullptr;
-            break;
-        case JournalField::MonthDay:
-            to = &voucherNumber;
-            break;
-        case JournalField::DebitCode:
-            to = &monthDay;
-            break;
-        case JournalField::CreditCode:
-            to = &debitAmount;
-            break;
-        case JournalField::CreditAmount:
-            to = &creditCode;
-            break;
-        case JournalField::Description:
-            to = &creditAmount;
-            break;
-        case JournalField::DebitAmount:
-            to = &debitCode;
-            break;
-        default:
-            break;
-    }
+    if (const std::optional<RowPart> part = Entry().PartOf(from))
+        to = FieldLeftOf(Entry(), *part, &monthDay);
+    else if (&from == &monthDay)
+        to = &voucherNumber;
+    else if (&from == &voucherNumber && serialNumber.Visible())
+        to = &serialNumber;
     if (to)
         FocusControl(*to);
 }

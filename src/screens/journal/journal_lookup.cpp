@@ -30,15 +30,14 @@ const char* SideWord(JournalField field) {
 bool JournalScreen::LookupAccount(ui::Edit& codeField, bool moveFocus) {
     const JournalField field = FieldOf(codeField);
     const morvane::CodeLookup found = morvane::LookupCodeName(books_, codeField.Text());
-    if (found.kind == morvane::LookupKind::EmptyCode) {
-        if (field == JournalField::DebitCode || field == JournalField::CreditCode)
-            return EmptyAccount(field);
-        App().dialogs().Info(std::string(SideWord(field)) + "科目ｺｰﾄﾞが空白です\n確認してください");
+    if (found.kind == morvane::LookupKind::EmptyCode &&
+        (field == JournalField::DebitCode || field == JournalField::CreditCode))
+        return EmptyAccount(field);
+    const std::optional<std::string> name =
+        AcceptedSideName(App().dialogs(), SideWord(field), found);
+    if (!name)
         return false;
-    }
-    if (!AccountAccepted(field, found))
-        return false;
-    AcceptAccount(field, found.name, moveFocus);
+    AcceptAccount(field, *name, moveFocus);
     return field != JournalField::NewCode || new_code_accepted_;
 }
 
@@ -92,8 +91,7 @@ void JournalScreen::AcceptAccount(JournalField field, const std::string& name, b
 // An empty code leaves a one-sided row; both sides empty is refused.
 bool JournalScreen::EmptyAccount(JournalField field) {
     if (field == JournalField::DebitCode) {
-        debitName.SetText("");
-        debitAmount.SetText("");
+        Entry().ClearSide(true);
         FocusControl(creditCode);
         return true;
     }
@@ -101,8 +99,7 @@ bool JournalScreen::EmptyAccount(JournalField field) {
         App().dialogs().Info(msg::kBothCodesEmpty);
         return false;
     }
-    creditName.SetText("");
-    creditAmount.SetText("");
+    Entry().ClearSide(false);
     FocusControl(description);
     return true;
 }

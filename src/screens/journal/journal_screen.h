@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/engine/journal_edits.h"
 #include "core/engine/swk_history.h"
 #include "screens/common/change_listener.h"
+#include "screens/common/entry_row.h"
 #include "screens/common/program_state.h"
 #include "ui/ui.h"
 
@@ -185,19 +187,19 @@ class JournalScreen : public ui::Form {
 
     // Input row (journal_input.cpp).
     std::vector<ui::Edit*> EntryFields() const;
+    EntryRow Entry() const;
     void EntryEnter(ui::Control& field);
     void EntryExit();
     void EntryKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods);
     void EnterPressed(ui::Edit& field);
     static JournalField FieldOf(const ui::Control& field);
-    bool WithinLimit(JournalField field, const std::string& text);
-    bool TextKeptIn(JournalField field, const std::string& text);
+    std::optional<std::string> CheckedText(ui::Edit& field);
     bool TextFieldsKept();
     void FieldStep(ui::Edit& field, const std::string& text);
     void SerNoStep(const std::string& text);
     void MonthDayStep(const std::string& text);
     void AmountStep(ui::Edit& field, const std::string& text);
-    void CtrlLeft(JournalField from);
+    void CtrlLeft(const ui::Control& from);
     bool LookupAccount(ui::Edit& codeField, bool moveFocus);
     bool AccountAccepted(JournalField field, const morvane::CodeLookup& found);
     bool ActionCodeChecks();

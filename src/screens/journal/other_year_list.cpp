@@ -91,7 +91,7 @@ void OtherYearScreen::MarkClick(int row, ui::MouseButton button) {
         fusen_start_row_ = 0;
     } else {
         fusen_start_row_ = row;
-        fusen_start_mark_ = journalList.Cell(kFusen, row).empty() ? kMark : "";
+        fusen_start_mark_ = std::string(journalList.Cell(kFusen, row).empty() ? kMark : "");
         SetMark(row, fusen_start_mark_);
     }
     journalList.SetCol(kHidden);

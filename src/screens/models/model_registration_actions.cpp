@@ -141,12 +141,11 @@ bool ModelRegistrationScreen::CarryOut(ModelAction action) {
         case ModelAction::Correct:
             if (App().dialogs().Confirm("本当に訂正していいのですか") != ui::Answer::Yes)
                 return false;
-            books_.SwkMdlArray[number() - 1] = InputModel();
+            morvane::ReplaceMdlRow(books_, number() - 1, InputModel());
             return true;
         case ModelAction::Insert: {
             const int n = number();
-            morvane::InsertMdlRow(books_, n - 1);
-            books_.SwkMdlArray[n - 1] = InputModel();
+            morvane::InsertMdlRow(books_, n - 1, InputModel());
             after_row_ = n + 1;
             return true;
         }

@@ -7,6 +7,7 @@
 #include "core/books/text_fields.h"
 #include "screens/common/entry_checks.h"
 #include "screens/common/entry_messages.h"
+#include "screens/common/entry_row.h"
 #include "screens/models/mdl_grid.h"
 #include "screens/models/model_registration_screen.h"
 
@@ -15,38 +16,6 @@ namespace screens {
 namespace {
 
 constexpr std::size_t kSeparatorAmountWidth = 11;  // the "-" of a separator model's amounts
-
-std::size_t FieldLimit(ModelField field) {
-    switch (field) {
-        case ModelField::DebitName:
-        case ModelField::CreditName:
-            return 20;
-        case ModelField::DebitAmount:
-        case ModelField::CreditAmount:
-            return 8;
-        case ModelField::Description:
-            return 40;
-        default:
-            return 4;
-    }
-}
-
-// The fields of free text, and how the control file writes each.
-std::optional<FieldWriting> WritingOf(ModelField field) {
-    switch (field) {
-        case ModelField::DebitName:
-        case ModelField::CreditName:
-            return FieldWriting::Plain;
-        case ModelField::Description:
-            return FieldWriting::Quoted;
-        default:
-            return std::nullopt;
-    }
-}
-
-bool IsAmount(ModelField field) {
-    return field == ModelField::DebitAmount || field == ModelField::CreditAmount;
-}
 
 // An amount left open as the control file keeps it: "----", the separator's own.
 bool IsPlaceholder(const std::string& plain) {
@@ -66,10 +35,12 @@ morvane::TSwkMdlArray SeparatorModel() {
 }  // namespace
 
 bool ModelRegistrationScreen::TextFieldsKept() {
-    std::vector<TextField> fields;
-    for (ui::Edit* e : {&debitName, &creditName, &description})
-        fields.push_back({*e, *WritingOf(FieldOf(*e))});
-    return screens::TextFieldsKept(*this, App().dialogs(), fields);
+    return screens::TextFieldsKept(*this, App().dialogs(), Entry().TextFields());
+}
+
+EntryRow ModelRegistrationScreen::Entry() const {
+    return {&debitCode,  &debitName,    &debitAmount, &creditCode,
+            &creditName, &creditAmount, &description};
 }
 
 ModelField ModelRegistrationScreen::FieldOf(const ui::Control& field) {
@@ -82,15 +53,8 @@ std::vector<ui::Edit*> ModelRegistrationScreen::InputFields() const {
 }
 
 void ModelRegistrationScreen::FieldKeyDown(ui::Control& field, ui::Key& key, ui::Modifiers mods) {
-    if (key == ui::Key::Left && mods == ui::Ctrl) {
-        key = ui::Key::None;
-        CtrlLeft(FieldOf(field));
-        return;
-    }
-    if (key != ui::Key::Enter)
-        return;
-    key = ui::Key::None;
-    EnterPressed(static_cast<ui::Edit&>(field));
+    InputKeyDown(
+        key, mods, [&] { CtrlLeft(field); }, [&] { EnterPressed(static_cast<ui::Edit&>(field)); });
 }
 
 void ModelRegistrationScreen::EnterPressed(ui::Edit& field) {
@@ -98,18 +62,18 @@ void ModelRegistrationScreen::EnterPressed(ui::Edit& field) {
         App().dialogs().Info(msg::kNoAction);
         return;
     }
-    const ModelField which = FieldOf(field);
-    std::string text = field.Text();
-    if (IsAmount(which))
-        text = morvane::RightAlignPlain(text, 0);
-    const bool placeholder = IsAmount(which) && IsPlaceholder(text);
-    if (!WithinByteLimit(App().dialogs(), text,
-                         placeholder ? kSeparatorAmountWidth : FieldLimit(which)))
+    const std::optional<RowPart> part = Entry().PartOf(field);
+    if (!part) {  // the number
+        if (WithinByteLimit(App().dialogs(), field.Text(), 4))
+            FieldStep(field, field.Text());
         return;
-    if (const auto writing = WritingOf(which);
-        writing && !TextKept(App().dialogs(), text, *writing))
-        return;
-    FieldStep(field, text);
+    }
+    // A separator's amount is wider than an amount.
+    const bool placeholder =
+        IsAmountPart(*part) && IsPlaceholder(morvane::RightAlignPlain(field.Text(), 0));
+    if (const std::optional<std::string> text = EnterChecked(
+            App().dialogs(), *part, field.Text(), placeholder ? kSeparatorAmountWidth : 0))
+        FieldStep(field, *text);
 }
 
 void ModelRegistrationScreen::FieldStep(ui::Edit& field, const std::string& text) {
@@ -202,23 +166,21 @@ void ModelRegistrationScreen::CodeStep(ui::Edit& codeField) {
 // An empty code leaves a one-sided model; both sides empty make a comment.
 void ModelRegistrationScreen::EmptyCode(bool debit) {
     if (debit) {
-        debitName.SetText("");
-        debitAmount.SetText("");
+        Entry().ClearSide(true);
         FocusControl(creditCode);
         return;
     }
     if (!morvane::Trim(debitCode.Text()).empty()) {
-        creditName.SetText("");
-        creditAmount.SetText("");
+        Entry().ClearSide(false);
         FocusControl(description);
         return;
     }
     if (App().dialogs().Confirm("借方ｺｰﾄﾞも空白なのでｺﾒﾝﾄになり\nます。ｺﾒﾝﾄにしていいですか") !=
         ui::Answer::Yes)
         return;
-    for (ui::Edit* e :
-         {&debitCode, &debitName, &debitAmount, &creditCode, &creditName, &creditAmount})
-        e->SetText("");
+    for (ui::Edit* e : Entry().Fields())
+        if (e != &description)
+            e->SetText("");
     FocusControl(description);
 }
 
@@ -262,23 +224,12 @@ bool ModelRegistrationScreen::ActionCodeChecks() {
 }
 
 // The read-only names are passed over.
-void ModelRegistrationScreen::CtrlLeft(ModelField from) {
-    switch (from) {
-        case ModelField::DebitCode:
-            if (modelNumber.Visible())
-                FocusControl(modelNumber);
-            return;
-        case ModelField::DebitAmount:
-            return FocusControl(debitCode);
-        case ModelField::CreditCode:
-            return FocusControl(debitAmount);
-        case ModelField::CreditAmount:
-            return FocusControl(creditCode);
-        case ModelField::Description:
-            return FocusControl(creditAmount);
-        default:
-            return;
-    }
+void ModelRegistrationScreen::CtrlLeft(const ui::Control& from) {
+    const std::optional<RowPart> part = Entry().PartOf(from);
+    if (ui::Edit* to =
+            part ? FieldLeftOf(Entry(), *part, modelNumber.Visible() ? &modelNumber : nullptr)
+                 : nullptr)
+        FocusControl(*to);
 }
 
 void ModelRegistrationScreen::PutModel(const morvane::TSwkMdlArray& m) {
@@ -301,9 +252,7 @@ void ModelRegistrationScreen::ShowMdlRow(int row) {
 }
 
 void ModelRegistrationScreen::ClearInput() {
-    for (ui::Edit* e : {&debitCode, &debitName, &debitAmount, &creditCode, &creditName,
-                        &creditAmount, &description})
-        e->SetText("");
+    Entry().Clear();
     if (modelNumber.Visible())
         modelNumber.SetText("");
     FocusControl(modelNumber.Visible() ? modelNumber : debitCode);

@@ -9,6 +9,7 @@
 
 #include "core/books/mdl_list.h"
 #include "core/books/records.h"
+#include "screens/common/entry_row.h"
 #include "screens/common/program_state.h"
 #include "screens/common/undo_buttons.h"
 #include "screens/journal/account_help_screen.h"
@@ -123,7 +124,8 @@ class ModelRegistrationScreen : public ui::Form, public AccountHelpTarget {
     void UnknownCode(bool debit, const std::string& text);
     bool ActionCodeChecks();
     bool TextFieldsKept();
-    void CtrlLeft(ModelField from);
+    EntryRow Entry() const;
+    void CtrlLeft(const ui::Control& from);
     void PutModel(const morvane::TSwkMdlArray& model);
     morvane::TSwkMdlArray InputModel() const;
     void ShowMdlRow(int row);

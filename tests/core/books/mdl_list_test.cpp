@@ -246,6 +246,7 @@ TEST(MdlListTest, RangesAndIndexesOutsideTheListAreRefused) {
     EXPECT_THROW(CopyMdlRange(books, {1, 2}, 6), std::out_of_range);
     EXPECT_THROW(DeleteMdlRow(books, 4), std::out_of_range);
     EXPECT_THROW(InsertMdlRow(books, 5), std::out_of_range);
+    EXPECT_THROW(ReplaceMdlRow(books, 4, {}), std::out_of_range);
     EXPECT_EQ(Order(books), (Strings{"1", "2", "3", "4"}));
 }
 

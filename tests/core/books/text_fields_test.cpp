@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <string>
+
 #include "core/books/errors.h"
 
 namespace morvane {
@@ -100,19 +104,40 @@ TEST(CheckMonthDayTest, Cases) {
         const char* feb;
         MonthDay want;
     } cases[] = {
-        {"02/29", "29", MonthDay::MmDd},    {"02/29", "28", MonthDay::Invalid},
-        {"13/31", "28", MonthDay::MmDd},    {"4/31", "28", MonthDay::Invalid},
         {"14/01", "28", MonthDay::Invalid}, {"00/10", "28", MonthDay::Invalid},
         {"04/5x", "28", MonthDay::Invalid}, {"123/4", "28", MonthDay::Invalid},
         {"4/5", "28", MonthDay::MD},        {"", "28", MonthDay::Empty},
         {"04/5", "28", MonthDay::MmD},      {"4/05", "28", MonthDay::MDd},
-        {"04/30", "28", MonthDay::MmDd},    {"06/31", "28", MonthDay::Invalid},
-        {"12/31", "28", MonthDay::MmDd},    {"04/00", "28", MonthDay::Invalid},
         {"1/1/1", "28", MonthDay::Invalid}, {"/5", "28", MonthDay::Invalid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " feb " + c.feb);
         EXPECT_EQ(CheckMonthDay(c.text, c.feb), c.want);
+    }
+}
+
+// Every day 0..32 of every month of a leap and a common year, written MM/DD and
+// unpadded, is a date exactly when the calendar has it. Month 13, the closing
+// period, is dated as December.
+TEST(CheckMonthDayTest, AgreesWithTheCalendar) {
+    namespace cal = std::chrono;
+    for (const int y : {2016, 2015}) {
+        const cal::year year{y};
+        const std::string feb =
+            std::to_string(static_cast<unsigned>((year / cal::February / cal::last).day()));
+        for (unsigned m = 1; m <= 13; ++m) {
+            for (unsigned d = 0; d <= 32; ++d) {
+                const bool ok =
+                    cal::year_month_day{year, cal::month{m == 13 ? 12 : m}, cal::day{d}}.ok();
+                char padded[8];
+                std::snprintf(padded, sizeof padded, "%02u/%02u", m, d);
+                const std::string unpadded = std::to_string(m) + "/" + std::to_string(d);
+                EXPECT_EQ(CheckMonthDay(padded, feb), ok ? MonthDay::MmDd : MonthDay::Invalid)
+                    << padded << " in " << y;
+                EXPECT_EQ(CheckMonthDay(unpadded, feb) != MonthDay::Invalid, ok)
+                    << unpadded << " in " << y;
+            }
+        }
     }
 }
 

@@ -47,5 +47,20 @@ TEST_F(JournalTest, AnAccountNamedElsewhereAppearsInTheOpenAccountHelp) {
     EXPECT_EQ(help.accountGrid.RowCount(), before + 1);
 }
 
+TEST_F(JournalTest, AChartChangedElsewhereEmptiesTheJournalsListOfCodesToSearch) {
+    SetRows(DescribedRows(3));
+    Open();
+    Click(screen.searchCode);
+    ASSERT_TRUE(screen.searchCode.Checked());
+    ASSERT_FALSE(screen.searchText.Items().empty());
+    morvane::MarkChanged(state.books, morvane::Changed::Rows);
+    EXPECT_TRUE(screen.searchCode.Checked());
+    // The names listed may be gone: the choice is made again.
+    morvane::MarkChanged(state.books, morvane::Changed::Accounts);
+    EXPECT_FALSE(screen.searchCode.Checked());
+    EXPECT_TRUE(screen.searchText.Items().empty());
+    EXPECT_EQ(screen.searchText.Text(), "");
+}
+
 }  // namespace
 }  // namespace screens::testing

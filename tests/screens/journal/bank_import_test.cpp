@@ -95,6 +95,10 @@ TEST_F(BankImportTest, CompletesALineBooksTheTickedRowsAndOneUndoTakesThemBack) 
         PressEnter(s.counterCode);
         EXPECT_EQ(s.counterName.Text(), "損害保険料");
         EXPECT_EQ(s.Focused(), &s.description);
+        // CTRL+← goes back to the counter code, as in the journal's input row.
+        PressKey(s.description, ui::Key::Left, ui::Ctrl);
+        EXPECT_EQ(s.Focused(), &s.counterCode);
+        PressEnter(s.counterCode);
         PressEnter(s.description);
         EXPECT_EQ(s.proposalGrid.Cell(morvane::kState, 2), "入力済");
         EXPECT_EQ(s.summaryLabel.Caption(),

@@ -156,8 +156,9 @@ TEST_F(StartDialogTest, TheEraFollowsTheYearBeingTyped) {
         SCOPED_TRACE(step.typed);
         Type(d.yearEdit, step.typed);
         EXPECT_EQ(d.eraYearLabel.Visible(), *step.era != 0);
-        if (*step.era != 0)
+        if (*step.era != 0) {
             EXPECT_EQ(d.eraYearLabel.Caption(), step.era);
+        }
     }
     PressKey(d.yearEdit, ui::Key::Backspace);
     EXPECT_FALSE(d.eraYearLabel.Visible());

@@ -68,6 +68,9 @@ class JournalScreen : public ui::Form {
     // Set by the shell: shows the main menu / the general ledger.
     std::function<void()> ShowMenu;
     std::function<void()> ShowLedger;
+    // Set by the shell: the general ledger of the account with the line of the
+    // list row (1-based) selected.
+    std::function<void(const std::string& code, int row)> ShowLedgerRow;
     // Set by the shell: shows the other-year journal beside this screen.
     std::function<void()> ShowOtherYear;
     // Set by the shell, which then enables ＰＤＦ出力: the journal as a PDF to keep.
@@ -82,6 +85,8 @@ class JournalScreen : public ui::Form {
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();
+    // Shows the screen with the list row (1-based) at the top, selected.
+    void ShowRow(int row);
     // After a year is read: the list, with its last page in view.
     void YearOpened();
     // After the compound check marked rows "x": the list, at the first marked row.
@@ -255,6 +260,7 @@ class JournalScreen : public ui::Form {
 
     // Mouse on the list (journal_mouse.cpp).
     void OnJournalListMouseUp(const ui::MouseInfo& mouse);
+    void OpenLedgerOfRow(int col, int row);
     void CtrlClick(int col, int row);
     void HeaderClick(int col, ui::MouseButton button);
     void ToggleFusen(int row);

@@ -54,7 +54,8 @@ int RestoreBackup(const std::string& dataRoot, const std::string& year, const st
                   std::ostream& out);
 
 struct HistoryOptions {
-    std::string from, to;  // MM/DD of the year, or yyyy/mm/dd; empty: open
+    std::string from, to;     // MM/DD of the year, or yyyy/mm/dd; empty: open
+    bool sinceFiled = false;  // only the entries after the year was marked 申告済み
 };
 // The entries of the journal's history made within the dates (history_commands.cpp).
 int ShowHistory(const std::string& dataRoot, const std::string& year, const HistoryOptions& options,

@@ -6,6 +6,7 @@
 #include "cli/open_year.h"
 #include "core/books/file_ops.h"
 #include "core/books/text_file.h"
+#include "core/books/year_log.h"
 #include "core/reports/csv_line.h"
 #include "core/reports/history_rows.h"
 #include "core/reports/search_rows.h"
@@ -39,7 +40,14 @@ int ShowHistory(const std::string& dataRoot, const std::string& year, const Hist
     auto dated = [&year](const std::string& day) {
         return day.size() == 5 ? year + "/" + day : day;
     };
-    PrintGrid(morvane::BuildHistoryGrid(entries, {dated(options.from), dated(options.to), 0}), out);
+    const int filed = morvane::FiledEntryNumber(entries);
+    if (options.sinceFiled && filed == 0) {
+        out << "申告済みの印はまだありません\n";
+        return 0;
+    }
+    PrintGrid(morvane::BuildHistoryGrid(entries, {dated(options.from), dated(options.to), 0,
+                                                  options.sinceFiled ? filed : 0}),
+              out);
     return 0;
 }
 

@@ -27,7 +27,7 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
-    "  morvane-cli [--data-root DIR] history YEAR [--from MM/DD] [--to MM/DD]\n"
+    "  morvane-cli [--data-root DIR] history YEAR [--from MM/DD] [--to MM/DD] [--since-filed]\n"
     "  morvane-cli [--data-root DIR] search YEAR [--from MM/DD] [--to MM/DD] [--min N] [--max N] "
     "[--text T]\n"
     "  morvane-cli [--data-root DIR] demo\n"
@@ -104,6 +104,7 @@ struct CommandLine {
     bool dryRun = false;
     morvane::SwkFilter filter;  // search; history takes the dates
     std::string fromDay, toDay;
+    bool sinceFiled = false;  // history
 };
 
 CommandLine Parse(const std::vector<std::string>& args) {
@@ -125,6 +126,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.rules = TakeValue(args, i);
         else if (a == "--dry-run")
             cl.dryRun = true;
+        else if (a == "--since-filed")
+            cl.sinceFiled = true;
         else if (a == "--from")
             cl.fromDay = ParseDay(a, TakeValue(args, i));
         else if (a == "--to")
@@ -168,7 +171,9 @@ void CheckOptions(const CommandLine& cl, Takes takes) {
     const bool searchOptions = cl.filter.minKin || cl.filter.maxKin || !cl.filter.text.empty();
     const bool dayOptions = !cl.fromDay.empty() || !cl.toDay.empty();
     if (takes == Takes::HistoryOptions && searchOptions)
-        throw cli::UsageError("history のオプションは --from --to です");
+        throw cli::UsageError("history のオプションは --from --to --since-filed です");
+    if (takes != Takes::HistoryOptions && cl.sinceFiled)
+        throw cli::UsageError("--since-filed は history だけのオプションです");
     if (takes != Takes::HistoryOptions && takes != Takes::SearchOptions &&
         (searchOptions || dayOptions))
         throw cli::UsageError(
@@ -200,7 +205,8 @@ int Import(const CommandLine& cl) {
 }
 
 int History(const CommandLine& cl) {
-    return cli::ShowHistory(cl.dataRoot, cl.words[1], {cl.fromDay, cl.toDay}, std::cout);
+    return cli::ShowHistory(cl.dataRoot, cl.words[1], {cl.fromDay, cl.toDay, cl.sinceFiled},
+                            std::cout);
 }
 
 int Search(const CommandLine& cl) {

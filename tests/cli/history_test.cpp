@@ -8,6 +8,10 @@
 
 #include "cli_run.h"
 #include "core/books/encoding.h"
+#include "core/books/save_year.h"
+#include "core/books/year_log.h"
+#include "core/engine/journal_edits.h"
+#include "core/engine/open_year.h"
 #include "core/support/test_support.h"
 
 namespace {
@@ -113,6 +117,31 @@ TEST_F(HistoryCliTest, SearchPrintsTheRowsThatPassEveryCondition) {
     const std::string help = RunCli("--help").out;
     EXPECT_NE(help.find("morvane-cli [--data-root DIR] history YEAR"), std::string::npos);
     EXPECT_NE(help.find("morvane-cli [--data-root DIR] search YEAR"), std::string::npos);
+}
+
+// --since-filed: the entries made after the year was marked 申告済み, with their reasons.
+TEST_F(HistoryCliTest, SinceFiledKeepsTheEntriesAfterTheMark) {
+    EXPECT_EQ(Run("history 2016 --since-filed").out, "申告済みの印はまだありません\n");
+    {
+        morvane::Books books;
+        morvane::SilentMessages quiet;
+        morvane::LoadYearBooks(books, root, "2016", false, quiet);
+        morvane::MarkFiled(books);
+        morvane::ChangeReason reason(books, "家賃の訂正");
+        morvane::DeleteJournalRow(books, quiet, 0);
+        morvane::Notebook notebook;
+        ASSERT_TRUE(morvane::SaveYearFiles(books, notebook, books.MemoFile, quiet));
+    }
+    const auto since = Run("history 2016 --since-filed");
+    ASSERT_EQ(since.exit, 0) << since.err;
+    const std::vector<std::string> lines = Lines(since.out);
+    ASSERT_EQ(lines.size(), 1u) << since.out;
+    const std::vector<std::string> f = Cells(lines[0]);
+    ASSERT_EQ(f.size(), 13u) << lines[0];
+    EXPECT_EQ(f[2], "削除");
+    EXPECT_EQ(f[12], "理由：家賃の訂正");
+    EXPECT_GT(Lines(Run("history 2016").out).size(), 100u);
+    EXPECT_EQ(Run("search 2016 --since-filed").exit, 2);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr LogKind kKinds[] = {
     LogKind::Start,      LogKind::New,        LogKind::Correct,       LogKind::Delete,
     LogKind::Insert,     LogKind::CodeChange, LogKind::ModelTransfer, LogKind::OtherYearTransfer,
     LogKind::BankImport, LogKind::Undo,       LogKind::Redo,          LogKind::Outside,
-    LogKind::Restore};
+    LogKind::Restore,    LogKind::Filed};
 
 constexpr std::string_view kLateMark = "期間経過後入力";
 
@@ -119,6 +119,8 @@ std::string_view LogKindName(LogKind kind) {
             return "やり直し";
         case LogKind::Outside:
             return "外部での変更";
+        case LogKind::Filed:
+            return "申告済み";
         default:
             return "世代から復元";
     }
@@ -214,6 +216,20 @@ LogEnd ParseLogEnd(const std::string& bytes, const std::string& path) {
     const int lineNo = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + start, '\n'));
     const LogEntry last = ReadHeader(path, lineNo, Decoded(raw, path, lineNo));
     return {last.number, Sha256Hex(std::string_view(bytes).substr(start)), last.journalHash};
+}
+
+std::string FindFiledAt(const std::string& bytes) {
+    const std::string kind = "," + Utf8ToCp932(LogKindName(LogKind::Filed)) + ",";
+    // A description may hold the same text: only a header's fourth field counts.
+    for (std::size_t at = bytes.rfind(kind); at != std::string::npos;
+         at = at == 0 ? std::string::npos : bytes.rfind(kind, at - 1)) {
+        const std::size_t newline = bytes.rfind('\n', at);
+        const std::size_t start = newline == std::string::npos ? 0 : newline + 1;
+        const std::string_view head = std::string_view(bytes).substr(start, at - start);
+        if (head.rfind("H,", 0) == 0 && std::count(head.begin(), head.end(), ',') == 2)
+            return std::string(head.substr(head.rfind(',') + 1));
+    }
+    return {};
 }
 
 }  // namespace morvane

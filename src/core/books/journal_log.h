@@ -35,6 +35,7 @@ enum class LogKind {
     Redo,               // やり直し
     Outside,            // プログラムの外での変更
     Restore,            // バックアップ世代から復元
+    Filed,              // 申告済み: the return was filed; later changes give a reason
 };
 
 // The kind as the file and the lists show it.
@@ -76,6 +77,8 @@ struct JournalLog {
     LogEnd end;
     std::vector<LogEntry> pending;
     bool outside = false;  // the journal read differs from the history's end
+    std::string filedAt;   // when the year was last marked 申告済み; empty: never
+    std::string reason;    // why the changes made now are made, for their entries
 };
 
 // The journal's hash: every row without its sticky mark, which the actions do not change.
@@ -101,5 +104,9 @@ std::vector<LogEntry> ParseLog(const std::string& bytes, const std::string& path
 
 // The last entry's header of the file's bytes, without reading the others.
 LogEnd ParseLogEnd(const std::string& bytes, const std::string& path);
+
+// The time of the last 申告済み entry of the file's bytes, without reading the
+// others; empty when there is none.
+std::string FindFiledAt(const std::string& bytes);
 
 }  // namespace morvane

@@ -67,9 +67,32 @@ void NoteLogEntry(Books& books, LogKind kind, std::vector<LogRow> rows, std::str
                 entry.late = true;
     }
     entry.journalHash = JournalHash(books.SwkArray, books.SwkCount);
+    if (!books.Log.reason.empty())
+        note += (note.empty() ? "理由：" : " 理由：") + books.Log.reason;
     entry.note = std::move(note);
     entry.rows = std::move(rows);
     books.Log.pending.push_back(std::move(entry));
+}
+
+void MarkFiled(Books& books) {
+    NoteLogEntry(books, LogKind::Filed, {});
+    books.Log.filedAt = books.Log.pending.back().when;
+    // The history goes out with the journal's save.
+    books.SwkChanged = 1;
+}
+
+int FiledEntryNumber(const std::vector<LogEntry>& entries) {
+    const auto filed = std::find_if(entries.rbegin(), entries.rend(),
+                                    [](const LogEntry& e) { return e.kind == LogKind::Filed; });
+    return filed == entries.rend() ? 0 : filed->number;
+}
+
+ChangeReason::ChangeReason(Books& books, std::string reason) : books_(books) {
+    books_.Log.reason = std::move(reason);
+}
+
+ChangeReason::~ChangeReason() {
+    books_.Log.reason.clear();
 }
 
 LogEntry StartEntry(const std::vector<TSwkArray>& rows, int count, const std::string& when) {
@@ -120,6 +143,7 @@ void OpenJournalLog(Books& books, FileSystem& files) {
     }
     const std::string bytes = files.ReadAll(books.LogFile);
     books.Log.end = ParseLogEnd(bytes, books.LogFile);
+    books.Log.filedAt = FindFiledAt(bytes);
     if (books.Log.end.journalHash == JournalHash(books.SwkArray, books.SwkCount))
         return;
     books.Log.outside = true;

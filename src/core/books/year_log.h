@@ -36,6 +36,26 @@ std::vector<std::string> JournalLogFindings(const Books& books);
 // hash of the entry before it), as texts naming 仕訳履歴 and the entry.
 std::vector<std::string> LogChainBreaks(const Books& books, FileSystem& files = SystemFiles());
 
+// 申告済み: the year's return was filed. The mark is an entry of the history,
+// written with the next save of the journal; later changes ask for a reason.
+void MarkFiled(Books& books);
+
+// The number of the last 申告済み entry of the list; 0 when there is none.
+int FiledEntryNumber(const std::vector<LogEntry>& entries);
+
+// The reason given for the changes made while it lives: each of their entries
+// keeps it as its note (理由：...).
+class ChangeReason {
+  public:
+    ChangeReason(Books& books, std::string reason);
+    ~ChangeReason();
+    ChangeReason(const ChangeReason&) = delete;
+    ChangeReason& operator=(const ChangeReason&) = delete;
+
+  private:
+    Books& books_;
+};
+
 // The start of a history: the journal as it is.
 LogEntry StartEntry(const std::vector<TSwkArray>& rows, int count, const std::string& when);
 

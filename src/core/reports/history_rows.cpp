@@ -43,6 +43,8 @@ void PutRow(std::vector<std::string>& line, const LogRow& r) {
 }  // namespace
 
 bool LogFilter::Passes(const LogEntry& entry) const {
+    if (entry.number <= after)
+        return false;
     // The time's date part compares as text: yyyy/mm/dd.
     const std::string date = entry.when.substr(0, 10);
     if ((!from.empty() && date < from) || (!to.empty() && date > to))

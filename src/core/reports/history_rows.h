@@ -14,6 +14,7 @@ namespace morvane {
 struct LogFilter {
     std::string from, to;  // yyyy/mm/dd, both included; empty: open
     int row = 0;           // an entry touching this row number; 0: any
+    int after = 0;         // only the entries numbered after it (申告済み's); 0: all
 
     bool Passes(const LogEntry& entry) const;
 };

@@ -34,6 +34,7 @@ HistoryScreen::HistoryScreen(ui::Application& app, const morvane::Books& books)
       rowLabel(Add<ui::Label>("rowLabel")),
       rowNumber(Add<ui::Edit>("rowNumber")),
       showButton(Add<ui::Button>("showButton")),
+      sinceFiledButton(Add<ui::Button>("sinceFiledButton")),
       countLabel(Add<ui::Label>("countLabel")),
       historyGrid(Add<ui::StringGrid>("historyGrid")),
       closeButton(Add<ui::Button>("closeButton")),
@@ -53,7 +54,9 @@ HistoryScreen::HistoryScreen(ui::Application& app, const morvane::Books& books)
     toDate.SetHint("yyyy/mm/dd");
     rowNumber.SetHint("その行の変更だけ");
     Place(showButton, "表 示", 380, 8, 80, 28);
-    Place(countLabel, "", 476, 16, 200, 18);
+    Place(sinceFiledButton, "申告後の変更", 470, 8, 110, 28);
+    sinceFiledButton.SetHint("申告済みにした後の変更だけ");
+    Place(countLabel, "", 596, 16, 200, 18);
     historyGrid.SetBounds(12, 44, 1056, 460);
     historyGrid.SetRowSelect(true);
     historyGrid.SetFixedRows(1);
@@ -62,6 +65,7 @@ HistoryScreen::HistoryScreen(ui::Application& app, const morvane::Books& books)
     Place(closeButton, "戻 る", 972, 514, 96, 32);
     closeButton.SetModalResult(ui::ModalResult::Cancel);
     showButton.OnClick = [this](ui::Control&) { OnShowClick(); };
+    sinceFiledButton.OnClick = [this](ui::Control&) { OnSinceFiledClick(); };
     ShowEntries({});
     historyGrid.SetColWidths({36, 120, 96, 84, 40, 36, 40, 110, 70, 110, 70, 150, 80});
 }
@@ -79,6 +83,15 @@ void HistoryScreen::OnShowClick() {
         return;
     }
     ShowEntries({from, to, row.empty() ? 0 : std::stoi(row)});
+}
+
+void HistoryScreen::OnSinceFiledClick() {
+    const int filed = morvane::FiledEntryNumber(entries_);
+    if (filed == 0) {
+        App().dialogs().Info("申告済みの印はまだありません");
+        return;
+    }
+    ShowEntries({{}, {}, 0, filed});
 }
 
 void HistoryScreen::ShowEntries(const morvane::LogFilter& filter) {

@@ -22,13 +22,15 @@ class HistoryScreen : public ui::Form {
     ui::Edit& toDate;
     ui::Label& rowLabel;  // 連番
     ui::Edit& rowNumber;
-    ui::Button& showButton;  // 表 示
-    ui::Label& countLabel;   // n 件
+    ui::Button& showButton;        // 表 示
+    ui::Button& sinceFiledButton;  // 申告後の変更
+    ui::Label& countLabel;         // n 件
     ui::StringGrid& historyGrid;
     ui::Button& closeButton;  // 戻 る
 
   private:
     void OnShowClick();
+    void OnSinceFiledClick();
     void ShowEntries(const morvane::LogFilter& filter);
 
     std::vector<morvane::LogEntry> entries_;

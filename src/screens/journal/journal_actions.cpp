@@ -107,7 +107,8 @@ void JournalScreen::OnActionClick() {
         if (App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
             return;
     }
-    CarryOut(action, n);
+    if (!WithReason([&] { CarryOut(action, n); }))
+        return;
     WatchNegative();
     ResetInputRow();
     SetButtonBold(false);

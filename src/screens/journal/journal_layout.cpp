@@ -230,6 +230,10 @@ void JournalScreen::LayoutListTools() {
     GiveHint(rangeSearchButton, "日付・金額・摘要の範囲で仕訳を探します");
     Place(historyButton, "修正履歴", 560, 646, 110, 26);
     GiveHint(historyButton, "仕訳の訂正・削除の履歴を見ます");
+    Place(filedButton, "申告済みにする", 680, 646, 120, 26);
+    GiveHint(filedButton, "申告の後：以後の仕訳の変更には理由を記録します");
+    Place(filedLabel, "", 808, 650, 180, 16);
+    filedLabel.SetBold(true);
 }
 
 void JournalScreen::LayoutSearch() {

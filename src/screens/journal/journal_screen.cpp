@@ -48,6 +48,8 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
       bankImportButton(Add<ui::Button>("bankImportButton")),
       historyButton(Add<ui::Button>("historyButton")),
       rangeSearchButton(Add<ui::Button>("rangeSearchButton")),
+      filedButton(Add<ui::Button>("filedButton")),
+      filedLabel(Add<ui::Label>("filedLabel")),
       menuButton(Add<ui::Button>("menuButton")),
       ledgerButton(Add<ui::Button>("ledgerButton")),
       keyHelpLabel(Add<ui::Label>("keyHelpLabel")),
@@ -181,6 +183,7 @@ void JournalScreen::WireHelperEvents() {
         HistoryScreen history(App(), books_);
         history.ShowModal();
     };
+    filedButton.OnClick = [this](ui::Control&) { OnFiledClick(); };
     rangeSearchButton.OnClick = [this](ui::Control&) {
         RangeSearchScreen search(App(), books_);
         search.ShowModal();
@@ -253,6 +256,7 @@ void JournalScreen::YearOpened() {
     // The mark of a row of the year before means nothing in this one, nor its undo.
     history_.Clear();
     ShowUndoButtons();
+    ShowFiled();
     MarkSwkRow(0);
     FillSwkList();
     ShowLastPage();

@@ -144,6 +144,8 @@ class JournalScreen : public ui::Form {
     ui::Button& bankImportButton;     // 銀行明細の取込
     ui::Button& historyButton;        // 修正履歴
     ui::Button& rangeSearchButton;    // 条件検索
+    ui::Button& filedButton;          // 申告済みにする
+    ui::Label& filedLabel;            // 申告済み（when）
     ui::Button& menuButton;           // メニューへ
     ui::Button& ledgerButton;         // 勘定元帳へ
     ui::Label& keyHelpLabel;
@@ -294,6 +296,12 @@ class JournalScreen : public ui::Form {
     void OnCsvClick();
 
     void ForgetCodeSearch();
+
+    // 申告済み (journal_filed.cpp).
+    void OnFiledClick();
+    void ShowFiled();
+    // Made only with a reason once the year is filed (none asked before).
+    bool WithReason(const std::function<void()>& change);
 
     ProgramState& state_;
     morvane::Books& books_;

@@ -17,6 +17,7 @@
 #include "core/books/year_log.h"
 #include "core/engine/journal_edits.h"
 #include "core/engine/open_year.h"
+#include "core/reports/history_rows.h"
 
 namespace morvane {
 namespace {
@@ -201,6 +202,43 @@ TEST_F(JournalHistoryTest, ARestoreIsAnEntryOfTheRestoredHistory) {
     ASSERT_EQ(entries.size(), 2u);  // a history started from the generation's journal
     EXPECT_EQ(entries[0].kind, LogKind::Start);
     EXPECT_EQ(entries[1].kind, LogKind::Restore);
+}
+
+// 申告済み: the mark is an entry of the history, saved with the journal even when
+// no row changed, read back as the year opens (a description holding the same
+// words is no mark), and each later change keeps the reason given for it.
+TEST_F(JournalHistoryTest, TheFilingMarkIsKeptAndLaterChangesKeepTheirReasons) {
+    Append("x,申告済み,y");
+    Save();
+    ExpectWhole();
+    EXPECT_EQ(books.Log.filedAt, "");
+    MarkFiled(books);
+    const std::string at = books.Log.filedAt;
+    EXPECT_FALSE(at.empty());
+    Save();
+    Open();
+    EXPECT_EQ(books.Log.filedAt, at);
+    {
+        ChangeReason reason(books, "領収書の金額違い");
+        Append("追加分");
+    }
+    Append("理由なし");
+    Save();
+    ExpectWhole();
+    const std::vector<LogEntry> entries = Entries();
+    ASSERT_GE(entries.size(), 4u);
+    const LogEntry& filed = entries[entries.size() - 3];
+    EXPECT_EQ(filed.kind, LogKind::Filed);
+    EXPECT_TRUE(filed.rows.empty());
+    EXPECT_EQ(FiledEntryNumber(entries), filed.number);
+    EXPECT_EQ(entries[entries.size() - 2].note, "理由：領収書の金額違い");
+    EXPECT_EQ(entries.back().note, "");
+    EXPECT_EQ(books.Log.reason, "");
+    // The list after the mark holds the two changes only.
+    const ReportGrid since = BuildHistoryGrid(entries, {{}, {}, 0, filed.number});
+    ASSERT_EQ(since.rows.size(), 2u);
+    EXPECT_EQ(since.rows[0][kHistNumber], std::to_string(filed.number + 1));
+    EXPECT_EQ(since.rows[1][kHistComnt], "理由なし");
 }
 
 }  // namespace

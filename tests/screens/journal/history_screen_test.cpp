@@ -67,5 +67,29 @@ TEST_F(HistoryScreenTest, ARowNumberAndDatesNarrowTheList) {
     Click(screen.historyButton);
 }
 
+TEST_F(HistoryScreenTest, TheChangesSinceFilingAreListedAlone) {
+    auto sinceFiled = [this](const std::vector<std::string>& kinds, const std::string& note) {
+        app.ExpectModal("journalHistory", [this, kinds, note](ui::Form& form) {
+            auto& h = dynamic_cast<HistoryScreen&>(form);
+            if (kinds.empty())
+                app.Dialogs().ExpectInfo("申告済みの印はまだありません");
+            Click(h.sinceFiledButton);
+            if (!kinds.empty()) {
+                EXPECT_EQ(Column(h, morvane::kHistKind), kinds);
+                EXPECT_EQ(Column(h, morvane::kHistNote)[0], note);
+            }
+            Click(h.closeButton);
+        });
+        Click(screen.historyButton);
+    };
+    sinceFiled({}, "");
+    MarkFiled();
+    Click(screen.deleteAction);
+    EnterText(screen.serialNumber, "1");
+    ExpectReason("二重計上");
+    ClickAction(kDelete, ui::Answer::Yes);
+    sinceFiled({"削除"}, "理由：二重計上（未保存）");
+}
+
 }  // namespace
 }  // namespace screens::testing

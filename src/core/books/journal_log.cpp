@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/books/encoding.h"
@@ -220,16 +221,21 @@ LogEnd ParseLogEnd(const std::string& bytes, const std::string& path) {
 
 std::string FindFiledAt(const std::string& bytes) {
     const std::string kind = "," + Utf8ToCp932(LogKindName(LogKind::Filed)) + ",";
-    // A description may hold the same text: only a header's fourth field counts.
-    for (std::size_t at = bytes.rfind(kind); at != std::string::npos;
-         at = at == 0 ? std::string::npos : bytes.rfind(kind, at - 1)) {
-        const std::size_t newline = bytes.rfind('\n', at);
+    std::string filedAt;
+    // memmem skips ahead; a plain search would stop at every comma.
+    for (const char* at = bytes.data();
+         (at = static_cast<const char*>(
+              memmem(at, bytes.data() + bytes.size() - at, kind.data(), kind.size()))) != nullptr;
+         ++at) {
+        const auto offset = static_cast<std::size_t>(at - bytes.data());
+        const std::size_t newline = bytes.rfind('\n', offset);
         const std::size_t start = newline == std::string::npos ? 0 : newline + 1;
-        const std::string_view head = std::string_view(bytes).substr(start, at - start);
+        const std::string_view head = std::string_view(bytes).substr(start, offset - start);
+        // A description may hold the same text: only a header's fourth field counts.
         if (head.rfind("H,", 0) == 0 && std::count(head.begin(), head.end(), ',') == 2)
-            return std::string(head.substr(head.rfind(',') + 1));
+            filedAt = std::string(head.substr(head.rfind(',') + 1));
     }
-    return {};
+    return filedAt;
 }
 
 }  // namespace morvane

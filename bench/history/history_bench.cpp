@@ -11,6 +11,7 @@
 #include "cli/demo_year.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/save_year.h"
+#include "core/books/stored_log.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_file.h"
 #include "core/books/year_log.h"
@@ -51,9 +52,15 @@ std::string MakeRoot(int entries) {
                       {morvane::LogOp::After, i, b.SwkArray[i]}};
             log.push_back(std::move(e));
         }
+        // As saves leave a long history: the older entries in the earlier part, the
+        // last ones in 仕訳履歴.txt.
+        const std::size_t latest = 1000;
         morvane::LogEnd end;
-        std::ofstream(b.LogFile, std::ios::binary)
-            << morvane::ChainedLogBytes({}, log, b.TargetYear, end);
+        std::vector<morvane::LogEntry> older(log.begin(), log.end() - latest);
+        std::ofstream(morvane::LogPartFiles(b).front(), std::ios::binary)
+            << morvane::ChainedLogBytes({}, older, b.TargetYear, end);
+        std::ofstream(b.LogFile, std::ios::binary) << morvane::ChainedLogBytes(
+            {}, std::vector<morvane::LogEntry>(log.end() - latest, log.end()), b.TargetYear, end);
     }
     return root.string();
 }
@@ -87,6 +94,7 @@ void Save(benchmark::State& state, int entries) {
         if (entries == 0) {
             // Each save is the first of a year opened without a history.
             fs::remove(history);
+            fs::remove(morvane::LogPartFiles(books).front());
             morvane::OpenJournalLog(books);
         }
         morvane::SwkInput in;
@@ -97,7 +105,11 @@ void Save(benchmark::State& state, int entries) {
         morvane::Notebook notebook;
         morvane::SaveYearFiles(books, notebook, books.MemoFile, silent);
     }
-    state.counters["history_MB"] = static_cast<double>(fs::file_size(history)) / 1e6;
+    const std::string earlier = morvane::LogPartFiles(books).front();
+    state.counters["history_MB"] =
+        static_cast<double>(fs::file_size(history) +
+                            (fs::exists(earlier) ? fs::file_size(earlier) : 0)) /
+        1e6;
     fs::remove_all(root);
 }
 

@@ -4,8 +4,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/open_year.h"
-#include "core/books/file_ops.h"
-#include "core/books/text_file.h"
+#include "core/books/stored_log.h"
 #include "core/books/year_log.h"
 #include "core/reports/csv_line.h"
 #include "core/reports/history_rows.h"
@@ -30,12 +29,12 @@ int ShowHistory(const std::string& dataRoot, const std::string& year, const Hist
     PrintingMessages messages(out);
     morvane::Books books;
     OpenRegisteredYear(books, dataRoot, year, YearUse::Read, messages);
-    if (!morvane::DataFilePresent(books.LogFile)) {
+    morvane::StoredLog stored(books, morvane::SystemFiles());
+    if (!stored.Present()) {
         out << "仕訳履歴はまだありません（最初の保存で始まります）\n";
         return 0;
     }
-    const std::vector<morvane::LogEntry> entries =
-        morvane::ParseLog(morvane::ReadFileBytes(books.LogFile), books.LogFile, books.FebLastDay);
+    const std::vector<morvane::LogEntry> entries = stored.Entries(books.FebLastDay);
     // A month and day are those of the books' year.
     auto dated = [&year](const std::string& day) {
         return day.size() == 5 ? year + "/" + day : day;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "core/books/journal_log.h"
 #include "core/engine/posting.h"
 #include "qt/window_sizes.h"
 #include "support/program_fixture.h"
@@ -238,16 +239,7 @@ TEST_F(JournalProgramTest, TheRangeSearchFindsRowsAndADoubleClickShowsOne) {
                     QTest::mouseClick(Find<QPushButton>(search, "searchButton"), Qt::LeftButton);
                     count = Find<QLabel>(search, "countLabel")->text().toStdString();
                     SavePicture(search, "journal-range-search.png");
-                    auto* table = Find<QTableView>(search, "foundGrid");
-                    const QRect second = table->visualRect(table->model()->index(1, 7));
-                    // A double click as the system delivers it: press, release, the
-                    // second press as a double click, release.
-                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
-                    QMouseEvent twice(QEvent::MouseButtonDblClick, second.center(),
-                                      table->viewport()->mapToGlobal(second.center()),
-                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(table->viewport(), &twice);
-                    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, second.center());
+                    DoubleClickCell(Find<QTableView>(search, "foundGrid"), 1, 7);
                 });
     QTest::mouseClick(Find<QPushButton>(journal, "rangeSearchButton"), Qt::LeftButton);
     EXPECT_TRUE(script.Done());
@@ -258,6 +250,72 @@ TEST_F(JournalProgramTest, TheRangeSearchFindsRowsAndADoubleClickShowsOne) {
     ASSERT_GE(top, 1);
     EXPECT_EQ(books.SwkArray[top - 1].MonDay.substr(0, 2), "03");
     EXPECT_EQ(books.SwkArray[top - 1].KariKin, "80,000");
+}
+
+// A double click on a journal row shows its ledger line; one on the line brings
+// the row back to the top of the journal.
+TEST_F(JournalProgramTest, ADoubleClickLeadsFromARowToItsLedgerLineAndBack) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    // Row 20's debit code, brought into view (the table leaves out the list's header
+    // row and column).
+    shell.Journal().journalList.SetTopRow(20);
+    QApplication::processEvents();
+    DoubleClickCell(Find<QTableView>(journal, "journalList"), 19, 6);
+    FormWindow* ledger = WindowOf(app, shell.Reports().Ledger());
+    ASSERT_TRUE(ledger && WaitUntil([ledger] { return ledger->isVisible(); }));
+    const ui::StringGrid& lines = shell.Reports().Ledger().ledgerGrid;
+    EXPECT_EQ(shell.Reports().Ledger().codeEdit.Text(), "110");
+    EXPECT_EQ(lines.Cell(1, lines.Row()), "20");
+    SavePicture(ledger, "ledger-from-journal.png");
+
+    auto* ledgerTable = Find<QTableView>(ledger, "ledgerGrid");
+    ASSERT_NE(ledgerTable, nullptr);
+    QApplication::processEvents();
+    const QRect line = ledgerTable->visualRect(ledgerTable->model()->index(lines.Row() - 1, 3));
+    ASSERT_TRUE(ledgerTable->viewport()->rect().contains(line)) << "the line is in view";
+    DoubleClickCell(ledgerTable, lines.Row() - 1, 3);
+    ASSERT_TRUE(WaitUntil([journal] { return journal->isVisible(); }));
+    EXPECT_EQ(shell.Journal().journalList.TopRow(), 20);
+    EXPECT_EQ(shell.Journal().journalList.Row(), 20);
+}
+
+// 申告済みにする answered Yes, then a row deleted: the reason is asked in its own
+// window and kept in the change's entry.
+TEST_F(JournalProgramTest, AfterFilingADeletionAsksItsReason) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    BoxAnswerer boxes;
+    boxes.Expect("この年分を申告済みにしますか\n以後の仕訳の変更には理由の入力が必要です", "はい");
+    QTest::mouseClick(Find<QPushButton>(journal, "filedButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&boxes] { return boxes.Done(); }));
+    EXPECT_EQ(Find<QLabel>(journal, "filedLabel")->text().toStdString().rfind("申告済み（", 0), 0u);
+
+    QTest::mouseClick(Find<QRadioButton>(journal, "deleteAction"), Qt::LeftButton);
+    boxes.Expect("本当に削除していいのですか", "はい");
+    Field(journal, "serialNumber", "5");
+    Script script;
+    script.When([] { return ModalWindowNamed("changeReason") != nullptr; },
+                [] {
+                    QWidget* prompt = ModalWindowNamed("changeReason");
+                    QWidget* reason = Find<QWidget>(prompt, "reasonEdit");
+                    QTest::mouseClick(reason, Qt::LeftButton);
+                    QTest::keyClicks(reason, "duplicate");
+                    SavePicture(prompt, "change-reason.png");
+                    QTest::mouseClick(Find<QPushButton>(prompt, "okButton"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(boxes.Done());
+    const morvane::Books& books = shell.State().books;
+    EXPECT_EQ(books.SwkCount, 39);
+    ASSERT_FALSE(books.Log.pending.empty());
+    EXPECT_EQ(books.Log.pending.back().kind, morvane::LogKind::Delete);
+    EXPECT_EQ(books.Log.pending.back().note, "理由：duplicate");
 }
 
 // Rows of the list wholly in view in the table.

@@ -40,9 +40,9 @@ bool IsStampName(std::string_view name) {
 
 // The names a generation holds: the kept files, its mark, and their temporary files.
 bool IsGenerationFileName(std::string_view entry) {
-    for (std::string_view name :
-         {std::string_view("Control.txt"), std::string_view("Siwake.txt"), kAssetFileName,
-          kDetailsFileName, kJournalLogFileName, std::string_view(kGenerationMark)})
+    for (std::string_view name : {std::string_view("Control.txt"), std::string_view("Siwake.txt"),
+                                  kAssetFileName, kDetailsFileName, kJournalLogFileName,
+                                  kJournalLogEarlierFileName, std::string_view(kGenerationMark)})
         if (entry == name || IsTempOf(entry, name))
             return true;
     return false;
@@ -200,9 +200,9 @@ std::string WriteGeneration(const std::string& yearFolder,
         if (LookAtFile(file, files).kind != FileKind::Regular)
             continue;
         KeptFile kept{fs::path(file).filename().string(), {}, files.Look(file).mode};
-        // The history only grows, and only by a new file renamed over it, never written
-        // in place: a second name keeps this version as it is without copying it.
-        if (kept.name == kJournalLogFileName)
+        // The history's parts are only replaced by a new file renamed over them, never
+        // written in place: a second name keeps this version as it is without copying it.
+        if (kept.name == kJournalLogFileName || kept.name == kJournalLogEarlierFileName)
             kept.linkFrom = file;
         else
             kept.bytes = files.ReadAll(file);

@@ -20,6 +20,8 @@
 namespace morvane {
 
 inline constexpr std::string_view kJournalLogFileName = "仕訳履歴.txt";
+// The entries before those of 仕訳履歴.txt (see stored_log.h).
+inline constexpr std::string_view kJournalLogEarlierFileName = "仕訳履歴-過去分.txt";
 
 enum class LogKind {
     Start,              // 履歴開始: the journal as the history found it

@@ -2,12 +2,14 @@
 #include "core/books/asset_file.h"
 #include "core/books/details_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/errors.h"
 #include "core/books/save_year.h"
+#include "core/books/stored_log.h"
 #include "core/books/swk_file.h"
 #include "core/books/year_commit.h"
 #include "core/books/year_lock.h"
@@ -25,6 +27,12 @@ std::string GenerationPath(const Books& books, const std::string& stamp) {
 
 bool Kept(const std::string& generation, const std::string& name, FileSystem& files) {
     return files.Look((fs::path(generation) / name).string()).kind == FileKind::Regular;
+}
+
+// The history the generation kept, in its own folder.
+StoredLog GenerationLog(const std::string& generation, FileSystem& files) {
+    return StoredLog((fs::path(generation) / std::string(kJournalLogEarlierFileName)).string(),
+                     (fs::path(generation) / std::string(kJournalLogFileName)).string(), files);
 }
 
 // The generation's books as opening would read them.
@@ -48,21 +56,19 @@ Books ReadGeneration(const Books& books, const std::string& stamp, FileSystem& f
     const std::string details = (fs::path(generation) / std::string(kDetailsFileName)).string();
     if (Kept(generation, std::string(kDetailsFileName), files))
         ParseDetailsFileBytes(files.ReadAll(details), details);
-    const std::string log = (fs::path(generation) / std::string(kJournalLogFileName)).string();
-    if (Kept(generation, std::string(kJournalLogFileName), files))
-        ParseLog(files.ReadAll(log), log, kept.FebLastDay);
+    GenerationLog(generation, files).Entries(kept.FebLastDay);
     return kept;
 }
 
-// The generation's history, or one started from its journal, and the restore itself.
-std::string RestoredLog(const Books& kept, const std::string& generation, const std::string& stamp,
-                        FileSystem& files) {
-    std::string bytes;
+// The generation's history, or one started from its journal, and the restore itself,
+// as the year's history parts.
+std::vector<FileReplacement> RestoredLog(const Books& books, const Books& kept,
+                                         const std::string& generation, const std::string& stamp,
+                                         FileSystem& files) {
+    StoredLog stored = GenerationLog(generation, files);
     std::vector<LogEntry> entries;
     const std::string when = LogTimeNow();
-    if (Kept(generation, std::string(kJournalLogFileName), files))
-        bytes = files.ReadAll((fs::path(generation) / std::string(kJournalLogFileName)).string());
-    else
+    if (!stored.Present())
         entries.push_back(StartEntry(kept.SwkArray, kept.SwkCount, when));
     LogEntry restore;
     restore.when = when;
@@ -70,8 +76,13 @@ std::string RestoredLog(const Books& kept, const std::string& generation, const 
     restore.journalHash = JournalHash(kept.SwkArray, kept.SwkCount);
     restore.note = GenerationShown(stamp) + " の世代";
     entries.push_back(restore);
-    LogEnd end = ParseLogEnd(bytes, generation);
-    return ChainedLogBytes(std::move(bytes), entries, kept.TargetYear, end);
+    LogEnd end;
+    std::vector<FileReplacement> parts = stored.Grown(entries, kept.TargetYear, end);
+    const std::vector<std::string> yearParts = LogPartFiles(books);
+    for (FileReplacement& part : parts)
+        part.target = fs::path(part.target).filename() == kJournalLogFileName ? yearParts.back()
+                                                                              : yearParts.front();
+    return parts;
 }
 
 }  // namespace
@@ -100,14 +111,19 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
     const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
                                              GenerationStampNow(), files);
     std::vector<FileReplacement> replaced;
-    // The register or the details that came after the generation.
+    std::vector<FileReplacement> logParts = RestoredLog(books, kept, generation, stamp, files);
+    // The register, the details or an earlier history part that came after the generation.
     std::vector<std::string> added;
     for (const std::string& target : YearDataFiles(books)) {
         const std::string name = fs::path(target).filename().string();
-        const bool emptyWhenAbsent = target == books.AssetFile || target == books.DetailsFile;
+        const bool emptyWhenAbsent = target == books.AssetFile || target == books.DetailsFile ||
+                                     name == kJournalLogEarlierFileName;
+        auto logPart =
+            std::find_if(logParts.begin(), logParts.end(),
+                         [&target](const FileReplacement& r) { return r.target == target; });
         std::string bytes;
-        if (target == books.LogFile)
-            bytes = RestoredLog(kept, generation, stamp, files);
+        if (logPart != logParts.end())
+            bytes = std::move(logPart->bytes);
         else if (Kept(generation, name, files))
             bytes = files.ReadAll((fs::path(generation) / name).string());
         else if (emptyWhenAbsent && files.Look(target).kind != FileKind::Absent)

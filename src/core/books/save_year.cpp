@@ -1,7 +1,7 @@
 #include "core/books/save_year.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "core/books/asset_file.h"
 #include "core/books/backup_generations.h"
@@ -11,6 +11,7 @@
 #include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
+#include "core/books/stored_log.h"
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_commit.h"
@@ -21,26 +22,24 @@ namespace morvane {
 
 namespace {
 
-// The history with its pending entries chained on the end the file holds, and the
-// journal's change made past them (outside the program, or not noted) as the last;
-// none when there is nothing to add.
-std::optional<std::string> LogBytes(const Books& books, FileSystem& files, LogEnd& end) {
-    std::string existing;
-    if (DataFilePresent(books.LogFile, files))
-        existing = files.ReadAll(books.LogFile);
-    end = ParseLogEnd(existing, books.LogFile);
+// The history's parts with its pending entries chained on the end the files hold,
+// and the journal's change made past them (outside the program, or not noted) as
+// the last; none when there is nothing to add.
+std::vector<FileReplacement> LogParts(const Books& books, FileSystem& files, LogEnd& end) {
+    StoredLog stored(books, files);
+    end = stored.End();
     std::vector<LogEntry> entries = books.Log.pending;
     const std::string expected = entries.empty() ? end.journalHash : entries.back().journalHash;
     if (end.number == 0 && entries.empty())
         entries.push_back(StartEntry(books.SwkArray, books.SwkCount, LogTimeNow()));
     else if (expected != JournalHash(books.SwkArray, books.SwkCount)) {
-        std::vector<LogEntry> all = ParseLog(existing, books.LogFile, books.FebLastDay);
+        std::vector<LogEntry> all = stored.Entries(books.FebLastDay);
         all.insert(all.end(), entries.begin(), entries.end());
         entries.push_back(OutsideEntry(ReplayLog(all), books, LogTimeNow()));
     }
     if (entries.empty())
-        return std::nullopt;
-    return ChainedLogBytes(std::move(existing), entries, books.TargetYear, end);
+        return {};
+    return stored.Grown(entries, books.TargetYear, end);
 }
 
 std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& notebook,
@@ -66,8 +65,8 @@ std::vector<FileReplacement> ChangedFiles(const Books& books, const Notebook& no
     // The history goes with the journal it ends with, in the same step: a save of the
     // notebook alone is no save of the year.
     if (!changed.empty() && (books.SwkChanged || !books.Log.pending.empty()))
-        if (std::optional<std::string> log = LogBytes(books, files, logEnd))
-            changed.push_back({books.LogFile, "", std::move(*log), "仕訳履歴"});
+        for (FileReplacement& part : LogParts(books, files, logEnd))
+            changed.push_back(std::move(part));
     if (notebook.Modified)
         changed.push_back({memoFile, "", BuildNotebookBytes(notebook), "雑記帳"});
     return changed;
@@ -85,8 +84,7 @@ std::vector<std::string> SavedFilesWith(const Books& books, const std::string& m
 bool SaveMade(const Books& books, const LogEnd& end, FileSystem& files) {
     try {
         return DataFilePresent(PendingSavePath(books), files) ||
-               (end.number > 0 && DataFilePresent(books.LogFile, files) &&
-                ParseLogEnd(files.ReadAll(books.LogFile), books.LogFile) == end);
+               (end.number > 0 && StoredLog(books, files).End() == end);
     } catch (const std::exception&) {
         return false;
     }
@@ -104,7 +102,10 @@ void LogWritten(Books& books, const LogEnd& end) {
 }  // namespace
 
 std::vector<std::string> YearDataFiles(const Books& books) {
-    return {books.CtrlFile, books.SwkFile, books.AssetFile, books.DetailsFile, books.LogFile};
+    std::vector<std::string> data{books.CtrlFile, books.SwkFile, books.AssetFile,
+                                  books.DetailsFile};
+    for (const std::string& part : LogPartFiles(books)) data.push_back(part);
+    return data;
 }
 
 std::string KeepOpenYear(const Books& books, FileSystem& files) {
@@ -129,19 +130,27 @@ std::string KeepOpenYear(const Books& books, FileSystem& files) {
         year.push_back(kept(books.AssetFile, BuildAssetFileBytes(books.Assets.assets)));
     if (books.Details != StatementDetails{} || present(books.DetailsFile))
         year.push_back(kept(books.DetailsFile, BuildDetailsFileBytes(books.Details)));
+    // The history's parts as the next save would write them, the others as they are.
     LogEnd end;
-    if (std::optional<std::string> log = LogBytes(books, files, end))
-        year.push_back(kept(books.LogFile, std::move(*log)));
-    else if (present(books.LogFile))
-        year.push_back(kept(books.LogFile, files.ReadAll(books.LogFile)));
+    std::vector<FileReplacement> grown = LogParts(books, files, end);
+    for (const std::string& part : LogPartFiles(books)) {
+        auto written = std::find_if(grown.begin(), grown.end(),
+                                    [&part](const FileReplacement& r) { return r.target == part; });
+        if (written != grown.end())
+            year.push_back(kept(part, std::move(written->bytes)));
+        else if (present(part))
+            year.push_back(kept(part, files.ReadAll(part)));
+    }
     YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
     return WriteGenerationOf(FolderOf(books.CtrlFile), year, GenerationStampNow(), files);
 }
 
 std::vector<std::string> YearSavedFiles(const Books& books) {
-    return {books.CtrlFile,  books.CtrlBakFile,  books.SwkFile,     books.SwkBakFile,
-            books.AssetFile, books.AssetBakFile, books.DetailsFile, books.DetailsBakFile,
-            books.LogFile,   books.MemoFile};
+    std::vector<std::string> saved{books.CtrlFile,    books.CtrlBakFile,    books.SwkFile,
+                                   books.SwkBakFile,  books.AssetFile,      books.AssetBakFile,
+                                   books.DetailsFile, books.DetailsBakFile, books.MemoFile};
+    for (const std::string& part : LogPartFiles(books)) saved.push_back(part);
+    return saved;
 }
 
 bool SaveYearFiles(Books& books, Notebook& notebook, const std::string& memoFile,
@@ -195,10 +204,11 @@ void SetTargetYear(Books& books, const std::string& text) {
 }
 
 void RemoveYearLeftovers(const std::string& yearFolder, FileSystem& files) {
-    static constexpr std::string_view kNames[] = {
-        "Control.txt",    "Control.BAK",       "Siwake.txt",
-        "Siwake.BAK",     kAssetFileName,      kAssetBakFileName,
-        kDetailsFileName, kDetailsBakFileName, kJournalLogFileName};
+    static constexpr std::string_view kNames[] = {"Control.txt",       "Control.BAK",
+                                                  "Siwake.txt",        "Siwake.BAK",
+                                                  kAssetFileName,      kAssetBakFileName,
+                                                  kDetailsFileName,    kDetailsBakFileName,
+                                                  kJournalLogFileName, kJournalLogEarlierFileName};
     if (files.Look(yearFolder).kind != FileKind::Other)
         return;  // no folder yet
     try {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/books/file_ops.h"
 #include "core/books/sha256.h"
+#include "core/books/stored_log.h"
 
 namespace morvane {
 
@@ -137,25 +137,22 @@ LogEntry OutsideEntry(const std::vector<TSwkArray>& recorded, const Books& books
 
 void OpenJournalLog(Books& books, FileSystem& files) {
     books.Log = {};
-    if (!DataFilePresent(books.LogFile, files)) {
+    StoredLog stored(books, files);
+    if (!stored.Present()) {
         books.Log.pending.push_back(StartEntry(books.SwkArray, books.SwkCount, LogTimeNow()));
         return;
     }
-    const std::string bytes = files.ReadAll(books.LogFile);
-    books.Log.end = ParseLogEnd(bytes, books.LogFile);
-    books.Log.filedAt = FindFiledAt(bytes);
+    books.Log.end = stored.End();
+    books.Log.filedAt = stored.FiledAt();
     if (books.Log.end.journalHash == JournalHash(books.SwkArray, books.SwkCount))
         return;
     books.Log.outside = true;
-    const std::vector<TSwkArray> recorded =
-        ReplayLog(ParseLog(bytes, books.LogFile, books.FebLastDay));
+    const std::vector<TSwkArray> recorded = ReplayLog(stored.Entries(books.FebLastDay));
     books.Log.pending.push_back(OutsideEntry(recorded, books, LogTimeNow()));
 }
 
 std::vector<LogEntry> JournalLogEntries(const Books& books, FileSystem& files) {
-    std::vector<LogEntry> entries;
-    if (DataFilePresent(books.LogFile, files))
-        entries = ParseLog(files.ReadAll(books.LogFile), books.LogFile, books.FebLastDay);
+    std::vector<LogEntry> entries = StoredLog(books, files).Entries(books.FebLastDay);
     int number = entries.empty() ? 0 : entries.back().number;
     for (LogEntry entry : books.Log.pending) {
         entry.number = ++number;
@@ -174,11 +171,9 @@ std::vector<std::string> JournalLogFindings(const Books& books) {
 }
 
 std::vector<std::string> LogChainBreaks(const Books& books, FileSystem& files) {
-    if (!DataFilePresent(books.LogFile, files))
-        return {};
     std::vector<std::string> hashes;
     const std::vector<LogEntry> entries =
-        ParseLog(files.ReadAll(books.LogFile), books.LogFile, books.FebLastDay, &hashes);
+        StoredLog(books, files).Entries(books.FebLastDay, &hashes);
     std::vector<std::string> breaks;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string expected = i == 0 ? std::string() : hashes[i - 1];

@@ -13,6 +13,7 @@
 #include "core/books/errors.h"
 #include "core/books/restore_generation.h"
 #include "core/books/save_year.h"
+#include "core/books/stored_log.h"
 #include "core/books/swk_file.h"
 #include "core/books/year_log.h"
 #include "core/engine/journal_edits.h"
@@ -49,8 +50,9 @@ class JournalHistoryTest : public ::testing::Test {
         AppendJournalRow(books, quiet, in);
     }
     std::vector<LogEntry> Entries() const {
-        return ParseLog(ReadBytes(books.LogFile), books.LogFile, books.FebLastDay);
+        return StoredLog(books, SystemFiles()).Entries(books.FebLastDay);
     }
+    std::string EarlierPart() const { return LogPartFiles(books).front(); }
     bool Warned() const {
         for (const std::string& text : opening.infos)
             if (text.find("仕訳履歴") != std::string::npos)
@@ -202,6 +204,58 @@ TEST_F(JournalHistoryTest, ARestoreIsAnEntryOfTheRestoredHistory) {
     ASSERT_EQ(entries.size(), 2u);  // a history started from the generation's journal
     EXPECT_EQ(entries[0].kind, LogKind::Start);
     EXPECT_EQ(entries[1].kind, LogKind::Restore);
+}
+
+// A history past the size a save rewrites moves to its earlier part in one save;
+// later saves leave that part as it is, the two read as one chained history, and
+// a generation from before the move restores both parts.
+TEST_F(JournalHistoryTest, ALongHistoryMovesToItsEarlierPartAndSavesRewriteOnlyTheLatest) {
+    Append("最初");
+    Save();
+    Append("次");
+    Save();  // its generation: the first save's files
+    const auto firstSave = ListGenerations(FolderOf(books.CtrlFile), SystemFiles());
+    // Corrections of the first row until the history has passed the limit.
+    int corrected = 0;
+    while (!fs::exists(EarlierPart())) {
+        ASSERT_LT(corrected, 20000);
+        for (int k = 0; k < 400; ++k) {
+            SwkInput in;
+            in.MonDay = "06/01";
+            in.Comnt = "訂正 " + std::to_string(++corrected);
+            CorrectJournalRow(books, quiet, in, 0);
+        }
+        Save();
+    }
+    const std::string moved = ReadBytes(EarlierPart());
+    EXPECT_LE(moved.size(), kLogLatestLimit);
+    EXPECT_LT(fs::file_size(books.LogFile), 400u * 1024);  // the last save's entries only
+    Append("移した後");
+    Save();
+    EXPECT_EQ(ReadBytes(EarlierPart()), moved);
+    std::vector<LogEntry> entries = Entries();
+    EXPECT_EQ(entries.size(), static_cast<std::size_t>(corrected + 4));
+    EXPECT_EQ(entries.back().rows.at(0).row.Comnt, "移した後");
+    ExpectWhole();
+
+    const auto latest = fs::file_size(books.LogFile);
+    Append("もう一行");
+    Save();
+    EXPECT_EQ(ReadBytes(EarlierPart()), moved);
+    EXPECT_LT(fs::file_size(books.LogFile), latest + 4096);  // one entry added
+    ExpectWhole();
+
+    RestoreGeneration(books, firstSave.back());
+    ExpectWhole();
+    EXPECT_FALSE(fs::exists(EarlierPart()));
+    entries = Entries();
+    ASSERT_EQ(entries.size(), 3u);  // start, 最初, the restore
+    EXPECT_EQ(entries.back().kind, LogKind::Restore);
+    const auto stamps = ListGenerations(FolderOf(books.CtrlFile), SystemFiles());
+    RestoreGeneration(books, stamps.back());  // the one the restore kept: both parts
+    ExpectWhole();
+    EXPECT_EQ(ReadBytes(EarlierPart()), moved);
+    EXPECT_EQ(Entries().size(), static_cast<std::size_t>(corrected + 6));
 }
 
 // 申告済み: the mark is an entry of the history, saved with the journal even when

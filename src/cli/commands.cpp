@@ -8,6 +8,7 @@
 #include "core/books/era.h"
 #include "core/books/save_year.h"
 #include "core/books/year_folders.h"
+#include "core/books/year_log.h"
 #include "core/engine/carry_over.h"
 #include "core/engine/checks.h"
 #include "core/engine/openings.h"
@@ -50,8 +51,12 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
         out << morvane::OpeningImbalanceText(openings) << '\n';
     const std::vector<std::string> mismatches = morvane::StatementMismatches(books);
     for (const std::string& text : mismatches) out << "決算書: " << text << '\n';
+    // A journal changed outside the program was told as the year opened.
+    const std::vector<std::string> chain = morvane::LogChainBreaks(books);
+    for (const std::string& text : chain) out << text << '\n';
+    const bool logFaulty = books.Log.outside || !chain.empty();
     return badOrder || compound.Faulty() || registerFaulty || !breaks.empty() ||
-                   !openings.Balanced() || !mismatches.empty()
+                   !openings.Balanced() || !mismatches.empty() || logFaulty
                ? 1
                : 0;
 }

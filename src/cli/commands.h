@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/journal_search.h"
+
 namespace cli {
 
 struct ExportOptions {
@@ -50,6 +52,17 @@ int ListBackups(const std::string& dataRoot, const std::string& year, std::ostre
 // Puts a generation back in place of the year's files, which become a generation first.
 int RestoreBackup(const std::string& dataRoot, const std::string& year, const std::string& stamp,
                   std::ostream& out);
+
+struct HistoryOptions {
+    std::string from, to;     // MM/DD of the year, or yyyy/mm/dd; empty: open
+    bool sinceFiled = false;  // only the entries after the year was marked 申告済み
+};
+// The entries of the journal's history made within the dates (history_commands.cpp).
+int ShowHistory(const std::string& dataRoot, const std::string& year, const HistoryOptions& options,
+                std::ostream& out);
+// The journal rows that pass the filter, then their number.
+int SearchJournal(const std::string& dataRoot, const std::string& year,
+                  const morvane::SwkFilter& filter, std::ostream& out);
 
 // Today as yyyy/MM/dd on this machine's clock.
 std::string TodayText();

@@ -27,6 +27,9 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
+    "  morvane-cli [--data-root DIR] history YEAR [--from MM/DD] [--to MM/DD] [--since-filed]\n"
+    "  morvane-cli [--data-root DIR] search YEAR [--from MM/DD] [--to MM/DD] [--min N] [--max N] "
+    "[--text T]\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
     "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
@@ -61,12 +64,47 @@ int ParseMonth(const std::string& text) {
     return m;
 }
 
+// MM/DD with two digits each ("4/5" is 04/05); history also takes yyyy/mm/dd.
+std::string ParseDay(const std::string& option, const std::string& text) {
+    const std::size_t slash = text.rfind('/');
+    const std::size_t first = text.find('/');
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 2 &&
+               t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const std::string year = first == slash ? "" : text.substr(0, first);
+    const std::string month =
+        text.substr(year.empty() ? 0 : first + 1, slash - (year.empty() ? 0 : first + 1));
+    const std::string day = slash == std::string::npos ? "" : text.substr(slash + 1);
+    if (slash == std::string::npos || !digits(month) || !digits(day) ||
+        (!year.empty() &&
+         (year.size() != 4 || year.find_first_not_of("0123456789") != std::string::npos)))
+        throw cli::UsageError(option + " は MM/DD で指定してください: " + text);
+    auto two = [](const std::string& t) { return t.size() == 1 ? "0" + t : t; };
+    return (year.empty() ? "" : year + "/") + two(month) + "/" + two(day);
+}
+
+long long ParseYen(const std::string& option, const std::string& text) {
+    std::string plain;
+    for (char c : text)
+        if (c != ',')
+            plain += c;
+    const std::size_t start = !plain.empty() && plain[0] == '-' ? 1 : 0;
+    if (plain.size() <= start || plain.size() > 16 ||
+        plain.find_first_not_of("0123456789", start) != std::string::npos)
+        throw cli::UsageError(option + " は金額（円）で指定してください: " + text);
+    return std::stoll(plain);
+}
+
 struct CommandLine {
     std::string dataRoot = DefaultDataRoot();
     std::vector<std::string> words;
     cli::ExportOptions options;
     std::string rules;
     bool dryRun = false;
+    morvane::SwkFilter filter;  // search; history takes the dates
+    std::string fromDay, toDay;
+    bool sinceFiled = false;  // history
 };
 
 CommandLine Parse(const std::vector<std::string>& args) {
@@ -88,6 +126,18 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.rules = TakeValue(args, i);
         else if (a == "--dry-run")
             cl.dryRun = true;
+        else if (a == "--since-filed")
+            cl.sinceFiled = true;
+        else if (a == "--from")
+            cl.fromDay = ParseDay(a, TakeValue(args, i));
+        else if (a == "--to")
+            cl.toDay = ParseDay(a, TakeValue(args, i));
+        else if (a == "--min")
+            cl.filter.minKin = ParseYen(a, TakeValue(args, i));
+        else if (a == "--max")
+            cl.filter.maxKin = ParseYen(a, TakeValue(args, i));
+        else if (a == "--text")
+            cl.filter.text = TakeValue(args, i);
         else if (a == "--date")
             cl.options.date = TakeValue(args, i);
         else if (a.rfind("--", 0) == 0)
@@ -104,7 +154,7 @@ void Expect(const CommandLine& cl, std::size_t words) {
 }
 
 // The options a command takes besides --data-root.
-enum class Takes { Nothing, ExportOptions, ImportOptions };
+enum class Takes { Nothing, ExportOptions, ImportOptions, HistoryOptions, SearchOptions };
 
 void CheckOptions(const CommandLine& cl, Takes takes) {
     if (takes == Takes::ImportOptions) {
@@ -118,6 +168,16 @@ void CheckOptions(const CommandLine& cl, Takes takes) {
                                !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
     if (takes != Takes::ExportOptions && exportOptions)
         throw cli::UsageError("--month と --account は export だけのオプションです");
+    const bool searchOptions = cl.filter.minKin || cl.filter.maxKin || !cl.filter.text.empty();
+    const bool dayOptions = !cl.fromDay.empty() || !cl.toDay.empty();
+    if (takes == Takes::HistoryOptions && searchOptions)
+        throw cli::UsageError("history のオプションは --from --to --since-filed です");
+    if (takes != Takes::HistoryOptions && cl.sinceFiled)
+        throw cli::UsageError("--since-filed は history だけのオプションです");
+    if (takes != Takes::HistoryOptions && takes != Takes::SearchOptions &&
+        (searchOptions || dayOptions))
+        throw cli::UsageError(
+            "--from --to --min --max --text は history と search のオプションです");
 }
 
 int Export(const CommandLine& cl) {
@@ -142,6 +202,20 @@ int Export(const CommandLine& cl) {
 int Import(const CommandLine& cl) {
     const cli::ImportOptions options{cl.words[2], cl.options.account, cl.rules, cl.dryRun};
     return cli::ImportStatement(cl.dataRoot, cl.words[1], options, std::cout, std::cerr);
+}
+
+int History(const CommandLine& cl) {
+    return cli::ShowHistory(cl.dataRoot, cl.words[1], {cl.fromDay, cl.toDay, cl.sinceFiled},
+                            std::cout);
+}
+
+int Search(const CommandLine& cl) {
+    if (cl.fromDay.size() > 5 || cl.toDay.size() > 5)
+        throw cli::UsageError("search の --from と --to は MM/DD です");
+    morvane::SwkFilter filter = cl.filter;
+    filter.fromMonDay = cl.fromDay;
+    filter.toMonDay = cl.toDay;
+    return cli::SearchJournal(cl.dataRoot, cl.words[1], filter, std::cout);
 }
 
 struct Command {
@@ -172,6 +246,8 @@ const Command kCommands[] = {
      [](const CommandLine& cl) { return cli::MakeDemo(cl.dataRoot, std::cout); }},
     {"export", 3, Takes::ExportOptions, Export},
     {"import", 3, Takes::ImportOptions, Import},
+    {"history", 2, Takes::HistoryOptions, History},
+    {"search", 2, Takes::SearchOptions, Search},
 };
 
 int Run(const std::vector<std::string>& args) {

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "core/books/journal_log.h"
 #include "core/engine/posting.h"
 #include "qt/window_sizes.h"
 #include "support/program_fixture.h"
@@ -173,6 +176,146 @@ TEST_F(JournalProgramTest, PictureOfTheScreenWithAFilledList) {
         const char* name = picture.devicePixelRatio() > 1 ? "/journal-200.png" : "/journal.png";
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + name)));
     }
+}
+
+// A row deleted with keys, then 修正履歴: the deletion listed with the row it
+// removed, narrowed to its row number; a picture of the history.
+TEST_F(JournalProgramTest, TheHistoryListsADeletionMadeWithKeys) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    const std::string removed = shell.State().books.SwkArray[2].Comnt;
+    QTest::mouseClick(Find<QRadioButton>(journal, "deleteAction"), Qt::LeftButton);
+    BoxAnswerer boxes;
+    boxes.Expect("本当に削除していいのですか", "はい");
+    Field(journal, "serialNumber", "3");
+    QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
+    ASSERT_EQ(shell.State().books.SwkCount, 39);
+
+    std::vector<std::string> ops;
+    std::string count;
+    Script script;
+    script.When([] { return ModalWindowNamed("journalHistory") != nullptr; },
+                [&] {
+                    QWidget* history = ModalWindowNamed("journalHistory");
+                    auto* table = Find<QTableView>(history, "historyGrid");
+                    for (int r = 0; r < table->model()->rowCount(); ++r)
+                        ops.push_back(table->model()->index(r, 4).data().toString().toStdString() +
+                                      table->model()->index(r, 11).data().toString().toStdString());
+                    QWidget* rowNumber = Find<QWidget>(history, "rowNumber");
+                    QTest::mouseClick(rowNumber, Qt::LeftButton);
+                    QTest::keyClicks(rowNumber, "3");
+                    QTest::mouseClick(Find<QPushButton>(history, "showButton"), Qt::LeftButton);
+                    count = Find<QLabel>(history, "countLabel")->text().toStdString();
+                    SavePicture(history, "journal-history.png");
+                    QTest::mouseClick(Find<QPushButton>(history, "closeButton"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "historyButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(ops, (std::vector<std::string>{"", "削除" + removed}));  // a new year's start first
+    EXPECT_EQ(count, "1 件");
+}
+
+// 条件検索 with keys and clicks: the rows of a date range above an amount, and a
+// double click that brings the second of them to the top of the journal's list.
+TEST_F(JournalProgramTest, TheRangeSearchFindsRowsAndADoubleClickShowsOne) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    std::string count;
+    Script script;
+    script.When([] { return ModalWindowNamed("journalRangeSearch") != nullptr; },
+                [&count] {
+                    QWidget* search = ModalWindowNamed("journalRangeSearch");
+                    for (auto [name, keys] :
+                         {std::pair{"fromDay", "3/1"}, {"toDay", "4/30"}, {"minAmount", "50000"}}) {
+                        QWidget* field = Find<QWidget>(search, name);
+                        QTest::mouseClick(field, Qt::LeftButton);
+                        QTest::keyClicks(field, keys);
+                    }
+                    QTest::mouseClick(Find<QPushButton>(search, "searchButton"), Qt::LeftButton);
+                    count = Find<QLabel>(search, "countLabel")->text().toStdString();
+                    SavePicture(search, "journal-range-search.png");
+                    DoubleClickCell(Find<QTableView>(search, "foundGrid"), 1, 7);
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "rangeSearchButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+    // March and April: rows 15 to 28, the rents of 80,000 among them.
+    EXPECT_EQ(count, "9 件");
+    const morvane::Books& books = shell.State().books;
+    const int top = shell.Journal().journalList.TopRow();
+    ASSERT_GE(top, 1);
+    EXPECT_EQ(books.SwkArray[top - 1].MonDay.substr(0, 2), "03");
+    EXPECT_EQ(books.SwkArray[top - 1].KariKin, "80,000");
+}
+
+// A double click on a journal row shows its ledger line; one on the line brings
+// the row back to the top of the journal.
+TEST_F(JournalProgramTest, ADoubleClickLeadsFromARowToItsLedgerLineAndBack) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    // Row 20's debit code, brought into view (the table leaves out the list's header
+    // row and column).
+    shell.Journal().journalList.SetTopRow(20);
+    QApplication::processEvents();
+    DoubleClickCell(Find<QTableView>(journal, "journalList"), 19, 6);
+    FormWindow* ledger = WindowOf(app, shell.Reports().Ledger());
+    ASSERT_TRUE(ledger && WaitUntil([ledger] { return ledger->isVisible(); }));
+    const ui::StringGrid& lines = shell.Reports().Ledger().ledgerGrid;
+    EXPECT_EQ(shell.Reports().Ledger().codeEdit.Text(), "110");
+    EXPECT_EQ(lines.Cell(1, lines.Row()), "20");
+    SavePicture(ledger, "ledger-from-journal.png");
+
+    auto* ledgerTable = Find<QTableView>(ledger, "ledgerGrid");
+    ASSERT_NE(ledgerTable, nullptr);
+    QApplication::processEvents();
+    const QRect line = ledgerTable->visualRect(ledgerTable->model()->index(lines.Row() - 1, 3));
+    ASSERT_TRUE(ledgerTable->viewport()->rect().contains(line)) << "the line is in view";
+    DoubleClickCell(ledgerTable, lines.Row() - 1, 3);
+    ASSERT_TRUE(WaitUntil([journal] { return journal->isVisible(); }));
+    EXPECT_EQ(shell.Journal().journalList.TopRow(), 20);
+    EXPECT_EQ(shell.Journal().journalList.Row(), 20);
+}
+
+// 申告済みにする answered Yes, then a row deleted: the reason is asked in its own
+// window and kept in the change's entry.
+TEST_F(JournalProgramTest, AfterFilingADeletionAsksItsReason) {
+    QWidget* journal = OpenJournal();
+    ASSERT_NE(journal, nullptr);
+    FillYear();
+    shell.Journal().YearOpened();
+    BoxAnswerer boxes;
+    boxes.Expect("この年分を申告済みにしますか\n以後の仕訳の変更には理由の入力が必要です", "はい");
+    QTest::mouseClick(Find<QPushButton>(journal, "filedButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&boxes] { return boxes.Done(); }));
+    EXPECT_EQ(Find<QLabel>(journal, "filedLabel")->text().toStdString().rfind("申告済み（", 0), 0u);
+
+    QTest::mouseClick(Find<QRadioButton>(journal, "deleteAction"), Qt::LeftButton);
+    boxes.Expect("本当に削除していいのですか", "はい");
+    Field(journal, "serialNumber", "5");
+    Script script;
+    script.When([] { return ModalWindowNamed("changeReason") != nullptr; },
+                [] {
+                    QWidget* prompt = ModalWindowNamed("changeReason");
+                    QWidget* reason = Find<QWidget>(prompt, "reasonEdit");
+                    QTest::mouseClick(reason, Qt::LeftButton);
+                    QTest::keyClicks(reason, "duplicate");
+                    SavePicture(prompt, "change-reason.png");
+                    QTest::mouseClick(Find<QPushButton>(prompt, "okButton"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "actionButton"), Qt::LeftButton);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(boxes.Done());
+    const morvane::Books& books = shell.State().books;
+    EXPECT_EQ(books.SwkCount, 39);
+    ASSERT_FALSE(books.Log.pending.empty());
+    EXPECT_EQ(books.Log.pending.back().kind, morvane::LogKind::Delete);
+    EXPECT_EQ(books.Log.pending.back().note, "理由：duplicate");
 }
 
 // Rows of the list wholly in view in the table.

@@ -86,7 +86,7 @@ Booking BookProposals(Books& books, Messages& messages, const std::vector<Propos
         InsertWholeRow(books, messages, row, at);
         booking.step.rows.push_back({at, row});
     }
-    NoteJournalChange(books, booking.step);
+    NoteJournalChange(books, booking.step, LogKind::BankImport);
     return booking;
 }
 

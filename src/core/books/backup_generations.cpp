@@ -8,6 +8,7 @@
 #include "core/books/asset_file.h"
 #include "core/books/details_file.h"
 #include "core/books/errors.h"
+#include "core/books/journal_log.h"
 #include "core/books/safe_write.h"
 
 namespace morvane {
@@ -39,9 +40,9 @@ bool IsStampName(std::string_view name) {
 
 // The names a generation holds: the kept files, its mark, and their temporary files.
 bool IsGenerationFileName(std::string_view entry) {
-    for (std::string_view name :
-         {std::string_view("Control.txt"), std::string_view("Siwake.txt"), kAssetFileName,
-          kDetailsFileName, std::string_view(kGenerationMark)})
+    for (std::string_view name : {std::string_view("Control.txt"), std::string_view("Siwake.txt"),
+                                  kAssetFileName, kDetailsFileName, kJournalLogFileName,
+                                  kJournalLogEarlierFileName, std::string_view(kGenerationMark)})
         if (entry == name || IsTempOf(entry, name))
             return true;
     return false;
@@ -101,8 +102,12 @@ void CopyInto(const std::string& generation, const std::vector<KeptFile>& kept, 
     std::string mark;
     unsigned markMode = 0666;
     for (const KeptFile& file : kept) {
+        const std::string target = Join(generation, file.name);
         // As private as the file it copies.
-        WriteThroughTemp(Join(generation, file.name), file.bytes, file.mode, files);
+        if (file.linkFrom.empty())
+            WriteThroughTemp(target, file.bytes, file.mode, files);
+        else if (!files.Link(file.linkFrom, target))
+            WriteThroughTemp(target, files.ReadAll(file.linkFrom), file.mode, files);
         mark += file.name + "\r\n";
         markMode &= file.mode;
     }
@@ -191,10 +196,18 @@ std::string WriteGeneration(const std::string& yearFolder,
                             const std::vector<std::string>& dataFiles, const std::string& stamp,
                             FileSystem& files) {
     std::vector<KeptFile> present;
-    for (const std::string& file : dataFiles)
-        if (LookAtFile(file, files).kind == FileKind::Regular)
-            present.push_back(
-                {fs::path(file).filename().string(), files.ReadAll(file), files.Look(file).mode});
+    for (const std::string& file : dataFiles) {
+        if (LookAtFile(file, files).kind != FileKind::Regular)
+            continue;
+        KeptFile kept{fs::path(file).filename().string(), {}, files.Look(file).mode};
+        // The history's parts are only replaced by a new file renamed over them, never
+        // written in place: a second name keeps this version as it is without copying it.
+        if (kept.name == kJournalLogFileName || kept.name == kJournalLogEarlierFileName)
+            kept.linkFrom = file;
+        else
+            kept.bytes = files.ReadAll(file);
+        present.push_back(std::move(kept));
+    }
     return WriteGenerationOf(yearFolder, present, stamp, files);
 }
 

@@ -45,6 +45,9 @@ struct KeptFile {
     std::string name;
     std::string bytes;
     unsigned mode = 0666;
+    // A file kept under a second name instead of its bytes (copied where the
+    // file system gives no second name).
+    std::string linkFrom = {};
 };
 
 // As WriteGeneration, for files given by their bytes.

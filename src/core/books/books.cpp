@@ -25,6 +25,7 @@ void ResetYearState(Books& books) {
     books.TenantCount = 0;
     books.Assets = {};
     books.Details = {};
+    books.Log = {};
 }
 
 }  // namespace morvane

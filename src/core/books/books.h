@@ -6,6 +6,7 @@
 
 #include "core/books/books_changes.h"
 #include "core/books/fixed_assets.h"
+#include "core/books/journal_log.h"
 #include "core/books/records.h"
 #include "core/books/statement_details.h"
 
@@ -18,6 +19,7 @@ struct Books {
     std::string MemoFile;
     std::string AssetFile, AssetBakFile;      // 固定資産台帳
     std::string DetailsFile, DetailsBakFile;  // 決算書明細
+    std::string LogFile;                      // 仕訳履歴
 
     // Year values.
     std::string TargetYear;
@@ -58,6 +60,9 @@ struct Books {
 
     // The statement's data the journal does not hold; changed marks it for the next save.
     StatementDetails Details;
+
+    // The journal's history of changes; its pending entries go out with the next save.
+    JournalLog Log;
 
     // Who is told of a change (MarkChanged).
     ChangeAnnouncer Announcer;

@@ -66,6 +66,10 @@ class PosixFiles : public FileSystem {
             Fail(to, "置き換えられません", errno);
     }
 
+    bool Link(const std::string& from, const std::string& to) override {
+        return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
     void Remove(const std::string& path) override {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             Fail(path, "削除できません", errno);

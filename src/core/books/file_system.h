@@ -36,6 +36,9 @@ class FileSystem {
     virtual void Close(int fd, const std::string& path) = 0;
     // Atomic replacement of `to` by `from`.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    // A second name `to` for the file `from` (a hard link, links followed); false
+    // when the file system gives none (another device, no support), to copy instead.
+    virtual bool Link(const std::string& from, const std::string& to) = 0;
     // Absent is fine; anything else that fails throws.
     virtual void Remove(const std::string& path) = 0;
     // Makes the names in a folder durable (after renames and removals).

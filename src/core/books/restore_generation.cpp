@@ -2,15 +2,18 @@
 #include "core/books/asset_file.h"
 #include "core/books/details_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/books/backup_generations.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/errors.h"
 #include "core/books/save_year.h"
+#include "core/books/stored_log.h"
 #include "core/books/swk_file.h"
 #include "core/books/year_commit.h"
 #include "core/books/year_lock.h"
+#include "core/books/year_log.h"
 
 namespace morvane {
 
@@ -26,9 +29,14 @@ bool Kept(const std::string& generation, const std::string& name, FileSystem& fi
     return files.Look((fs::path(generation) / name).string()).kind == FileKind::Regular;
 }
 
-}  // namespace
+// The history the generation kept, in its own folder.
+StoredLog GenerationLog(const std::string& generation, FileSystem& files) {
+    return StoredLog((fs::path(generation) / std::string(kJournalLogEarlierFileName)).string(),
+                     (fs::path(generation) / std::string(kJournalLogFileName)).string(), files);
+}
 
-GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
+// The generation's books as opening would read them.
+Books ReadGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
     const std::string generation = GenerationPath(books, stamp);
     if (!Kept(generation, kGenerationMark, files))
         throw IoError(generation + " はバックアップ世代ではありません");
@@ -48,7 +56,39 @@ GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, Fil
     const std::string details = (fs::path(generation) / std::string(kDetailsFileName)).string();
     if (Kept(generation, std::string(kDetailsFileName), files))
         ParseDetailsFileBytes(files.ReadAll(details), details);
-    return {stamp, GenerationShown(stamp), kept.SwkCount, {}};
+    GenerationLog(generation, files).Entries(kept.FebLastDay);
+    return kept;
+}
+
+// The generation's history, or one started from its journal, and the restore itself,
+// as the year's history parts.
+std::vector<FileReplacement> RestoredLog(const Books& books, const Books& kept,
+                                         const std::string& generation, const std::string& stamp,
+                                         FileSystem& files) {
+    StoredLog stored = GenerationLog(generation, files);
+    std::vector<LogEntry> entries;
+    const std::string when = LogTimeNow();
+    if (!stored.Present())
+        entries.push_back(StartEntry(kept.SwkArray, kept.SwkCount, when));
+    LogEntry restore;
+    restore.when = when;
+    restore.kind = LogKind::Restore;
+    restore.journalHash = JournalHash(kept.SwkArray, kept.SwkCount);
+    restore.note = GenerationShown(stamp) + " の世代";
+    entries.push_back(restore);
+    LogEnd end;
+    std::vector<FileReplacement> parts = stored.Grown(entries, kept.TargetYear, end);
+    const std::vector<std::string> yearParts = LogPartFiles(books);
+    for (FileReplacement& part : parts)
+        part.target = fs::path(part.target).filename() == kJournalLogFileName ? yearParts.back()
+                                                                              : yearParts.front();
+    return parts;
+}
+
+}  // namespace
+
+GenerationInfo CheckGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
+    return {stamp, GenerationShown(stamp), ReadGeneration(books, stamp, files).SwkCount, {}};
 }
 
 std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& files) {
@@ -65,19 +105,26 @@ std::vector<GenerationInfo> DescribeGenerations(const Books& books, FileSystem& 
 }
 
 std::string RestoreGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
-    CheckGeneration(books, stamp, files);
+    const Books kept = ReadGeneration(books, stamp, files);
     const std::string generation = GenerationPath(books, stamp);
     YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
     const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
                                              GenerationStampNow(), files);
     std::vector<FileReplacement> replaced;
-    // The register or the details that came after the generation.
+    std::vector<FileReplacement> logParts = RestoredLog(books, kept, generation, stamp, files);
+    // The register, the details or an earlier history part that came after the generation.
     std::vector<std::string> added;
     for (const std::string& target : YearDataFiles(books)) {
         const std::string name = fs::path(target).filename().string();
-        const bool emptyWhenAbsent = target == books.AssetFile || target == books.DetailsFile;
+        const bool emptyWhenAbsent = target == books.AssetFile || target == books.DetailsFile ||
+                                     name == kJournalLogEarlierFileName;
+        auto logPart =
+            std::find_if(logParts.begin(), logParts.end(),
+                         [&target](const FileReplacement& r) { return r.target == target; });
         std::string bytes;
-        if (Kept(generation, name, files))
+        if (logPart != logParts.end())
+            bytes = std::move(logPart->bytes);
+        else if (Kept(generation, name, files))
             bytes = files.ReadAll((fs::path(generation) / name).string());
         else if (emptyWhenAbsent && files.Look(target).kind != FileKind::Absent)
             added.push_back(target);  // emptied with the others, then removed

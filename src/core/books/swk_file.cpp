@@ -141,20 +141,26 @@ void ReadSwkFile(Books& books, const std::string& path) {
 std::string BuildSwkFileBytes(const Books& books) {
     CheckWritable(books);
     TextFileWriter w;
-    std::string line;
-    for (int i = 0; i < books.SwkCount; ++i) {
-        const TSwkArray& r = books.SwkArray[i];
-        line.clear();
-        for (const std::string* f : {&r.Fusen, &r.SerNo, &r.DenNo, &books.TargetYear, &r.MonDay,
-                                     &r.KariCode, &r.KariName}) {
-            line += *f;
-            line += ',';
-        }
-        line += RightAlignPlain(r.KariKin, 0) + "," + r.KasiCode + "," + r.KasiName + "," +
-                RightAlignPlain(r.KasiKin, 0) + ",\"" + r.Comnt + "\",";
-        w.Line(line);
-    }
+    for (int i = 0; i < books.SwkCount; ++i)
+        w.Line(SwkRowLine(books.SwkArray[i], books.TargetYear));
     return w.Bytes();
+}
+
+std::string SwkRowLine(const TSwkArray& r, const std::string& year) {
+    std::string line;
+    for (const std::string* f :
+         {&r.Fusen, &r.SerNo, &r.DenNo, &year, &r.MonDay, &r.KariCode, &r.KariName}) {
+        line += *f;
+        line += ',';
+    }
+    line += RightAlignPlain(r.KariKin, 0) + "," + r.KasiCode + "," + r.KasiName + "," +
+            RightAlignPlain(r.KasiKin, 0) + ",\"" + r.Comnt + "\",";
+    return line;
+}
+
+TSwkArray ReadSwkRowLine(const std::string& path, int lineNo, std::string_view line,
+                         std::string_view febLastDay) {
+    return ReadRow(FieldReader(path, lineNo, line), kCurrentLayout, febLastDay);
 }
 
 void WriteSwkFile(const Books& books) {

@@ -2,6 +2,7 @@
 // Siwake.txt: the journal, one row per line.
 
 #include <string>
+#include <string_view>
 
 #include "core/books/books.h"
 
@@ -14,6 +15,11 @@ void ReadSwkFile(Books& books, const std::string& path);
 
 // The file's bytes (CP932, CR LF) in the current layout.
 std::string BuildSwkFileBytes(const Books& books);
+
+// One row as a line of the file (without its line end), and read back.
+std::string SwkRowLine(const TSwkArray& row, const std::string& year);
+TSwkArray ReadSwkRowLine(const std::string& path, int lineNo, std::string_view line,
+                         std::string_view febLastDay);
 
 // Writes SwkFile (through a temporary file).
 void WriteSwkFile(const Books& books);

@@ -6,6 +6,7 @@
 #include "core/books/swk_file.h"
 #include "core/books/text_fields.h"
 #include "core/books/year_lock.h"
+#include "core/books/year_log.h"
 #include "core/engine/depreciation.h"
 #include "core/engine/open_year.h"
 #include "core/engine/openings.h"
@@ -31,6 +32,7 @@ void TakeYearPlace(Books& carried, const Books& open) {
     carried.AssetBakFile = open.AssetBakFile;
     carried.DetailsFile = open.DetailsFile;
     carried.DetailsBakFile = open.DetailsBakFile;
+    carried.LogFile = open.LogFile;
     carried.TargetYear = open.TargetYear;
     carried.HeiseiYear = open.HeiseiYear;
     carried.FebLastDay = open.FebLastDay;
@@ -83,6 +85,8 @@ std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot
     CarryDetails(carried, books);
     TakeYearPlace(carried, books);
     RepostOwnJournal(carried, messages);
+    // The open year's history, which goes on from its journal as last saved.
+    OpenJournalLog(carried);
     RecomputeLevels(carried);
     carried.CtrlChanged = 1;
     return carried;

@@ -1,6 +1,7 @@
 #include "core/engine/journal_jumps.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/books/text_fields.h"
@@ -65,6 +66,20 @@ MonthStart PrevMonthStart(const Books& books, int top) {
             return MonthStart{r + 1, true};
     }
     return MonthStart{1, true};
+}
+
+int SwkRowOfSerNo(const Books& books, std::string_view serNo) {
+    const std::string wanted = Trim(serNo);
+    if (wanted.empty())
+        return 0;
+    // The 連番 is the row's place unless a file read says otherwise.
+    const int n = std::atoi(wanted.c_str());
+    if (n >= 1 && n <= books.SwkCount && Trim(books.SwkArray[n - 1].SerNo) == wanted)
+        return n;
+    for (int r = 1; r <= books.SwkCount; ++r)
+        if (Trim(books.SwkArray[r - 1].SerNo) == wanted)
+            return r;
+    return 0;
 }
 
 }  // namespace morvane

@@ -3,6 +3,8 @@
 // first row of the next or previous month. Rows are 1-based list rows; 0 means
 // there is no such row.
 
+#include <string_view>
+
 #include "core/books/books.h"
 
 namespace morvane {
@@ -22,5 +24,8 @@ struct MonthStart {
 // The first row of the month before the month of `top`, together with the
 // comment rows directly above it.
 MonthStart PrevMonthStart(const Books& books, int top);
+
+// The row whose 連番 is serNo, as a ledger line names it; 0 for none.
+int SwkRowOfSerNo(const Books& books, std::string_view serNo);
 
 }  // namespace morvane

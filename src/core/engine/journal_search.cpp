@@ -40,6 +40,49 @@ int FindSwkRow(const Books& books, SwkFindKind kind, std::string_view target, in
     return 0;
 }
 
+namespace {
+
+bool AmountIn(const std::string& kin, const SwkFilter& filter) {
+    const std::string plain = RightAlignPlain(kin, 0);
+    if (plain.empty())
+        return false;
+    const long long yen = std::stoll(plain);
+    return (!filter.minKin || yen >= *filter.minKin) && (!filter.maxKin || yen <= *filter.maxKin);
+}
+
+}  // namespace
+
+bool SwkFilter::Empty() const {
+    return fromMonDay.empty() && toMonDay.empty() && !minKin && !maxKin && text.empty();
+}
+
+bool SwkRowPasses(const TSwkArray& row, const SwkFilter& filter) {
+    if (!filter.fromMonDay.empty() || !filter.toMonDay.empty()) {
+        if (row.MonDay.empty())
+            return false;
+        if (!filter.fromMonDay.empty() && row.MonDay < filter.fromMonDay)
+            return false;
+        if (!filter.toMonDay.empty() && row.MonDay > filter.toMonDay)
+            return false;
+    }
+    if ((filter.minKin || filter.maxKin) && !AmountIn(row.KariKin, filter) &&
+        !AmountIn(row.KasiKin, filter))
+        return false;
+    if (!filter.text.empty() && row.Comnt.find(filter.text) == std::string::npos &&
+        row.KariName.find(filter.text) == std::string::npos &&
+        row.KasiName.find(filter.text) == std::string::npos)
+        return false;
+    return true;
+}
+
+std::vector<int> FilterSwkRows(const Books& books, const SwkFilter& filter) {
+    std::vector<int> found;
+    for (int i = 0; i < books.SwkCount; ++i)
+        if (SwkRowPasses(books.SwkArray[i], filter))
+            found.push_back(i);
+    return found;
+}
+
 CodeKey SplitCodeKey(std::string_view key) {
     const std::string code = utf8::Sub(key, 0, 4);
     return CodeKey{Trim(code), Trim(key.substr(code.size()))};

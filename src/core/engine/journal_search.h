@@ -2,8 +2,10 @@
 // Finding journal rows: the journal screen's search by voucher, mark, month,
 // account code, amount or description. Rows are 1-based, as in the list.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/books/books.h"
 
@@ -26,6 +28,22 @@ bool SwkRowMatches(const TSwkArray& row, SwkFindKind kind, std::string_view targ
 
 // First matching row from `from` to SwkCount, 0 when none.
 int FindSwkRow(const Books& books, SwkFindKind kind, std::string_view target, int from);
+
+// The search the law asks of 優良な電子帳簿 (電子帳簿保存法施行規則5条5項): a date
+// range, an amount range and a text, each optional, any of them combined. A row
+// passes when it passes every condition given.
+struct SwkFilter {
+    std::string fromMonDay, toMonDay;         // MM/DD, both included; a dated row only
+    std::optional<long long> minKin, maxKin;  // yen; the debit or the credit amount
+    std::string text;  // a part of the description or of either account's name
+
+    bool Empty() const;
+};
+
+bool SwkRowPasses(const TSwkArray& row, const SwkFilter& filter);
+
+// The rows that pass, 0-based, in journal order.
+std::vector<int> FilterSwkRows(const Books& books, const SwkFilter& filter);
 
 // The code and the name of a code-choice text such as "1011 みなと銀行（別口）":
 // the first four characters trimmed, the rest trimmed.

@@ -9,6 +9,7 @@
 #include "core/books/swk_file.h"
 #include "core/books/year_commit.h"
 #include "core/books/year_lock.h"
+#include "core/books/year_log.h"
 #include "core/engine/recount.h"
 #include "core/engine/register_check.h"
 
@@ -39,9 +40,13 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     books.Details = {};
     if (DataFilePresent(books.DetailsFile))
         books.Details = ReadDetailsFile(books.DetailsFile);
-    // The register is kept as read: what it should not hold is told, in one message.
+    OpenJournalLog(books);
+    // The register is kept as read: what it should not hold is told, in one message,
+    // with a journal changed outside the program.
     std::string warnings;
-    for (const std::string& warning : RegisterWarnings(books))
+    std::vector<std::string> findings = RegisterWarnings(books);
+    for (std::string& text : JournalLogFindings(books)) findings.push_back(std::move(text));
+    for (const std::string& warning : findings)
         warnings += (warnings.empty() ? "" : "\n") + warning;
     if (!warnings.empty())
         messages.Info(warnings);

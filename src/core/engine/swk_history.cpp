@@ -1,26 +1,16 @@
 #include "core/engine/swk_history.h"
 
-#include "core/engine/journal_edits.h"
-
 #include <algorithm>
 #include <utility>
 
+#include "core/books/year_log.h"
+#include "core/engine/journal_edits.h"
+#include "core/engine/overloaded.h"
 #include "core/engine/swk_rows.h"
 
 namespace morvane {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-
-bool SameButMark(TSwkArray a, TSwkArray b) {
-    a.Fusen.clear();
-    b.Fusen.clear();
-    return a == b;
-}
 
 bool RowIs(const Books& books, int i, const TSwkArray& row) {
     return i >= 0 && i < books.SwkCount && i < static_cast<int>(books.SwkArray.size()) &&
@@ -165,7 +155,7 @@ std::optional<SwkChange> SwkHistory::Undo(Books& books, Messages& messages) {
         return std::nullopt;
     }
     SwkChange back = Reversed(done_.back());
-    MakeJournalChange(books, messages, back);
+    MakeJournalChange(books, messages, back, LogKind::Undo);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     return back;
@@ -178,7 +168,7 @@ std::optional<SwkChange> SwkHistory::Redo(Books& books, Messages& messages) {
         Clear();
         return std::nullopt;
     }
-    MakeJournalChange(books, messages, undone_.back());
+    MakeJournalChange(books, messages, undone_.back(), LogKind::Redo);
     SwkChange again = std::move(undone_.back());
     undone_.pop_back();
     done_.push_back(again);

@@ -11,6 +11,7 @@
 #include "screens/common/entry_row.h"
 #include "screens/journal/bank_import_screen.h"
 #include "screens/journal/journal_messages.h"
+#include "screens/journal/reason_prompt.h"
 
 namespace screens {
 
@@ -98,7 +99,11 @@ void BankImportScreen::OnBookClick() {
                         LostCharacterNotes(import_->proposals)) != ui::Answer::Yes)
         return;
     DialogMessages messages(dialogs);
-    morvane::Booking booking = morvane::BookProposals(books_, messages, import_->proposals);
+    morvane::Booking booking;
+    if (!MadeWithReason(App(), books_, [&] {
+            booking = morvane::BookProposals(books_, messages, import_->proposals);
+        }))
+        return;
     switch (booking.outcome) {
         case morvane::BookingOutcome::Booked:
             break;

@@ -41,7 +41,10 @@ void JournalScreen::OnChangeCodeClick() {
     const std::string name = morvane::LookupCodeName(books_, toCode).name;
     DialogMessages messages(App().dialogs());
     morvane::CodeSwap swap = morvane::PlanCodeChange(books_, fromCode, toCode, name);
-    morvane::MakeJournalChange(books_, messages, swap);
+    if (!WithReason([&] {
+            morvane::MakeJournalChange(books_, messages, swap, morvane::LogKind::CodeChange);
+        }))
+        return;
     ShowCodeSwap(swap);
     if (!swap.sides.empty())
         RecordChange(std::move(swap));

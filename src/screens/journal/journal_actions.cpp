@@ -107,7 +107,8 @@ void JournalScreen::OnActionClick() {
         if (App().dialogs().Confirm("本当に削除していいのですか") != ui::Answer::Yes)
             return;
     }
-    CarryOut(action, n);
+    if (!WithReason([&] { CarryOut(action, n); }))
+        return;
     WatchNegative();
     ResetInputRow();
     SetButtonBold(false);
@@ -218,7 +219,7 @@ void JournalScreen::CarryOut(JournalAction action, int n) {
     const morvane::SwkInput input = InputRow();
     switch (action) {
         case JournalAction::New:
-            RecordChange(morvane::AppendJournalRow(books_, messages, input));
+            RecordChange(morvane::AppendJournalRow(books_, messages, input, InputSource()));
             ListPutRow(books_.SwkCount);
             break;
         case JournalAction::Correct:
@@ -230,7 +231,7 @@ void JournalScreen::CarryOut(JournalAction action, int n) {
             ListDeleteRow(n);
             break;
         default:
-            RecordChange(morvane::InsertJournalRow(books_, messages, input, n - 1));
+            RecordChange(morvane::InsertJournalRow(books_, messages, input, n - 1, InputSource()));
             ListInsertRow(n);
             break;
     }

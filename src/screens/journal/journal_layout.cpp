@@ -226,6 +226,14 @@ void JournalScreen::LayoutListTools() {
     GiveHint(pdfButton, "仕訳日記帳をＰＤＦで保存して表示");
     pdfButton.SetEnabled(false);
     Place(balanceHelpLabel, " 残高表示：ｺｰﾄﾞか科目をCTRL+ﾏｳｽ左 ", 10, 650, 300, 16);
+    Place(rangeSearchButton, "条件検索", 440, 646, 110, 26);
+    GiveHint(rangeSearchButton, "日付・金額・摘要の範囲で仕訳を探します");
+    Place(historyButton, "修正履歴", 560, 646, 110, 26);
+    GiveHint(historyButton, "仕訳の訂正・削除の履歴を見ます");
+    Place(filedButton, "申告済みにする", 680, 646, 120, 26);
+    GiveHint(filedButton, "申告の後：以後の仕訳の変更には理由を記録します");
+    Place(filedLabel, "", 808, 650, 180, 16);
+    filedLabel.SetBold(true);
 }
 
 void JournalScreen::LayoutSearch() {

@@ -17,6 +17,9 @@ void JournalScreen::OnJournalListMouseUp(const ui::MouseInfo& mouse) {
         return;
     if (mouse.mods.Has(ui::Ctrl))
         return CtrlClick(col, row);
+    if (mouse.clicks == 2 && mouse.button == ui::MouseButton::Left && col >= kSerNo && row >= 1 &&
+        row <= books_.SwkCount)
+        return OpenLedgerOfRow(col, row);
     if (row == 0)
         return HeaderClick(col, mouse.button);
     // The rows below the journal hold nothing to mark.
@@ -28,6 +31,25 @@ void JournalScreen::OnJournalListMouseUp(const ui::MouseInfo& mouse) {
     if (col >= kSerNo && mouse.button == ui::MouseButton::Left)
         return;
     PickFromRow(col, row);
+}
+
+// The debit account's ledger, the credit account's from the credit side (or
+// when the row has no debit account).
+void JournalScreen::OpenLedgerOfRow(int col, int row) {
+    const morvane::TSwkArray& r = books_.SwkArray[row - 1];
+    const bool creditSide = col >= kKasiCode && col < kComnt;
+    const std::string code =
+        morvane::Trim(creditSide || morvane::Trim(r.KariCode).empty() ? r.KasiCode : r.KariCode);
+    if (code.empty() || !ShowLedgerRow)
+        return;
+    ShowLedgerRow(code, row);
+    Hide();
+}
+
+void JournalScreen::ShowRow(int row) {
+    Show();
+    journalList.SetTopRow(row);
+    journalList.SetSelection(kSerNo, row);
 }
 
 // The current column goes to the hidden column 1, on the clicked row so that

@@ -2,7 +2,9 @@
 
 #include "screens/common/growing_list.h"
 
+#include "screens/journal/history_screen.h"
 #include "screens/journal/journal_columns.h"
+#include "screens/journal/range_search_screen.h"
 
 namespace screens {
 
@@ -44,6 +46,10 @@ JournalScreen::JournalScreen(ui::Application& app, ProgramState& state)
       registerModelButton(modelGroup.Add<ui::Button>("registerModelButton")),
       otherYearButton(Add<ui::Button>("otherYearButton")),
       bankImportButton(Add<ui::Button>("bankImportButton")),
+      historyButton(Add<ui::Button>("historyButton")),
+      rangeSearchButton(Add<ui::Button>("rangeSearchButton")),
+      filedButton(Add<ui::Button>("filedButton")),
+      filedLabel(Add<ui::Label>("filedLabel")),
       menuButton(Add<ui::Button>("menuButton")),
       ledgerButton(Add<ui::Button>("ledgerButton")),
       keyHelpLabel(Add<ui::Label>("keyHelpLabel")),
@@ -173,6 +179,18 @@ void JournalScreen::WireHelperEvents() {
         if (ImportStatement)
             ImportStatement();
     };
+    historyButton.OnClick = [this](ui::Control&) {
+        HistoryScreen history(App(), books_);
+        history.ShowModal();
+    };
+    filedButton.OnClick = [this](ui::Control&) { OnFiledClick(); };
+    rangeSearchButton.OnClick = [this](ui::Control&) {
+        RangeSearchScreen search(App(), books_);
+        search.ShowModal();
+        // The row chosen comes to the top, as the search by one item shows it.
+        if (search.ChosenRow() > 0)
+            journalList.SetTopRow(search.ChosenRow());
+    };
 }
 
 void JournalScreen::WireListEvents() {
@@ -238,6 +256,7 @@ void JournalScreen::YearOpened() {
     // The mark of a row of the year before means nothing in this one, nor its undo.
     history_.Clear();
     ShowUndoButtons();
+    ShowFiled();
     MarkSwkRow(0);
     FillSwkList();
     ShowLastPage();

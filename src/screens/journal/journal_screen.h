@@ -11,6 +11,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/records.h"
+#include "core/engine/journal_edits.h"
 #include "core/engine/swk_history.h"
 #include "screens/common/change_listener.h"
 #include "screens/common/entry_row.h"
@@ -67,6 +68,9 @@ class JournalScreen : public ui::Form {
     // Set by the shell: shows the main menu / the general ledger.
     std::function<void()> ShowMenu;
     std::function<void()> ShowLedger;
+    // Set by the shell: the general ledger of the account with the line of the
+    // list row (1-based) selected.
+    std::function<void(const std::string& code, int row)> ShowLedgerRow;
     // Set by the shell: shows the other-year journal beside this screen.
     std::function<void()> ShowOtherYear;
     // Set by the shell, which then enables ＰＤＦ出力: the journal as a PDF to keep.
@@ -81,6 +85,8 @@ class JournalScreen : public ui::Form {
 
     // Rebuilds the list from the journal and scrolls it to row 1.
     void FillSwkList();
+    // Shows the screen with the list row (1-based) at the top, selected.
+    void ShowRow(int row);
     // After a year is read: the list, with its last page in view.
     void YearOpened();
     // After the compound check marked rows "x": the list, at the first marked row.
@@ -136,6 +142,10 @@ class JournalScreen : public ui::Form {
     ui::Button& registerModelButton;  // 登録
     ui::Button& otherYearButton;      // 他年次の仕訳日記帳
     ui::Button& bankImportButton;     // 銀行明細の取込
+    ui::Button& historyButton;        // 修正履歴
+    ui::Button& rangeSearchButton;    // 条件検索
+    ui::Button& filedButton;          // 申告済みにする
+    ui::Label& filedLabel;            // 申告済み（when）
     ui::Button& menuButton;           // メニューへ
     ui::Button& ledgerButton;         // 勘定元帳へ
     ui::Label& keyHelpLabel;
@@ -223,6 +233,8 @@ class JournalScreen : public ui::Form {
 
     // Transfers (journal_transfer.cpp).
     void LoadNextTenso();
+    // Where the input row came from: a transfer still shown, or typed.
+    morvane::RowSource InputSource() const;
     template <class Row>
     void PutTransferRow(const Row& row);
     void ShowTransferCount();
@@ -250,6 +262,7 @@ class JournalScreen : public ui::Form {
 
     // Mouse on the list (journal_mouse.cpp).
     void OnJournalListMouseUp(const ui::MouseInfo& mouse);
+    void OpenLedgerOfRow(int col, int row);
     void CtrlClick(int col, int row);
     void HeaderClick(int col, ui::MouseButton button);
     void ToggleFusen(int row);
@@ -283,6 +296,12 @@ class JournalScreen : public ui::Form {
     void OnCsvClick();
 
     void ForgetCodeSearch();
+
+    // 申告済み (journal_filed.cpp).
+    void OnFiledClick();
+    void ShowFiled();
+    // Made only with a reason once the year is filed (none asked before).
+    bool WithReason(const std::function<void()>& change);
 
     ProgramState& state_;
     morvane::Books& books_;

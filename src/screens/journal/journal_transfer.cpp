@@ -60,6 +60,13 @@ void JournalScreen::StartTaxTransfer(const morvane::TSwkArray& row) {
     transferLeft.SetText("");
 }
 
+morvane::RowSource JournalScreen::InputSource() const {
+    if (transferLeft.Text().empty())
+        return morvane::RowSource::Typed;
+    return app_state_.TensoKind == kFromModels ? morvane::RowSource::Model
+                                               : morvane::RowSource::OtherYear;
+}
+
 void JournalScreen::LoadNextTenso() {
     if (transferLeft.Text().empty())
         return;

@@ -38,7 +38,11 @@ void JournalScreen::UndoStep(bool redo) {
     if (!(redo ? history_.CanRedo() : history_.CanUndo()))
         return;
     DialogMessages messages(App().dialogs());
-    const auto applied = redo ? history_.Redo(books_, messages) : history_.Undo(books_, messages);
+    std::optional<morvane::SwkChange> applied;
+    if (!WithReason([&] {
+            applied = redo ? history_.Redo(books_, messages) : history_.Undo(books_, messages);
+        }))
+        return;
     ShowUndoButtons();
     if (!applied) {
         App().dialogs().Info("仕訳日記帳が変わったため\n元に戻す履歴を消しました");

@@ -1,8 +1,11 @@
 // The ledger's account choice, 表 示 with the all-in-turn sequence, 中 止 and
 // ＣＳＶ出力.
 
+#include <algorithm>
+
 #include "core/books/text_fields.h"
 #include "core/engine/checks.h"
+#include "core/engine/journal_jumps.h"
 #include "core/reports/ledger.h"
 #include "core/reports/ledger_file.h"
 #include "screens/common/dialog_messages.h"
@@ -114,6 +117,48 @@ bool LedgerScreen::ShowMoto(const std::string& code) {
     view_.Show(morvane::MotoGrid(moto_));
     ledgerGrid.ScrollToLast();
     return true;
+}
+
+// A double click on a line of a journal row shows that row in the journal.
+void LedgerScreen::OnLedgerMouseUp(const ui::MouseInfo& mouse) {
+    if (mouse.clicks != 2 || mouse.row < 1 || mouse.row > static_cast<int>(moto_.size()) ||
+        !ShowJournalRow)
+        return;
+    const int row = morvane::SwkRowOfSerNo(state_.books, moto_[mouse.row - 1].SerNo);
+    if (row == 0)
+        return;  // an opening, a total or a blank line
+    ShowJournalRow(row);
+    Hide();
+}
+
+void LedgerScreen::ShowAccountRow(const std::string& code, int row) {
+    Show();
+    const auto& entries = list_.entries;
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& e) { return e.cno == morvane::Trim(code); });
+    if (entry == entries.end()) {
+        App().dialogs().Info("ｺｰﾄﾞが見つかりません\n確認してください");
+        return;
+    }
+    EndSequence();
+    mode_ = Mode::One;
+    // The box's items start with the all-in-turn one.
+    accountList.SetItemIndex(static_cast<int>(entry - entries.begin()) + 1);
+    ShowEntry(*entry);
+    displayButton.SetEnabled(true);
+    if (!ShowMoto(entry->cno))
+        return;
+    stale_ = false;
+    if (row >= 1 && row <= state_.books.SwkCount)
+        SelectJournalLine(state_.books.SwkArray[row - 1].SerNo);
+}
+
+void LedgerScreen::SelectJournalLine(const std::string& serNo) {
+    for (std::size_t i = 0; i < moto_.size(); ++i)
+        if (moto_[i].SerNo == serNo) {
+            ledgerGrid.SetSelection(ledgerGrid.ColCount() > 1 ? 1 : 0, static_cast<int>(i) + 1);
+            return;
+        }
 }
 
 void LedgerScreen::OnCsvClick() {

@@ -101,6 +101,7 @@ void LedgerScreen::Wire() {
         EndSequence();
     };
     csvButton.OnClick = [this](ui::Control&) { OnCsvClick(); };
+    ledgerGrid.OnMouseUp = [this](ui::Control&, const ui::MouseInfo& m) { OnLedgerMouseUp(m); };
     pdfButton.OnClick = [this](ui::Control&) {
         if (PrintPdf)
             PrintPdf();

@@ -11,7 +11,7 @@
 #include "core/reports/ledger_list.h"
 #include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
-#include "screens/reports/report_grid_view.h"
+#include "screens/common/report_grid_view.h"
 #include "ui/ui.h"
 
 namespace screens {
@@ -23,6 +23,12 @@ class LedgerScreen : public ui::Form {
     // Set by the owner: show the main menu / the journal screen.
     std::function<void()> ShowMenu;
     std::function<void()> ShowJournal;
+    // Set by the owner: the journal with the list row (1-based) at the top, selected.
+    std::function<void(int row)> ShowJournalRow;
+
+    // Shows the ledger of the account with the line of the journal's list row
+    // (1-based) selected (帳簿間の相互関連性: from a journal row to its ledger line).
+    void ShowAccountRow(const std::string& code, int row);
 
     const std::vector<morvane::TCnoNameArray>& CnoNameArray() const { return list_.entries; }
 
@@ -66,6 +72,8 @@ class LedgerScreen : public ui::Form {
     void ShowEntry(const morvane::TCnoNameArray& entry);
     bool ShowMoto(const std::string& code);
     void OnCsvClick();
+    void OnLedgerMouseUp(const ui::MouseInfo& mouse);
+    void SelectJournalLine(const std::string& serNo);
 
     ProgramState& state_;
     // The journal or the chart changed since a ledger was last shown: the

@@ -11,7 +11,7 @@
 #include "core/reports/print_file.h"
 #include "core/reports/report_grid.h"
 #include "screens/common/program_state.h"
-#include "screens/reports/report_grid_view.h"
+#include "screens/common/report_grid_view.h"
 #include "ui/ui.h"
 
 namespace screens {

@@ -50,6 +50,11 @@ void ProgramShell::CreateScreens(const std::function<void(int)>& advance) {
         journal_->StartTaxTransfer(row);
     };
     journal_->ShowLedger = [this] { reports_->ShowLedger(); };
+    // 帳簿間の相互関連性: a journal row and its ledger line lead to each other.
+    journal_->ShowLedgerRow = [this](const std::string& code, int row) {
+        reports_->Ledger().ShowAccountRow(code, row);
+    };
+    reports_->Ledger().ShowJournalRow = [this](int row) { journal_->ShowRow(row); };
     other_year_ = std::make_unique<OtherYearScreen>(app_, state_);
     LinkOtherYear();
     LinkPrinting();

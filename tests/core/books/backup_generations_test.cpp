@@ -131,6 +131,50 @@ TEST_F(BackupGenerationsTest, AFailedGenerationChangesNothingElse) {
     EXPECT_LT(completed, operations / 2);
 }
 
+// The history only ever grows by a new file renamed over it: a generation keeps
+// it under a second name, which the next save's rename leaves as it was; where
+// the file system gives no second name it is copied.
+TEST_F(BackupGenerationsTest, TheHistoryIsKeptUnderASecondNameOrCopied) {
+    WriteBytes(books.LogFile, "history 1\r\n");
+    struct NoLinks : testing::FaultyFiles {
+        NoLinks() : FaultyFiles(testing::Fault::None, 0) {}
+        bool Link(const std::string&, const std::string&) override { return false; }
+    } noLinks;
+    struct Case {
+        const char* name;
+        FileSystem& files;
+        std::uintmax_t links;  // of the kept history
+    } cases[] = {{"linked", SystemFiles(), 2}, {"copied", noLinks, 1}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string stamp =
+            WriteGeneration(Year(), YearDataFiles(books), Stamp(i), cases[i].files);
+        const fs::path kept = fs::path(GenerationsFolder(Year())) / stamp / "仕訳履歴.txt";
+        EXPECT_EQ(fs::hard_link_count(kept), cases[i].links);
+        EXPECT_EQ(ReadBytes(kept.string()), "history 1\r\n");
+        EXPECT_EQ(Kept(stamp, "Control.txt"), "control 1\r\n");
+        fs::remove_all(kept.parent_path());
+    }
+    const std::string stamp =
+        WriteGeneration(Year(), YearDataFiles(books), Stamp(3), SystemFiles());
+    WriteBytes(books.LogFile + ".new", "history 2\r\n");
+    fs::rename(books.LogFile + ".new", books.LogFile);
+    EXPECT_EQ(Kept(stamp, "仕訳履歴.txt"), "history 1\r\n");
+}
+
+// A history reached through a link is kept as the file it leads to.
+TEST_F(BackupGenerationsTest, AHistoryThatIsALinkIsKeptAsAFile) {
+    const std::string real = (dir.path() / "elsewhere.txt").string();
+    WriteBytes(real, "history 1\r\n");
+    fs::create_symlink(real, books.LogFile);
+    const std::string stamp =
+        WriteGeneration(Year(), YearDataFiles(books), Stamp(1), SystemFiles());
+    const fs::path kept = fs::path(GenerationsFolder(Year())) / stamp / "仕訳履歴.txt";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kept)));
+    EXPECT_EQ(ReadBytes(kept.string()), "history 1\r\n");
+    EXPECT_EQ(ListGenerations(Year(), SystemFiles()), std::vector<std::string>{stamp});
+}
+
 // What a user or another program put in or behind backup/ is never removed, and
 // the saves go on: only the folders a save made are cleaned.
 TEST_F(BackupGenerationsTest, CleaningRemovesOnlyTheGenerationsItMade) {

@@ -10,7 +10,10 @@
 #include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/save_year.h"
+#include "core/books/stored_log.h"
 #include "core/books/swk_file.h"
+#include "core/books/year_log.h"
+#include "core/engine/journal_edits.h"
 #include "core/engine/open_year.h"
 #include "core/engine/openings.h"
 #include "core/engine/recount.h"
@@ -32,6 +35,10 @@ void SaveYear(Books& b, bool withJournal) {
     WriteCtrlFile(b);
     if (!withJournal)
         fs::remove(b.SwkFile);
+}
+
+std::string HistoryPath(const std::string& root, const std::string& year) {
+    return (fs::path(root) / ("Y" + year) / std::string(kJournalLogFileName)).string();
 }
 
 class CarryOverTest : public ::testing::Test {
@@ -190,6 +197,40 @@ TEST_F(CarryOverTest, TheOpenYearsJournalIsPostedIntoTheNewChart) {
     EXPECT_EQ(Year(books, "100"), (YearTotals{4000, 0, 4000, 2}));
     EXPECT_EQ(Year(books, "700"), (YearTotals{0, 1000, 1000, 1}));
     EXPECT_EQ(Year(books, "330"), (YearTotals{0, 3000, -3000, 1}));
+}
+
+// The carried books go on with the open year's history; the year before keeps its own.
+TEST_F(CarryOverTest, TheOpenYearKeepsItsOwnHistory) {
+    Books previous = WorkedExampleYear();
+    SaveYear(previous, true);
+    Books own = MakeYearBooks(Root(), "2016");
+    SetStandardChart(own);
+    SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
+    SaveYear(own, true);
+    Notebook notebook;
+    SilentMessages quiet;
+    for (const char* year : {"2015", "2016"}) {
+        Books opened = OpenYear(year);
+        opened.SwkChanged = 1;
+        SaveYearFiles(opened, notebook, opened.MemoFile, quiet);  // each history starts
+    }
+    Books books = OpenYear();
+    const std::string before = ReadBytes(HistoryPath(Root(), "2015"));
+    ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+    SwkInput in;
+    in.MonDay = "01/05";
+    in.Comnt = "訂正";
+    CorrectJournalRow(books, quiet, in, 0);
+    SaveYearFiles(books, notebook, books.MemoFile, quiet);
+
+    EXPECT_EQ(ReadBytes(HistoryPath(Root(), "2015")), before);
+    const Books reopened = OpenYear();
+    EXPECT_FALSE(reopened.Log.outside);
+    const std::vector<LogEntry> entries =
+        StoredLog(reopened, SystemFiles()).Entries(reopened.FebLastDay);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].kind, LogKind::Correct);
+    EXPECT_EQ(entries[1].journalHash, JournalHash(reopened.SwkArray, reopened.SwkCount));
 }
 
 TEST_F(CarryOverTest, RunningItTwiceGivesWhatOnceGives) {

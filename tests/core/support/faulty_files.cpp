@@ -58,6 +58,11 @@ void FaultyFiles::Rename(const std::string& from, const std::string& to) {
     Real().Rename(from, to);
 }
 
+bool FaultyFiles::Link(const std::string& from, const std::string& to) {
+    Step("Link", to);
+    return Real().Link(from, to);
+}
+
 void FaultyFiles::Remove(const std::string& path) {
     Step("Remove", path);
     Real().Remove(path);

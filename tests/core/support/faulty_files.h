@@ -29,6 +29,7 @@ class FaultyFiles : public FileSystem {
     void Sync(int fd, const std::string& path) override;
     void Close(int fd, const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
+    bool Link(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
     void SyncFolder(const std::string& folder) override;
     FileLook Look(const std::string& path) override;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -159,6 +160,16 @@ void SavePicture(QWidget* window, const char* name) {
     if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(picture.save(QString::fromStdString(std::string(dir) + "/" + name)));
     }
+}
+
+void DoubleClickCell(QTableView* table, int row, int column) {
+    ASSERT_NE(table, nullptr);
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, table->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &twice);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -79,6 +80,9 @@ W* Find(QWidget* window, const char* name) {
 QWidget* ModalWindowNamed(const char* name);
 // Turns the wheel over a point of the widget by `angle` eighths of a degree (120 a notch).
 void SendWheel(QWidget& widget, QPointF at, int angle);
+// A double click on a cell of a table as the system delivers it: press, release,
+// the second press as a double click, release.
+void DoubleClickCell(QTableView* table, int row, int column);
 // Waits, handling events, until the condition holds (false after the timeout).
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = 3000);
 

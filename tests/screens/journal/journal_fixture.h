@@ -13,6 +13,7 @@
 #include "screens/common/dialog_messages.h"
 #include "screens/journal/journal_columns.h"
 #include "screens/journal/journal_screen.h"
+#include "screens/journal/reason_prompt.h"
 #include "screens/journal/zan_box.h"
 #include "ui/testing/actions.h"
 #include "ui/testing/test_application.h"
@@ -135,6 +136,22 @@ class JournalTest : public ::testing::Test {
     void ClickAction(const char* question, ui::Answer answer) {
         app.Dialogs().ExpectConfirm(question, answer);
         Click(screen.actionButton);
+    }
+
+    // 申告済みにする, answered Yes.
+    static constexpr const char* kFiledQuestion =
+        "この年分を申告済みにしますか\n以後の仕訳の変更には理由の入力が必要です";
+    void MarkFiled() {
+        app.Dialogs().ExpectConfirm(kFiledQuestion, ui::Answer::Yes);
+        Click(screen.filedButton);
+    }
+    // The reason asked before a change after filing: typed, then ＯＫ or キャンセル.
+    void ExpectReason(const std::string& text, bool ok = true) {
+        app.ExpectModal("changeReason", [text, ok](ui::Form& form) {
+            auto& prompt = dynamic_cast<ReasonPrompt&>(form);
+            Type(prompt.reasonEdit, text);
+            Click(ok ? prompt.okButton : prompt.cancelButton);
+        });
     }
 
     std::string Cell(int col, int row) { return screen.journalList.Cell(col, row); }

@@ -67,5 +67,50 @@ TEST_F(JournalShellTest, AnsweringYesShowsTheFirstMarkedRowOfALongJournal) {
     EXPECT_EQ(journal().journalList.Cell(2, 42), "");
 }
 
+// 帳簿間の相互関連性: a double click on a journal row shows the ledger of its debit
+// account (the credit account's from the credit side) with the row's line
+// selected, and a double click on that line shows the row at the top of the journal.
+TEST_F(JournalShellTest, AJournalRowAndItsLedgerLineLeadToEachOther) {
+    morvane::Books& books = shell.State().books;
+    const morvane::TSwkArray first = books.SwkArray[0];
+    books.SwkArray.insert(books.SwkArray.begin(), 40, first);
+    books.SwkCount += 40;
+    for (int i = 0; i < books.SwkCount; ++i) books.SwkArray[i].SerNo = std::to_string(i + 1);
+    Click(shell.Menu().journalButton);
+    journal().FillSwkList();
+    LedgerScreen& ledger = shell.Reports().Ledger();
+    struct Case {
+        const char* name;
+        int col, row;
+        const char* code;
+    } cases[] = {{"debit side", 7, 45, "740"},
+                 {"credit side", 12, 45, "100"},
+                 {"description", 15, 45, "740"},
+                 {"a row without a debit account", 8, 44, "700"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal().journalList.SetTopRow(c.row);
+        ASSERT_TRUE(DoubleClickCell(journal().journalList, c.col, c.row));
+        ASSERT_TRUE(ledger.Visible());
+        EXPECT_FALSE(journal().Visible());
+        EXPECT_EQ(ledger.codeEdit.Text(), c.code);
+        const int line = ledger.ledgerGrid.Row();
+        EXPECT_EQ(ledger.ledgerGrid.Cell(1, line), std::to_string(c.row));
+        ASSERT_TRUE(DoubleClickCell(ledger.ledgerGrid, 1, line));
+        ASSERT_TRUE(journal().Visible());
+        EXPECT_FALSE(ledger.Visible());
+        EXPECT_EQ(journal().journalList.TopRow(), c.row);
+        EXPECT_EQ(journal().journalList.Row(), c.row);
+    }
+    // The totals lead nowhere.
+    journal().journalList.SetTopRow(45);
+    ASSERT_TRUE(DoubleClickCell(journal().journalList, 7, 45));
+    const int total = ledger.ledgerGrid.RowCount() - 1;
+    ASSERT_EQ(ledger.ledgerGrid.Cell(1, total), "");
+    ASSERT_TRUE(DoubleClickCell(ledger.ledgerGrid, 1, total));
+    EXPECT_TRUE(ledger.Visible());
+    EXPECT_FALSE(journal().Visible());
+}
+
 }  // namespace
 }  // namespace screens

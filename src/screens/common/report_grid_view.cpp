@@ -1,4 +1,4 @@
-#include "screens/reports/report_grid_view.h"
+#include "screens/common/report_grid_view.h"
 
 namespace screens {
 

@@ -1,0 +1,76 @@
+#include "core/books/stored_log.h"
+
+#include <filesystem>
+
+#include "core/books/file_ops.h"
+#include "core/books/year_log.h"
+
+namespace morvane {
+
+namespace {
+
+std::string ReadIfPresent(const std::string& path, FileSystem& files) {
+    return DataFilePresent(path, files) ? files.ReadAll(path) : std::string();
+}
+
+std::string EarlierBeside(const std::string& latestPath) {
+    return (std::filesystem::path(latestPath).parent_path() /
+            std::string(kJournalLogEarlierFileName))
+        .string();
+}
+
+}  // namespace
+
+StoredLog::StoredLog(std::string earlierPath, std::string latestPath, FileSystem& files)
+    : earlierPath_(std::move(earlierPath)),
+      latestPath_(std::move(latestPath)),
+      files_(files),
+      latest_(ReadIfPresent(latestPath_, files)) {}
+
+StoredLog::StoredLog(const Books& books, FileSystem& files)
+    : StoredLog(EarlierBeside(books.LogFile), books.LogFile, files) {}
+
+const std::string& StoredLog::Earlier() {
+    if (!earlier_)
+        earlier_ = ReadIfPresent(earlierPath_, files_);
+    return *earlier_;
+}
+
+bool StoredLog::Present() {
+    return !latest_.empty() || !Earlier().empty();
+}
+
+LogEnd StoredLog::End() {
+    return latest_.empty() ? ParseLogEnd(Earlier(), earlierPath_)
+                           : ParseLogEnd(latest_, latestPath_);
+}
+
+std::vector<LogEntry> StoredLog::Entries(std::string_view febLastDay,
+                                         std::vector<std::string>* entryHashes) {
+    std::vector<LogEntry> entries = ParseLog(Earlier(), earlierPath_, febLastDay, entryHashes);
+    std::vector<LogEntry> latest = ParseLog(latest_, latestPath_, febLastDay, entryHashes);
+    entries.insert(entries.end(), std::make_move_iterator(latest.begin()),
+                   std::make_move_iterator(latest.end()));
+    return entries;
+}
+
+std::string StoredLog::FiledAt() {
+    std::string filedAt = FindFiledAt(latest_);
+    return filedAt.empty() ? FindFiledAt(Earlier()) : filedAt;
+}
+
+std::vector<FileReplacement> StoredLog::Grown(const std::vector<LogEntry>& entries,
+                                              const std::string& year, LogEnd& end) {
+    end = End();
+    std::string added = ChainedLogBytes({}, entries, year, end);
+    if (latest_.size() + added.size() <= kLogLatestLimit || latest_.empty())
+        return {{latestPath_, "", latest_ + added, "仕訳履歴"}};
+    return {{earlierPath_, "", Earlier() + latest_, "仕訳履歴"},
+            {latestPath_, "", std::move(added), "仕訳履歴"}};
+}
+
+std::vector<std::string> LogPartFiles(const Books& books) {
+    return {EarlierBeside(books.LogFile), books.LogFile};
+}
+
+}  // namespace morvane

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/books/books.h"
+
 namespace cli {
 
 struct ExportOptions {
@@ -42,6 +44,13 @@ struct ImportOptions {
 // A description that loses characters the journal cannot hold is told on err.
 int ImportStatement(const std::string& dataRoot, const std::string& year,
                     const ImportOptions& options, std::ostream& out, std::ostream& err);
+
+// The rent roll's month: the one asked for, else the current month in the
+// current year and December in any other (rent_commands.cpp).
+int RentRollMonth(const morvane::Books& books, std::optional<int> month);
+// One line per tenant in arrears up to the month; 1 when there is any.
+int ListArrears(const std::string& dataRoot, const std::string& year, std::optional<int> month,
+                std::ostream& out);
 
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 

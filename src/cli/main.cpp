@@ -24,12 +24,13 @@ const char* kUsage =
     "TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR tax|tax-xtx [--set [2:]LINE=AMOUNT]... "
     "[--method simplified|2wari] [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] arrears YEAR [--month M]\n"
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
-    "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
+    "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation rent-roll\n"
     "        statement journal-pdf ledger-pdf (PDF: 決算書、仕訳帳、総勘定元帳)\n"
     "        statement-xtx tax-xtx (e-Tax の決算書・消費税申告データ)\n"
     "LINE: 3 5 6 10 15 16 21 (2: は税率が変わった年の改正後の期間)\n"
@@ -104,7 +105,7 @@ void Expect(const CommandLine& cl, std::size_t words) {
 }
 
 // The options a command takes besides --data-root.
-enum class Takes { Nothing, ExportOptions, ImportOptions };
+enum class Takes { Nothing, ExportOptions, ImportOptions, Month };
 
 void CheckOptions(const CommandLine& cl, Takes takes) {
     if (takes == Takes::ImportOptions) {
@@ -114,8 +115,13 @@ void CheckOptions(const CommandLine& cl, Takes takes) {
     }
     if (!cl.rules.empty() || cl.dryRun)
         throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
-    const bool exportOptions = cl.options.month || !cl.options.account.empty() ||
-                               !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
+    const bool reportOptions =
+        !cl.options.account.empty() || !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
+    if (takes == Takes::Month && reportOptions)
+        throw cli::UsageError("arrears のオプションは --month だけです");
+    if (takes == Takes::Month)
+        return;
+    const bool exportOptions = cl.options.month || reportOptions;
     if (takes != Takes::ExportOptions && exportOptions)
         throw cli::UsageError("--month と --account は export だけのオプションです");
 }
@@ -170,6 +176,10 @@ const Command kCommands[] = {
      }},
     {"demo", 1, Takes::Nothing,
      [](const CommandLine& cl) { return cli::MakeDemo(cl.dataRoot, std::cout); }},
+    {"arrears", 2, Takes::Month,
+     [](const CommandLine& cl) {
+         return cli::ListArrears(cl.dataRoot, cl.words[1], cl.options.month, std::cout);
+     }},
     {"export", 3, Takes::ExportOptions, Export},
     {"import", 3, Takes::ImportOptions, Import},
 };

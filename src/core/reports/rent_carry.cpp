@@ -29,4 +29,8 @@ RentCarry PreviousYearsCarry(const std::string& dataRoot, const Books& books) {
     return CarryInto(dataRoot, ParseInt(books.TargetYear), kRentYearsBack);
 }
 
+RentRoll RentRollOnDisk(const std::string& dataRoot, const Books& books, int upTo) {
+    return BuildRentRoll(books, upTo, PreviousYearsCarry(dataRoot, books));
+}
+
 }  // namespace morvane

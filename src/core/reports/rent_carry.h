@@ -16,4 +16,7 @@ inline constexpr int kRentYearsBack = 10;
 // previous year. Throws IoError or ConversionError for a year that cannot be read.
 RentCarry PreviousYearsCarry(const std::string& dataRoot, const Books& books);
 
+// The roll of the open year up to the month, opened by the years before.
+RentRoll RentRollOnDisk(const std::string& dataRoot, const Books& books, int upTo);
+
 }  // namespace morvane

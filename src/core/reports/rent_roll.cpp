@@ -209,6 +209,32 @@ Extended RentDue(const Books& books, const TTenantSyuArray& tenant, int m) {
     return AmountOrZero(tenant.TSYachin);
 }
 
+std::array<std::string, 13> RentMarks(const RentRollTenant& tenant) {
+    std::array<std::string, 13> marks;
+    if (tenant.OpeningLeft() > 0)
+        marks[0] = "未";
+    else if (tenant.opening > 0)
+        marks[0] = "済";
+    for (int m = 1; m <= 12; ++m) {
+        const RentCell& cell = tenant.Month(m);
+        switch (cell.state) {
+            case RentState::Paid:
+                marks[m] = "済";
+                break;
+            case RentState::Partly:
+                marks[m] = "一";
+                break;
+            case RentState::Unpaid:
+                marks[m] = "未";
+                break;
+            case RentState::NotDue:
+                marks[m] = cell.due > 0 ? "" : "--";
+                break;
+        }
+    }
+    return marks;
+}
+
 RentRoll BuildRentRoll(const Books& books, int upTo, const RentCarry& carry) {
     return Build(books, upTo, carry).first;
 }

@@ -90,6 +90,11 @@ Extended RentDue(const Books& books, const TTenantSyuArray& tenant, int m);
 // income breakdown finds it; former tenants of the carry follow the list.
 RentRoll BuildRentRoll(const Books& books, int upTo, const RentCarry& carry = {});
 
+// The tenant list's thirteen month marks as the roll shows them: 前年 "済" when
+// the arrears carried in are paid, "未" while they are not; a month "済" paid,
+// "一" partly paid, "未" unpaid, "--" without rent due, empty while not yet due.
+std::array<std::string, 13> RentMarks(const RentRollTenant& tenant);
+
 // What this year hands on to the next: the arrears at the year's end and the
 // rows naming a month of the next year.
 RentCarry ClosingCarry(const Books& books, const RentCarry& carry);

@@ -18,7 +18,7 @@ std::string MonthName(int m) {
 std::string CellText(Extended received, Extended due) {
     if (received == 0 && due == 0)
         return "";
-    return FormatComma(received) + "/" + FormatComma(due);
+    return FormatComma(received) + "\n" + FormatComma(due);
 }
 
 // The figures of one grid or file row: 前年, the thirteen months, the arrears.
@@ -48,18 +48,17 @@ void FillGridRow(std::vector<std::string>& row, const RollLine& line) {
     row[kRentArrearsCol] = FormatComma(line.arrears);
 }
 
-void AddFileLines(PrintFile& file, const std::string& no, const std::string& name,
-                  const RollLine& line) {
-    CsvLine due;
-    due.Bare(no).Quoted(name).Bare("予定").Bare(FormatPlain(line.opening));
-    for (Extended d : line.due) due.Bare(FormatPlain(d));
-    due.Empty();
-    CsvLine received;
-    received.Empty().Quoted("").Bare("入金").Bare(FormatPlain(line.openingPaid));
-    for (Extended r : line.received) received.Bare(FormatPlain(r));
-    received.Bare(FormatPlain(line.arrears));
-    file.lines.push_back(due);
-    file.lines.push_back(received);
+// The 予定 line and the 入金 line of one tenant or of the total.
+void AddTableRows(std::vector<std::vector<std::string>>& rows, const std::string& no,
+                  const std::string& name, const RollLine& line) {
+    std::vector<std::string> due = {no, name, "予定", FormatComma(line.opening)};
+    for (Extended d : line.due) due.push_back(FormatComma(d));
+    due.emplace_back();
+    std::vector<std::string> received = {"", "", "入金", FormatComma(line.openingPaid)};
+    for (Extended r : line.received) received.push_back(FormatComma(r));
+    received.push_back(FormatComma(line.arrears));
+    rows.push_back(std::move(due));
+    rows.push_back(std::move(received));
 }
 
 }  // namespace
@@ -96,18 +95,34 @@ ReportGrid RentRollGrid(const RentRoll& roll) {
     return g;
 }
 
+std::vector<std::string> RentRollTableHeaders() {
+    std::vector<std::string> headers = {"No", "賃借人", "区分"};
+    for (int m = 0; m <= kRentClosingMonth; ++m) headers.push_back(MonthName(m));
+    headers.emplace_back("滞納額");
+    return headers;
+}
+
+std::vector<std::vector<std::string>> RentRollTable(const RentRoll& roll) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < roll.tenants.size(); ++i)
+        AddTableRows(rows, std::to_string(i + 1), roll.tenants[i].name, LineOf(roll.tenants[i]));
+    AddTableRows(rows, "", kTotalLabel, TotalLine(roll));
+    return rows;
+}
+
 PrintFile RentRollPrintFile(const Books& books, const RentRoll& roll) {
     PrintFile file;
     file.name = kRentRollFileName;
     file.title = TitleText("家賃台帳：" + RentUpToLabel(roll.upTo), books.TargetYear);
     CsvLine header;
-    header.Bare("No").Bare("賃借人").Bare("区分");
-    for (int m = 0; m <= kRentClosingMonth; ++m) header.Bare(MonthName(m));
-    header.Bare("滞納額");
+    for (const std::string& text : RentRollTableHeaders()) header.Bare(text);
     file.lines.push_back(header);
-    for (std::size_t i = 0; i < roll.tenants.size(); ++i)
-        AddFileLines(file, std::to_string(i + 1), roll.tenants[i].name, LineOf(roll.tenants[i]));
-    AddFileLines(file, "", kTotalLabel, TotalLine(roll));
+    for (const std::vector<std::string>& row : RentRollTable(roll)) {
+        CsvLine line;
+        line.Bare(row[0]).Quoted(row[1]).Bare(row[2]);
+        for (std::size_t c = 3; c < row.size(); ++c) line.Amount(row[c]);
+        file.lines.push_back(line);
+    }
     return file;
 }
 

@@ -25,11 +25,19 @@ int RentMonthOfColumn(int col);
 // "6月迄" as the title and the screen name the month chosen.
 std::string RentUpToLabel(int upTo);
 
-// Each cell "received/due"; one row per tenant of the roll, then the total row.
+// Each cell the rent received over the rent due (two lines); one row per tenant of the roll, then
+// the total row.
 ReportGrid RentRollGrid(const RentRoll& roll);
 
-// Per tenant a line of the rent due (予定) and one of the rent received (入金)
-// with the arrears; the total the same way.
+// The roll as a table of texts ("#,0"), for the print file and the printed
+// pages: per tenant a row of the rent due (予定) and one of the rent received
+// (入金) with the arrears; the total the same way. Columns: No, 賃借人, 区分,
+// 前年, the months 1 to 12, 決算, 滞納額.
+std::vector<std::string> RentRollTableHeaders();
+std::vector<std::vector<std::string>> RentRollTable(const RentRoll& roll);
+
+// The table's rows with the amounts plain: per tenant a line of the rent due (予定) and one of the
+// rent received (入金) with the arrears; the total the same way.
 PrintFile RentRollPrintFile(const Books& books, const RentRoll& roll);
 
 // One line per tenant in arrears: name, the months short ("前年" for the year

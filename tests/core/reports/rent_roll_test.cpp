@@ -181,6 +181,14 @@ TEST_F(RentRollTest, RowsOfTheClosingMonthHaveTheirOwnColumn) {
     EXPECT_EQ(roll.tenants[0].arrears, 0);
 }
 
+TEST_F(RentRollTest, MarksForTheTenantListFollowTheCells) {
+    Tenants({Tenant("鈴木", "04/01--12/31", "75000", "")});
+    Open({}, {Rent("04/30", "75,000", "鈴木 4月分"), Rent("05/31", "70,000", "鈴木 5月分")});
+    const std::array<std::string, 13> marks = RentMarks(BuildRentRoll(books, 6).tenants[0]);
+    EXPECT_EQ(marks, (std::array<std::string, 13>{"", "--", "--", "--", "済", "一", "未", "", "",
+                                                  "", "", "", ""}));
+}
+
 TEST(RentPlaceTest, TheMonthNamedOrTheMonthOfTheDate) {
     const struct {
         const char *monDay, *comnt;
@@ -261,7 +269,7 @@ TEST_F(RentRollTest, PrintFileHoldsDueReceivedAndArrears) {
                       ",\" * 合計 * \",予定,0,0,0,0,0,0,0,0,0,0,0,80000,80000,0,,",
                       ",\"\",入金,0,0,0,0,0,0,0,0,0,0,0,80000,30000,0,50000,", "EOCSVR,6,"}));
     const ReportGrid g = RentRollGrid(roll);
-    EXPECT_EQ(g.Cell(kRentFirstMonthCol + 11, 1), "30,000/80,000");
+    EXPECT_EQ(g.Cell(kRentFirstMonthCol + 11, 1), "30,000\n80,000");
     EXPECT_EQ(g.Cell(kRentFirstMonthCol, 1), "");
     EXPECT_EQ(g.Cell(kRentArrearsCol, 2), "50,000");
 }

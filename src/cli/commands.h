@@ -18,6 +18,7 @@ struct ExportOptions {
     std::string date;                  // title-line date text
     std::vector<std::string> taxSets;  // tax: "LINE=AMOUNT" or "2:LINE=AMOUNT"
     std::string taxMethod;             // tax, tax-xtx: "simplified" (empty) or "2wari"
+    bool rentRoll = false;             // statement: with the rent roll's pages
 };
 
 int ListYears(const std::string& dataRoot, std::ostream& out);

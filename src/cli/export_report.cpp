@@ -158,7 +158,8 @@ int TaxXtx(Job& job) {
 PdfJob PdfOf(const Job& job) {
     return {job.books,        morvane::PrintFolder(job.dataRoot, job.books),
             job.options.date, job.messages,
-            job.out,          job.err};
+            job.out,          job.err,
+            job.dataRoot,     job.options.rentRoll};
 }
 
 int StatementPdf(Job& job) {

@@ -22,6 +22,7 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] carry-over YEAR\n"
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
+    "  morvane-cli [--data-root DIR] export YEAR statement [--rent-roll] [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR tax|tax-xtx [--set [2:]LINE=AMOUNT]... "
     "[--method simplified|2wari] [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] arrears YEAR [--month M]\n"
@@ -89,6 +90,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.rules = TakeValue(args, i);
         else if (a == "--dry-run")
             cl.dryRun = true;
+        else if (a == "--rent-roll")
+            cl.options.rentRoll = true;
         else if (a == "--date")
             cl.options.date = TakeValue(args, i);
         else if (a.rfind("--", 0) == 0)
@@ -115,8 +118,8 @@ void CheckOptions(const CommandLine& cl, Takes takes) {
     }
     if (!cl.rules.empty() || cl.dryRun)
         throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
-    const bool reportOptions =
-        !cl.options.account.empty() || !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
+    const bool reportOptions = !cl.options.account.empty() || !cl.options.taxSets.empty() ||
+                               !cl.options.taxMethod.empty() || cl.options.rentRoll;
     if (takes == Takes::Month && reportOptions)
         throw cli::UsageError("arrears のオプションは --month だけです");
     if (takes == Takes::Month)
@@ -131,6 +134,8 @@ int Export(const CommandLine& cl) {
     options.report = cl.words[2];
     if (options.report != "ledger" && !options.account.empty())
         throw cli::UsageError("--account は ledger だけのオプションです");
+    if (options.rentRoll && options.report != "statement")
+        throw cli::UsageError("--rent-roll は statement だけのオプションです");
     if (options.month && IsPdfReport(options.report))
         throw cli::UsageError("--month は PDF の帳票には使えません (年分を印刷します)");
     if (options.month && options.report == "statement-xtx")

@@ -12,6 +12,7 @@
 #include "core/reports/rent_carry.h"
 #include "core/reports/rent_roll_file.h"
 #include "core/support/test_support.h"
+#include "print/pdf_text.h"
 
 namespace {
 
@@ -75,6 +76,17 @@ TEST_F(RentRollCliTest, ExportWritesTheRollAndPrintsItsPath) {
     EXPECT_EQ(roll.tenants[2].arrears, 120000);
     EXPECT_EQ(ReadBytes(path),
               morvane::PrintFileBytes(morvane::RentRollPrintFile(books, roll), "2017/01/05"));
+}
+
+TEST_F(RentRollCliTest, TheStatementTakesTheRollsPagesWhenAsked) {
+    const std::string pdf = Root() + "/Y2016/ExcelInp/010 青色申告決算書.pdf";
+    ASSERT_EQ(Cli("export 2016 statement").exit, 0);
+    EXPECT_EQ(morvane::testing::PdfPages(pdf), 4);
+    const Result r = Cli("export 2016 statement --rent-roll");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, pdf + "\n");
+    EXPECT_EQ(morvane::testing::PdfPages(pdf), 5);
+    EXPECT_NE(morvane::testing::PdfText(pdf, 5, 5).find("家賃台帳"), std::string::npos);
 }
 
 }  // namespace

@@ -13,16 +13,7 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-morvane::TTenantSyuArray Tenant(const std::string& name, const std::string& kikan,
-                                const std::string& rent) {
-    morvane::TTenantSyuArray t;
-    t.TSName = name;
-    t.TSNameLng = morvane::Utf16Length(name);
-    t.TSKikan = kikan;
-    t.TSBgnTuki = std::stoi(kikan.substr(0, 2));
-    t.TSYachin = rent;
-    return t;
-}
+using morvane::testing::Tenant;
 
 class RentRollScreenTest : public ReportTest {
   protected:

@@ -182,7 +182,6 @@ void RentRollScreen::PlaceLegends(int top) {
 }
 
 void RentRollScreen::FormShow() {
-    SetCaption("家賃台帳：" + state_.books.YearTitle);
     SetCloseBoxEnabled(false);
     monthBox.SetItemIndex(StartMonth(state_.books, App().Today()) - 1);
     carry_ = morvane::PreviousYearsCarry(state_.app.DataRoot, state_.books);
@@ -190,7 +189,9 @@ void RentRollScreen::FormShow() {
     FocusControl(monthBox);
 }
 
+// Also after another year was opened beside the open roll.
 void RentRollScreen::Refresh() {
+    SetCaption("家賃台帳：" + state_.books.YearTitle);
     roll_ = morvane::BuildRentRoll(state_.books, monthBox.ItemIndex() + 1, carry_);
     rollGrid.SetColWidths(RollWidths(roll_.closingUsed));
     view_.Show(morvane::RentRollGrid(roll_));

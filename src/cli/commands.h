@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/books/books.h"
 #include "core/engine/journal_search.h"
 
 namespace cli {
@@ -18,6 +19,7 @@ struct ExportOptions {
     std::string date;                  // title-line date text
     std::vector<std::string> taxSets;  // tax: "LINE=AMOUNT" or "2:LINE=AMOUNT"
     std::string taxMethod;             // tax, tax-xtx: "simplified" (empty) or "2wari"
+    bool rentRoll = false;             // statement: with the rent roll's pages
 };
 
 int ListYears(const std::string& dataRoot, std::ostream& out);
@@ -44,6 +46,13 @@ struct ImportOptions {
 // A description that loses characters the journal cannot hold is told on err.
 int ImportStatement(const std::string& dataRoot, const std::string& year,
                     const ImportOptions& options, std::ostream& out, std::ostream& err);
+
+// The rent roll's month: the one asked for, else the current month in the
+// current year and December in any other (rent_commands.cpp).
+int RentRollMonth(const morvane::Books& books, std::optional<int> month);
+// One line per tenant in arrears up to the month; 1 when there is any.
+int ListArrears(const std::string& dataRoot, const std::string& year, std::optional<int> month,
+                std::ostream& out);
 
 int MakeDemo(const std::string& dataRoot, std::ostream& out);
 

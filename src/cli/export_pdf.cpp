@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/deposit_messages.h"
+#include "core/reports/rent_carry.h"
 #include "print/journal_pdf.h"
 #include "print/ledger_pdf.h"
 #include "print/statement_pdf.h"
@@ -22,8 +23,11 @@ int Written(const PdfJob& job, const std::optional<std::string>& path) {
 
 int ExportStatementPdf(const PdfJob& job) {
     DepositMessages deposit(job.messages, job.err);
-    return Written(job,
-                   morvane::print::WriteStatementPdf(job.books, deposit, job.folder, job.date));
+    std::optional<morvane::RentRoll> roll;
+    if (job.rentRoll)
+        roll = morvane::RentRollOnDisk(job.dataRoot, job.books, 12);
+    return Written(job, morvane::print::WriteStatementPdf(job.books, deposit, job.folder, job.date,
+                                                          nullptr, std::move(roll)));
 }
 
 int ExportJournalPdf(const PdfJob& job) {

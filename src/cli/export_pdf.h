@@ -17,6 +17,8 @@ struct PdfJob {
     PrintingMessages& messages;
     std::ostream& out;
     std::ostream& err;
+    std::string dataRoot = {};  // the statement's rent roll reads the years before
+    bool rentRoll = false;      // the statement with the rent roll's pages
 };
 
 // Each prints the path written; 1 when nothing was written.

@@ -21,6 +21,8 @@
 #include "core/reports/ledger_list.h"
 #include "core/reports/monthly_list.h"
 #include "core/reports/profit_loss.h"
+#include "core/reports/rent_carry.h"
+#include "core/reports/rent_roll_file.h"
 #include "core/reports/swk_extent_label.h"
 #include "core/reports/trial_balance.h"
 
@@ -134,6 +136,13 @@ int Income(Job& job) {
                         job.err);
 }
 
+int RentRoll(Job& job) {
+    const int upTo = RentRollMonth(job.books, job.options.month);
+    job.Write(morvane::RentRollPrintFile(job.books,
+                                         morvane::RentRollOnDisk(job.dataRoot, job.books, upTo)));
+    return 0;
+}
+
 TaxRequest TaxRequestOf(const Job& job) {
     return {job.options.taxSets, job.options.taxMethod, job.options.date};
 }
@@ -149,7 +158,8 @@ int TaxXtx(Job& job) {
 PdfJob PdfOf(const Job& job) {
     return {job.books,        morvane::PrintFolder(job.dataRoot, job.books),
             job.options.date, job.messages,
-            job.out,          job.err};
+            job.out,          job.err,
+            job.dataRoot,     job.options.rentRoll};
 }
 
 int StatementPdf(Job& job) {
@@ -192,6 +202,7 @@ int ExportReport(const std::string& dataRoot, const std::string& year, const Exp
                                                                   {"tax", Tax},
                                                                   {"tax-xtx", TaxXtx},
                                                                   {"depreciation", Depreciation},
+                                                                  {"rent-roll", RentRoll},
                                                                   {"statement", StatementPdf},
                                                                   {"statement-xtx", StatementXtx},
                                                                   {"journal-pdf", JournalPdf},

@@ -22,8 +22,10 @@ const char* kUsage =
     "  morvane-cli [--data-root DIR] carry-over YEAR\n"
     "  morvane-cli [--data-root DIR] export YEAR REPORT [--month M] [--account CODE] [--date "
     "TEXT]\n"
+    "  morvane-cli [--data-root DIR] export YEAR statement [--rent-roll] [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR tax|tax-xtx [--set [2:]LINE=AMOUNT]... "
     "[--method simplified|2wari] [--date TEXT]\n"
+    "  morvane-cli [--data-root DIR] arrears YEAR [--month M]\n"
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"
     "  morvane-cli [--data-root DIR] restore YEAR STAMP\n"
@@ -32,7 +34,7 @@ const char* kUsage =
     "[--text T]\n"
     "  morvane-cli [--data-root DIR] demo\n"
     "  morvane-cli --help | --version\n"
-    "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation\n"
+    "REPORT: journal pl bs monthly trial ledger accounts income tax depreciation rent-roll\n"
     "        statement journal-pdf ledger-pdf (PDF: 決算書、仕訳帳、総勘定元帳)\n"
     "        statement-xtx tax-xtx (e-Tax の決算書・消費税申告データ)\n"
     "LINE: 3 5 6 10 15 16 21 (2: は税率が変わった年の改正後の期間)\n"
@@ -138,6 +140,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
             cl.filter.maxKin = ParseYen(a, TakeValue(args, i));
         else if (a == "--text")
             cl.filter.text = TakeValue(args, i);
+        else if (a == "--rent-roll")
+            cl.options.rentRoll = true;
         else if (a == "--date")
             cl.options.date = TakeValue(args, i);
         else if (a.rfind("--", 0) == 0)
@@ -154,7 +158,7 @@ void Expect(const CommandLine& cl, std::size_t words) {
 }
 
 // The options a command takes besides --data-root.
-enum class Takes { Nothing, ExportOptions, ImportOptions, HistoryOptions, SearchOptions };
+enum class Takes { Nothing, ExportOptions, ImportOptions, HistoryOptions, SearchOptions, Month };
 
 void CheckOptions(const CommandLine& cl, Takes takes) {
     if (takes == Takes::ImportOptions) {
@@ -164,10 +168,6 @@ void CheckOptions(const CommandLine& cl, Takes takes) {
     }
     if (!cl.rules.empty() || cl.dryRun)
         throw cli::UsageError("--rules と --dry-run は import だけのオプションです");
-    const bool exportOptions = cl.options.month || !cl.options.account.empty() ||
-                               !cl.options.taxSets.empty() || !cl.options.taxMethod.empty();
-    if (takes != Takes::ExportOptions && exportOptions)
-        throw cli::UsageError("--month と --account は export だけのオプションです");
     const bool searchOptions = cl.filter.minKin || cl.filter.maxKin || !cl.filter.text.empty();
     const bool dayOptions = !cl.fromDay.empty() || !cl.toDay.empty();
     if (takes == Takes::HistoryOptions && searchOptions)
@@ -178,6 +178,15 @@ void CheckOptions(const CommandLine& cl, Takes takes) {
         (searchOptions || dayOptions))
         throw cli::UsageError(
             "--from --to --min --max --text は history と search のオプションです");
+    const bool reportOptions = !cl.options.account.empty() || !cl.options.taxSets.empty() ||
+                               !cl.options.taxMethod.empty() || cl.options.rentRoll;
+    if (takes == Takes::Month && reportOptions)
+        throw cli::UsageError("arrears のオプションは --month だけです");
+    if (takes == Takes::Month)
+        return;
+    const bool exportOptions = cl.options.month || reportOptions;
+    if (takes != Takes::ExportOptions && exportOptions)
+        throw cli::UsageError("--month と --account は export だけのオプションです");
 }
 
 int Export(const CommandLine& cl) {
@@ -185,6 +194,8 @@ int Export(const CommandLine& cl) {
     options.report = cl.words[2];
     if (options.report != "ledger" && !options.account.empty())
         throw cli::UsageError("--account は ledger だけのオプションです");
+    if (options.rentRoll && options.report != "statement")
+        throw cli::UsageError("--rent-roll は statement だけのオプションです");
     if (options.month && IsPdfReport(options.report))
         throw cli::UsageError("--month は PDF の帳票には使えません (年分を印刷します)");
     if (options.month && options.report == "statement-xtx")
@@ -244,6 +255,10 @@ const Command kCommands[] = {
      }},
     {"demo", 1, Takes::Nothing,
      [](const CommandLine& cl) { return cli::MakeDemo(cl.dataRoot, std::cout); }},
+    {"arrears", 2, Takes::Month,
+     [](const CommandLine& cl) {
+         return cli::ListArrears(cl.dataRoot, cl.words[1], cl.options.month, std::cout);
+     }},
     {"export", 3, Takes::ExportOptions, Export},
     {"import", 3, Takes::ImportOptions, Import},
     {"history", 2, Takes::HistoryOptions, History},

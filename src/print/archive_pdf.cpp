@@ -14,15 +14,15 @@ double SectionTop() {
     return kMargin + 26 + kHeadingHeight;
 }
 
-int PagesOf(const TableSection& section) {
-    const int rows = static_cast<int>(section.rows.size());
-    return std::max(1, (rows + RowsPerPage() - 1) / RowsPerPage());
-}
-
 class ArchivePages {
   public:
-    ArchivePages(PdfCanvas& canvas, const ArchiveDocument& document, int pages, Progress* progress)
-        : canvas_(canvas), document_(document), pages_(pages), progress_(progress) {}
+    ArchivePages(PdfCanvas& canvas, const ArchiveDocument& document, int pagesBefore, int pages,
+                 Progress* progress)
+        : canvas_(canvas),
+          document_(document),
+          pages_(pages),
+          progress_(progress),
+          page_(pagesBefore) {}
 
     // False when the progress asked to stop.
     bool Section(const TableSection& section) {
@@ -59,10 +59,24 @@ class ArchivePages {
     const ArchiveDocument& document_;
     int pages_;
     Progress* progress_;
-    int page_ = 0;
+    int page_;
 };
 
 }  // namespace
+
+int PagesOf(const TableSection& section) {
+    const int rows = static_cast<int>(section.rows.size());
+    return std::max(1, (rows + RowsPerPage() - 1) / RowsPerPage());
+}
+
+bool DrawSections(PdfCanvas& canvas, const ArchiveDocument& document, int pagesBefore, int pages,
+                  Progress* progress) {
+    ArchivePages drawing(canvas, document, pagesBefore, pages, progress);
+    for (const TableSection& section : document.sections)
+        if (!drawing.Section(section))
+            return false;
+    return true;
+}
 
 int RowsPerPage() {
     return static_cast<int>((kBodyBottom - SectionTop() - kRowHeight - 2) / kRowHeight);
@@ -72,12 +86,10 @@ std::optional<std::string> RenderArchive(const ArchiveDocument& document, Progre
     int pages = 0;
     for (const TableSection& section : document.sections) pages += PagesOf(section);
     PdfCanvas canvas(document.title);
-    ArchivePages drawing(canvas, document, pages, progress);
-    if (!drawing.Tell())
+    if (progress != nullptr && !progress->Advance(0, pages))
         return std::nullopt;
-    for (const TableSection& section : document.sections)
-        if (!drawing.Section(section))
-            return std::nullopt;
+    if (!DrawSections(canvas, document, 0, pages, progress))
+        return std::nullopt;
     return canvas.Finish();
 }
 

@@ -28,6 +28,15 @@ struct ArchiveDocument {
 // Rows of a table that fit on one page.
 int RowsPerPage();
 
+// The pages a section takes (one at least).
+int PagesOf(const TableSection& section);
+
+// The document's sections drawn on the canvas after pagesBefore pages of pages
+// in all (a canvas with pages drawn goes to a new one first); false when the
+// progress asked to stop.
+bool DrawSections(PdfCanvas& canvas, const ArchiveDocument& document, int pagesBefore, int pages,
+                  Progress* progress = nullptr);
+
 // The PDF bytes; a section without rows still has its page. Progress hears of
 // every page drawn; none when it asked to stop.
 std::optional<std::string> RenderArchive(const ArchiveDocument& document,

@@ -9,6 +9,7 @@
 #include "core/reports/profit_loss.h"
 #include "core/reports/statement_checks.h"
 #include "print/pdf_file.h"
+#include "print/rent_roll_pdf.h"
 #include "print/statement_pages.h"
 
 namespace morvane::print {
@@ -94,31 +95,38 @@ std::string RenderStatement(const Books& books, const StatementSheets& sheets,
                             std::string_view printDate) {
     PdfCanvas canvas(books.TargetYear + "年分 所得税青色申告決算書（不動産所得用）");
     const PageFooter footer = FooterOf(books, printDate);
+    ArchiveDocument roll{kRentRollTitle, footer, {}};
+    if (sheets.rentRoll)
+        roll.sections.push_back(RentRollSection(books, *sheets.rentRoll));
+    constexpr int kFormPages = 4;
+    const int pages = kFormPages + (roll.sections.empty() ? 0 : PagesOf(roll.sections[0]));
     DrawProfitLossPage(canvas, books, sheets);
-    DrawFooter(canvas, footer, 1, 4);
+    DrawFooter(canvas, footer, 1, pages);
     canvas.NextPage();
     DrawIncomePage(canvas, books, sheets);
-    DrawFooter(canvas, footer, 2, 4);
+    DrawFooter(canvas, footer, 2, pages);
     canvas.NextPage();
     DrawDepreciationPage(canvas, books, sheets);
-    DrawFooter(canvas, footer, 3, 4);
+    DrawFooter(canvas, footer, 3, pages);
     canvas.NextPage();
     DrawBalanceSheetPage(canvas, books, sheets);
-    DrawFooter(canvas, footer, 4, 4);
+    DrawFooter(canvas, footer, 4, pages);
+    DrawSections(canvas, roll, kFormPages, pages);
     return canvas.Finish();
 }
 
 std::optional<std::string> WriteStatementPdf(const Books& books, Messages& messages,
                                              const std::string& folder, std::string_view printDate,
-                                             Progress* progress) {
+                                             Progress* progress, std::optional<RentRoll> rentRoll) {
     // The four pages take a moment: progress hears of them before and after.
     constexpr int kPages = 4;
     const auto told = [&](int done) {
         return progress == nullptr || progress->Advance(done, kPages);
     };
-    const auto sheets = CollectStatement(books, messages);
+    auto sheets = CollectStatement(books, messages);
     if (!sheets || !told(0))
         return std::nullopt;
+    sheets->rentRoll = std::move(rentRoll);
     std::string bytes = RenderStatement(books, *sheets, printDate);
     if (!told(kPages))
         return std::nullopt;

@@ -13,6 +13,7 @@
 #include "core/books/progress.h"
 #include "core/reports/depreciation_report.h"
 #include "core/reports/income_form.h"
+#include "core/reports/rent_roll.h"
 #include "core/reports/report_grid.h"
 
 namespace morvane::print {
@@ -25,6 +26,7 @@ struct StatementSheets {
     std::vector<DepreciationRow> depreciation;  // the register's rows and the total row
     std::vector<std::string> warnings;          // shown on page 1 in red
     std::vector<std::string> registerFindings;  // shown on page 3 in red
+    std::optional<RentRoll> rentRoll;           // 家賃台帳 after the four pages, when asked
 };
 
 // None when the user stopped the income breakdown at a deposit question.
@@ -35,9 +37,10 @@ std::string RenderStatement(const Books& books, const StatementSheets& sheets,
 
 // Collects, renders and writes "010 青色申告決算書.pdf"; returns its path, or none
 // as CollectStatement or when the progress asked to stop (nothing is written
-// then). Throws IoError.
+// then). A rent roll given is kept with it as archive pages. Throws IoError.
 std::optional<std::string> WriteStatementPdf(const Books& books, Messages& messages,
                                              const std::string& folder, std::string_view printDate,
-                                             Progress* progress = nullptr);
+                                             Progress* progress = nullptr,
+                                             std::optional<RentRoll> rentRoll = std::nullopt);
 
 }  // namespace morvane::print

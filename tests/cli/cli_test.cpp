@@ -350,6 +350,11 @@ TEST_F(CliTest, UsageErrorsSayWhatIsWrong) {
         {"export 2016 pl --month 13", "--month は 1 から 12 で指定してください: 13"},
         {"export 2016 pl --date", "--date の値がありません"},
         {"export 2016 pl --colour", "知らないオプションです: --colour"},
+        {"arrears", "引数の数が違います (morvane-cli --help を参照)"},
+        {"arrears 2016 --account 100", "arrears のオプションは --month だけです"},
+        {"arrears 2016 --rent-roll", "arrears のオプションは --month だけです"},
+        {"export 2016 pl --rent-roll", "--rent-roll は statement だけのオプションです"},
+        {"arrears 2016 --month 0", "--month は 1 から 12 で指定してください: 0"},
     };
     for (const auto& c : cases)
         ExpectRefused(c.args, 2, std::string("morvane-cli: ") + c.err + "\n");

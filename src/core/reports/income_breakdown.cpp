@@ -126,6 +126,10 @@ TenantMatcher::TenantMatcher(const Books& books) {
         keys_.push_back(MatchKey(books.TenantSyuArray[i].TSName));
 }
 
+TenantMatcher::TenantMatcher(const std::vector<std::string>& names) {
+    for (const std::string& name : names) keys_.push_back(MatchKey(name));
+}
+
 int TenantMatcher::TenantOf(std::string_view description) const {
     if (keys_.empty())
         return -1;

@@ -29,6 +29,7 @@ inline constexpr int kIncomeLastAmountCol = 8;
 class TenantMatcher {
   public:
     explicit TenantMatcher(const Books& books);
+    explicit TenantMatcher(const std::vector<std::string>& names);
     int TenantOf(std::string_view description) const;  // -1 for none
 
   private:

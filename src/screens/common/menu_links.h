@@ -9,7 +9,7 @@ namespace screens {
 // disabled.
 struct MenuLinks {
     std::function<void()> settings, journal, ledger, profitLoss, balanceSheet, consumptionTax,
-        trialBalance, monthlyList, incomeBreakdown, carryOver, depreciation;
+        trialBalance, monthlyList, incomeBreakdown, rentRoll, carryOver, depreciation;
     // 決算書PDF: the blue-return statement of the year as a PDF.
     std::function<void()> statementPdf;
     // e-Tax: the same statement as an e-Tax file (.xtx).

@@ -42,6 +42,10 @@ void ReportScreens::AddLinks(MenuLinks& links) {
         closed_depreciation_.reset();
         OpenDepreciation();
     };
+    links.rentRoll = [this] {
+        closed_rent_roll_.reset();
+        OpenRentRoll();
+    };
 }
 
 // A screen that may hand a journal row over was left: to the menu, or to the
@@ -68,6 +72,22 @@ void ReportScreens::OpenDepreciation() {
         };
     }
     depreciation_->Show();
+}
+
+// The roll stays open beside the journal: it follows the journal's changes.
+void ReportScreens::OpenRentRoll() {
+    if (!rent_roll_) {
+        rent_roll_ = std::make_unique<RentRollScreen>(app_, state_);
+        rent_roll_->OnLeave = [this] {
+            closed_rent_roll_ = std::move(rent_roll_);
+            AfterLeaving(true, std::nullopt);
+        };
+        rent_roll_->ShowJournal = [this] {
+            if (ShowJournal)
+                ShowJournal();
+        };
+    }
+    rent_roll_->Show();
 }
 
 void ReportScreens::OpenTaxReturn() {
@@ -122,6 +142,8 @@ void ReportScreens::Free() {
     tax_.reset();
     closed_depreciation_.reset();
     depreciation_.reset();
+    closed_rent_roll_.reset();
+    rent_roll_.reset();
 }
 
 }  // namespace screens

@@ -13,6 +13,7 @@
 #include "screens/reports/depreciation_screen.h"
 #include "screens/reports/ledger_screen.h"
 #include "screens/reports/profit_loss_screen.h"
+#include "screens/reports/rent_roll_screen.h"
 #include "screens/reports/tax_return_screen.h"
 
 namespace screens {
@@ -29,7 +30,7 @@ class ReportScreens {
     std::function<void(const morvane::TSwkArray&)> TransferToJournal;
 
     // The menu's buttons 勘定元帳, 損益計算書, 貸借対照表, 合計残高試算表, 月別残高一覧表,
-    // 収入の内訳 and 消費税.
+    // 収入の内訳, 家賃台帳 and 消費税.
     void AddLinks(MenuLinks& links);
     void ShowLedger() { ledger_->Show(); }
     // Before the program ends.
@@ -41,11 +42,13 @@ class ReportScreens {
     BalanceSheetScreen* BalanceSheet() { return balance_sheet_.get(); }
     TaxReturnScreen* TaxReturn() { return tax_.get(); }
     DepreciationScreen* Depreciation() { return depreciation_.get(); }
+    RentRollScreen* RentRoll() { return rent_roll_.get(); }
 
   private:
     void OpenStatement(int handover);
     void OpenTaxReturn();
     void OpenDepreciation();
+    void OpenRentRoll();
     void AfterLeaving(bool toMenu, const std::optional<morvane::TSwkArray>& row);
     template <class Screen>
     void Open(std::unique_ptr<Screen>& screen);
@@ -63,6 +66,8 @@ class ReportScreens {
     std::unique_ptr<TaxReturnScreen> closed_tax_;
     std::unique_ptr<DepreciationScreen> depreciation_;
     std::unique_ptr<DepreciationScreen> closed_depreciation_;
+    std::unique_ptr<RentRollScreen> rent_roll_;
+    std::unique_ptr<RentRollScreen> closed_rent_roll_;
 };
 
 }  // namespace screens

@@ -39,6 +39,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
       profitLossButton(screensBox.Add<ui::Button>("profitLossButton")),
       balanceSheetButton(screensBox.Add<ui::Button>("balanceSheetButton")),
       incomeBreakdownButton(screensBox.Add<ui::Button>("incomeBreakdownButton")),
+      rentRollButton(screensBox.Add<ui::Button>("rentRollButton")),
       consumptionTaxButton(screensBox.Add<ui::Button>("consumptionTaxButton")),
       monthlyListButton(screensBox.Add<ui::Button>("monthlyListButton")),
       trialBalanceButton(screensBox.Add<ui::Button>("trialBalanceButton")),
@@ -74,6 +75,7 @@ MenuScreen::MenuScreen(ui::Application& app, ProgramState& state, NotebookScreen
         Open(links_.incomeBreakdown, true);
         Show();
     };
+    rentRollButton.OnClick = [this](ui::Control&) { Open(links_.rentRoll, true); };
     carryOverButton.OnClick = [this](ui::Control&) { Open(links_.carryOver, false); };
     notebookButton.OnClick = [this](ui::Control&) { notebook_.Show(); };
     statementPdfButton.OnClick = [this](ui::Control&) { Open(links_.statementPdf, false); };
@@ -102,7 +104,7 @@ void MenuScreen::Layout() {
     yearPanel.SetCaption("対象年 ： 200X年");
     yearPanel.SetBold(true);
 
-    screensBox.SetBounds(16, 80, 248, 363);
+    screensBox.SetBounds(16, 80, 248, 396);
     screensBox.SetCaption(" 選んでください ");
     screensBox.SetColor(kBoxColor);
     struct Item {
@@ -114,6 +116,7 @@ void MenuScreen::Layout() {
                  {profitLossButton, "損益計算書"},
                  {balanceSheetButton, "貸借対照表"},
                  {incomeBreakdownButton, "収入の内訳"},
+                 {rentRollButton, "家賃台帳"},
                  {consumptionTaxButton, "消費税"},
                  {monthlyListButton, "月別残高一覧表"},
                  {trialBalanceButton, "合計残高試算表"},
@@ -146,7 +149,7 @@ void MenuScreen::Layout() {
     statementEtaxButton.SetHint("決算書を e-Tax ソフトに読み込むファイル（.xtx）にします");
     statementEtaxButton.SetShowHint(true);
 
-    leavePanel.SetBounds(16, 453, 488, 60);
+    leavePanel.SetBounds(16, 486, 488, 60);
     leavePanel.SetColor(kBoxColor);
     otherYearButton.SetBounds(10, 12, 150, 36);
     otherYearButton.SetCaption("別の年次の処理");
@@ -189,6 +192,8 @@ void MenuScreen::RefreshTenantAndTaxButtons() {
     const bool tenants = year_usable_ && state_.books.TenantCount > 0;
     incomeBreakdownButton.SetEnabled(tenants && links_.incomeBreakdown);
     incomeBreakdownButton.SetBold(tenants);
+    rentRollButton.SetEnabled(tenants && links_.rentRoll);
+    rentRollButton.SetBold(tenants);
     RefreshTaxButton();
 }
 

@@ -31,6 +31,7 @@ class MenuScreen : public ui::Form {
     ui::Button& profitLossButton;       // 損益計算書
     ui::Button& balanceSheetButton;     // 貸借対照表
     ui::Button& incomeBreakdownButton;  // 収入の内訳
+    ui::Button& rentRollButton;         // 家賃台帳
     ui::Button& consumptionTaxButton;   // 消費税
     ui::Button& monthlyListButton;      // 月別残高一覧表
     ui::Button& trialBalanceButton;     // 合計残高試算表

@@ -36,19 +36,6 @@ inline MonthChoice Month(const char* item) {
     return ParseMonthChoice(item).value();
 }
 
-// A tenant of the tenant list; kikan "MM/DD--MM/DD" or empty.
-inline TTenantSyuArray Tenant(const std::string& name, const std::string& kikan,
-                              const std::string& rent, const std::string& deposit) {
-    TTenantSyuArray t;
-    t.TSName = name;
-    t.TSNameLng = Utf16Length(name);
-    t.TSKikan = kikan;
-    t.TSBgnTuki = kikan.empty() ? -1 : std::stoi(kikan.substr(0, 2));
-    t.TSYachin = rent;
-    t.TSSikikin = deposit;
-    return t;
-}
-
 inline constexpr const char* kToday = "2016/01/30";
 
 class ReportTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "core/books/code_sets.h"
 #include "core/books/encoding.h"
 #include "core/books/save_year.h"
+#include "core/books/text_fields.h"
 
 namespace morvane::testing {
 
@@ -93,6 +94,18 @@ void SetJournal(Books& books, std::vector<TSwkArray> rows) {
         books.SwkArray.push_back(std::move(r));
     }
     books.SwkCount = static_cast<int>(books.SwkArray.size());
+}
+
+TTenantSyuArray Tenant(const std::string& name, const std::string& kikan, const std::string& rent,
+                       const std::string& deposit) {
+    TTenantSyuArray t;
+    t.TSName = name;
+    t.TSNameLng = Utf16Length(name);
+    t.TSKikan = kikan;
+    t.TSBgnTuki = kikan.empty() ? -1 : std::stoi(kikan.substr(0, 2));
+    t.TSYachin = rent;
+    t.TSSikikin = deposit;
+    return t;
 }
 
 }  // namespace morvane::testing

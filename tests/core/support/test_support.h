@@ -60,6 +60,10 @@ TSwkArray Row(const std::string& monDay, const std::string& kariCode, const std:
               const std::string& kasiCode, const std::string& kasiKin,
               const std::string& comnt = "");
 
+// A tenant of the tenant list; kikan "MM/DD--MM/DD" or empty.
+TTenantSyuArray Tenant(const std::string& name, const std::string& kikan, const std::string& rent,
+                       const std::string& deposit = "");
+
 // Appends rows to SwkArray, numbering SerNo, and sets SwkCount.
 void SetJournal(Books& books, std::vector<TSwkArray> rows);
 

@@ -10,15 +10,10 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
+// A tenant of the list with its months marked from the first month let.
 morvane::TTenantSyuArray Tenant(const std::string& name, const std::string& kikan,
                                 const std::string& rent, const std::string& deposit) {
-    morvane::TTenantSyuArray t;
-    t.TSName = name;
-    t.TSNameLng = morvane::Utf16Length(name);
-    t.TSKikan = kikan;
-    t.TSBgnTuki = std::stoi(kikan.substr(0, 2));
-    t.TSYachin = rent;
-    t.TSSikikin = deposit;
+    morvane::TTenantSyuArray t = morvane::testing::Tenant(name, kikan, rent, deposit);
     for (int m = t.TSBgnTuki; m <= 12; ++m) t.TSKeika[m] = "済";
     return t;
 }

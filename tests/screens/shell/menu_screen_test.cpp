@@ -90,9 +90,10 @@ TEST_F(MenuTest, FirstStartCreatesTheDataRootAndOpensANewYear) {
     EXPECT_EQ(books().SwkCount, 0);
     EXPECT_FALSE(menu().incomeBreakdownButton.Enabled());
     EXPECT_FALSE(menu().incomeBreakdownButton.Font().bold);
+    EXPECT_FALSE(menu().rentRollButton.Enabled());
     EXPECT_TRUE(menu().CloseBoxEnabled());
     EXPECT_EQ(menu().Width(), 520);
-    EXPECT_EQ(menu().Height(), 593);  // ten screen buttons, 減価償却 the last
+    EXPECT_EQ(menu().Height(), 626);  // eleven screen buttons, 減価償却 the last
     EXPECT_EQ(shell.State().app.YearOpen, 1);
 }
 

@@ -110,9 +110,11 @@ TEST_F(HistoryCliTest, SearchPrintsTheRowsThatPassEveryCondition) {
         EXPECT_TRUE(in_range(f[4]) || in_range(f[6])) << lines[i];
     }
     const auto text = Run("search 2016 --text 賃貸料 --min 1");
-    for (const std::string& line : Lines(text.out))
-        if (line.find(" 件") == std::string::npos)
+    for (const std::string& line : Lines(text.out)) {
+        if (line.find(" 件") == std::string::npos) {
             EXPECT_NE(line.find("賃貸料"), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(Run("search 2016 --min abc").exit, 2);
     const std::string help = RunCli("--help").out;
     EXPECT_NE(help.find("morvane-cli [--data-root DIR] history YEAR"), std::string::npos);

@@ -11,7 +11,7 @@
 #include "core/reports/rent_roll.h"
 #include "screens/common/change_listener.h"
 #include "screens/common/program_state.h"
-#include "screens/reports/report_grid_view.h"
+#include "screens/common/report_grid_view.h"
 #include "ui/ui.h"
 
 namespace screens {

@@ -1,6 +1,9 @@
 #include "app/print_port.h"
 
+#include <filesystem>
+
 #include "core/reports/etax_statement.h"
+#include "core/reports/rent_carry.h"
 #include "print/journal_pdf.h"
 #include "print/ledger_pdf.h"
 #include "print/statement_pdf.h"
@@ -24,6 +27,13 @@ std::optional<std::string> WriteDocument(screens::PrintDocument document,
             return print::WriteLedgerPdf(books, messages, folder, date, &progress);
         case screens::PrintDocument::StatementEtax:
             return morvane::WriteEtaxStatement(books, messages, folder, date);
+        case screens::PrintDocument::StatementWithRentRoll: {
+            // The roll's arrears come from the years before, beside this year's folder.
+            const std::string dataRoot =
+                std::filesystem::path(books.CtrlFile).parent_path().parent_path().string();
+            return print::WriteStatementPdf(books, messages, folder, date, &progress,
+                                            morvane::RentRollOnDisk(dataRoot, books, 12));
+        }
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 
 #include "app/print_port.h"
 #include "cli/commands.h"
+#include "print/pdf_text.h"
 #include "support/program_fixture.h"
 
 namespace qt::testing {
@@ -50,6 +51,28 @@ TEST_F(PrintProgramTest, TheMenusStatementButtonWritesThePdfAndTellsWhere) {
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(morvane::testing::ReadBytes(pdf.string()).substr(0, 5), "%PDF-");
     EXPECT_TRUE(menu->isVisible());
+}
+
+// 決算書ＰＤＦ＋台帳 of the rent roll: the statement's four pages and the roll after them.
+TEST_F(PrintProgramTest, TheRentRollsButtonWritesTheStatementWithTheRoll) {
+    OpenRegisteredYear("2016");
+    QTest::mouseClick(Find<QPushButton>(WindowOf(app, shell.Menu()), "rentRollButton"),
+                      Qt::LeftButton);
+    ASSERT_NE(shell.Reports().RentRoll(), nullptr);
+    FormWindow* window = WindowOf(app, *shell.Reports().RentRoll());
+    ASSERT_TRUE(window && window->isVisible());
+    QPushButton* button = Find<QPushButton>(window, "pdfButton");
+    ASSERT_TRUE(button->isEnabled());
+
+    const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "010 青色申告決算書.pdf";
+    BoxAnswerer boxes;
+    boxes.Expect(
+        "ＰＤＦを作成しました\n" + pdf.string() + "\nＰＤＦを表示するアプリケーションがありません",
+        "OK");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Done(); }));
+    EXPECT_EQ(morvane::testing::PdfPages(pdf.string()), 5);
+    EXPECT_NE(morvane::testing::PdfText(pdf.string(), 5, 5).find("家賃台帳"), std::string::npos);
 }
 
 TEST_F(PrintProgramTest, TheLedgersPdfButtonWritesEveryAccountsLedger) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/print_port.h"
 #include "cli/commands.h"
 #include "core/books/text_fields.h"
 #include "core/reports/rent_roll_file.h"
@@ -57,6 +58,7 @@ class RentRollProgramTest : public ProgramFixture {
     RentRollProgramTest() {
         std::ostringstream out;
         cli::MakeDemo(data_root, out);
+        shell.print = app::MakePrintPort();  // as the program has it: the PDF button usable
     }
     // The serial number of the demo's journal row with that description.
     std::string SerNoOf(const std::string& comnt) {

@@ -11,6 +11,7 @@ std::string DocumentName(PrintDocument document) {
     switch (document) {
         case PrintDocument::Statement:
         case PrintDocument::StatementEtax:
+        case PrintDocument::StatementWithRentRoll:
             return "青色申告決算書";
         case PrintDocument::Journal:
             return "仕訳日記帳";

@@ -17,10 +17,11 @@
 namespace screens {
 
 enum class PrintDocument {
-    Statement,      // 青色申告決算書 of the year
-    Journal,        // 仕訳日記帳
-    Ledger,         // 総勘定元帳 of every account in use
-    StatementEtax,  // 青色申告決算書 as an e-Tax file (.xtx), not shown in a viewer
+    Statement,              // 青色申告決算書 of the year
+    Journal,                // 仕訳日記帳
+    Ledger,                 // 総勘定元帳 of every account in use
+    StatementEtax,          // 青色申告決算書 as an e-Tax file (.xtx), not shown in a viewer
+    StatementWithRentRoll,  // 青色申告決算書 with the rent roll kept after its pages
 };
 
 struct PrintPort {

@@ -86,6 +86,7 @@ RentRollScreen::RentRollScreen(ui::Application& app, ProgramState& state)
       marksButton(Add<ui::Button>("marksButton")),
       printBox(Add<ui::GroupBox>("printBox")),
       csvButton(printBox.Add<ui::Button>("csvButton")),
+      pdfButton(printBox.Add<ui::Button>("pdfButton")),
       journalButton(Add<ui::Button>("journalButton")),
       menuButton(Add<ui::Button>("menuButton")),
       state_(state),
@@ -105,6 +106,10 @@ RentRollScreen::RentRollScreen(ui::Application& app, ProgramState& state)
     monthBox.OnChange = [this](ui::Control&) { Refresh(); };
     marksButton.OnClick = [this](ui::Control&) { MarksClick(); };
     csvButton.OnClick = [this](ui::Control&) { CsvClick(); };
+    pdfButton.OnClick = [this](ui::Control&) {
+        if (PrintStatementPdf)
+            PrintStatementPdf();
+    };
     journalButton.OnClick = [this](ui::Control&) {
         if (ShowJournal)
             ShowJournal();
@@ -155,9 +160,11 @@ void RentRollScreen::Layout() {
     marksButton.SetShowHint(true);
     Place(journalButton, "仕訳日記帳", right - 240, buttons, 110, 30);
     Place(menuButton, "メニューへ", right - 120, buttons, 110, 30);
-    Place(printBox, " 印刷用 ", right - 360, buttons + 44, 140, 64);
+    Place(printBox, " 印刷用 ", right - 360, buttons + 44, 280, 64);
     printBox.SetColor(reports::kGroupColor);
     Place(csvButton, "ＣＳＶ出力", 12, 20, 116, 30);
+    Place(pdfButton, "決算書ＰＤＦ＋台帳", 136, 20, 132, 30);
+    pdfButton.SetEnabled(false);
     SetWidth(right + 16 + 8);
     SetHeight(std::max(receiptGrid.Top() + receiptGrid.Height(), buttons + 108) + 48);
 }

@@ -27,6 +27,9 @@ class RentRollScreen : public ui::Form {
     std::function<void()> OnLeave;
     // Set by the owner: 仕訳日記帳 shows the journal beside the roll.
     std::function<void()> ShowJournal;
+    // Set by the owner when the program can print: the statement PDF with the roll
+    // after its pages (the button stays disabled without it).
+    std::function<void()> PrintStatementPdf;
 
     const morvane::RentRoll& Roll() const { return roll_; }
 
@@ -44,6 +47,7 @@ class RentRollScreen : public ui::Form {
     ui::Button& marksButton;  // 経過欄に記入
     ui::GroupBox& printBox;   // 印刷用
     ui::Button& csvButton;    // ＣＳＶ出力
+    ui::Button& pdfButton;    // 決算書ＰＤＦ＋台帳
     ui::Button& journalButton;
     ui::Button& menuButton;  // メニューへ
 

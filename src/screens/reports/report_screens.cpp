@@ -86,6 +86,8 @@ void ReportScreens::OpenRentRoll() {
             if (ShowJournal)
                 ShowJournal();
         };
+        rent_roll_->PrintStatementPdf = PrintStatementWithRentRoll;
+        rent_roll_->pdfButton.SetEnabled(static_cast<bool>(PrintStatementWithRentRoll));
     }
     rent_roll_->Show();
 }

@@ -26,6 +26,8 @@ class ReportScreens {
     // Set by the shell.
     std::function<void()> ShowMenu;
     std::function<void()> ShowJournal;
+    // 決算書ＰＤＦ＋台帳 of the rent roll; unset when the program cannot print.
+    std::function<void()> PrintStatementWithRentRoll;
     // Puts the tax return's or the depreciation's entry into the journal's input row.
     std::function<void(const morvane::TSwkArray&)> TransferToJournal;
 

@@ -112,6 +112,9 @@ void ProgramShell::LinkPrinting() {
     LedgerScreen& ledger = reports_->Ledger();
     ledger.PrintPdf = [this] { PrintPdf(app_, state_, print, PrintDocument::Ledger); };
     ledger.pdfButton.SetEnabled(true);
+    reports_->PrintStatementWithRentRoll = [this] {
+        PrintPdf(app_, state_, print, PrintDocument::StatementWithRentRoll);
+    };
 }
 
 }  // namespace screens

@@ -68,6 +68,16 @@ class CarryOverTest : public ::testing::Test {
         return b;
     }
 
+    // 2015 as the worked example, 2016 on the default chart with one row; both saved.
+    void SaveWorkedExampleAndOneRow() {
+        Books previous = WorkedExampleYear();
+        SaveYear(previous, true);
+        Books own = MakeYearBooks(Root(), "2016");
+        SetStandardChart(own);
+        SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
+        SaveYear(own, true);
+    }
+
     // The open year as the menu reads it.
     Books OpenYear(const std::string& year = "2016") {
         Books b;
@@ -201,12 +211,7 @@ TEST_F(CarryOverTest, TheOpenYearsJournalIsPostedIntoTheNewChart) {
 
 // The carried books go on with the open year's history; the year before keeps its own.
 TEST_F(CarryOverTest, TheOpenYearKeepsItsOwnHistory) {
-    Books previous = WorkedExampleYear();
-    SaveYear(previous, true);
-    Books own = MakeYearBooks(Root(), "2016");
-    SetStandardChart(own);
-    SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
-    SaveYear(own, true);
+    SaveWorkedExampleAndOneRow();
     Notebook notebook;
     SilentMessages quiet;
     for (const char* year : {"2015", "2016"}) {
@@ -234,12 +239,7 @@ TEST_F(CarryOverTest, TheOpenYearKeepsItsOwnHistory) {
 }
 
 TEST_F(CarryOverTest, RunningItTwiceGivesWhatOnceGives) {
-    Books previous = WorkedExampleYear();
-    SaveYear(previous, true);
-    Books own = MakeYearBooks(Root(), "2016");
-    SetStandardChart(own);
-    SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
-    SaveYear(own, true);
+    SaveWorkedExampleAndOneRow();
     Books books = OpenYear();
     ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
     const std::string ctrlOnce = BuildCtrlFileBytes(books);

@@ -1,4 +1,4 @@
-// The PDF buttons of the menu, the journal and the ledger: each writes its
+// The PDF buttons of the menu, the journal, the ledger and the rent roll: each writes its
 // document through the program's print port, opens it and tells the path.
 
 #include <optional>
@@ -26,7 +26,7 @@ class PrintButtonsTest : public testing::ProgramTest {
 };
 
 // In turn: the menu's button, then the journal opened from the menu, then the
-// ledger opened from the journal.
+// ledger opened from the journal, then the rent roll opened from the menu.
 struct ButtonCase {
     const char* name;
     PrintDocument document;
@@ -46,6 +46,12 @@ const ButtonCase kButtons[] = {
          Click(s.Journal().ledgerButton);
          return s.Reports().Ledger().pdfButton;
      }},
+    {"rent roll", PrintDocument::StatementWithRentRoll,
+     [](ProgramShell& s) -> ui::Button& {
+         Click(s.Reports().Ledger().menuButton);
+         Click(s.Menu().rentRollButton);
+         return s.Reports().RentRoll()->pdfButton;
+     }},
 };
 
 TEST_F(PrintButtonsTest, EachButtonWritesItsDocumentOpensItAndTellsThePath) {
@@ -64,7 +70,7 @@ TEST_F(PrintButtonsTest, EachButtonWritesItsDocumentOpensItAndTellsThePath) {
         EXPECT_EQ(port.dates.back(), "2017/03/10");
         EXPECT_EQ(port.opened.back(), "/print/file.pdf");
     }
-    EXPECT_EQ(port.written.size(), 3u);
+    EXPECT_EQ(port.written.size(), 4u);
 }
 
 TEST_F(PrintButtonsTest, WithoutAViewerThePathIsToldAndThatNothingShowsIt) {

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "../support/test_support.h"
@@ -25,6 +27,9 @@ TEST(YearLockTest, AReaderSeesEverySaveWholeWhileAnotherProcessSaves) {
     const std::string dataRoot = root.path().string();
     SilentMessages quiet;
 
+    // The writer saves until the reader has seen enough saves; the reader's count,
+    // not the timing of the two processes, decides when the test has looked enough.
+    const std::string stop = root.File("stop");
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
@@ -32,7 +37,7 @@ TEST(YearLockTest, AReaderSeesEverySaveWholeWhileAnotherProcessSaves) {
         Books books;
         LoadYearBooks(books, dataRoot, "2016", false, quiet);
         Notebook notebook;
-        for (int generation = 1; generation <= 200; ++generation) {
+        for (int generation = 1; generation <= 100000 && !fs::exists(stop); ++generation) {
             books.CompanyName = "G" + std::to_string(generation);
             books.SwkArray[0].Comnt = books.CompanyName;
             books.SwkChanged = books.CtrlChanged = 1;
@@ -40,14 +45,23 @@ TEST(YearLockTest, AReaderSeesEverySaveWholeWhileAnotherProcessSaves) {
         }
         _exit(0);
     }
+    std::set<std::string> seen;
     int reads = 0, mixed = 0;
-    for (int status = 0; waitpid(writer, &status, WNOHANG) == 0; ++reads) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((reads < 20 || seen.size() < 5) && std::chrono::steady_clock::now() < deadline) {
         Books books;
         LoadYearBooks(books, dataRoot, "2016", false, quiet);
-        if (books.CompanyName.rfind("G", 0) == 0 && books.CompanyName != books.SwkArray[0].Comnt)
+        ++reads;
+        if (books.CompanyName.rfind("G", 0) != 0)
+            continue;
+        seen.insert(books.CompanyName);
+        if (books.CompanyName != books.SwkArray[0].Comnt)
             ++mixed;
     }
-    EXPECT_GT(reads, 10);
+    testing::WriteBytes(stop, "");
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_GE(seen.size(), 5u) << "saves seen while they were made, in " << reads << " reads";
     EXPECT_EQ(mixed, 0);
 }
 

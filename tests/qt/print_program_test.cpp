@@ -29,6 +29,16 @@ class PrintProgramTest : public ProgramFixture {
         cli::MakeDemo(data_root, out);
         shell.print = app::MakePrintPort();
     }
+    // The button clicked, and the box telling where the PDF went (offscreen no
+    // viewer opens it) answered.
+    bool ClickedWritesPdf(QPushButton* button, const fs::path& pdf) {
+        BoxAnswerer boxes;
+        boxes.Expect("ＰＤＦを作成しました\n" + pdf.string() +
+                         "\nＰＤＦを表示するアプリケーションがありません",
+                     "OK");
+        QTest::mouseClick(button, Qt::LeftButton);
+        return WaitUntil([&] { return boxes.Done(); });
+    }
 };
 
 TEST_F(PrintProgramTest, TheMenusStatementButtonWritesThePdfAndTellsWhere) {
@@ -42,12 +52,7 @@ TEST_F(PrintProgramTest, TheMenusStatementButtonWritesThePdfAndTellsWhere) {
     }
 
     const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "010 青色申告決算書.pdf";
-    BoxAnswerer boxes;
-    boxes.Expect(
-        "ＰＤＦを作成しました\n" + pdf.string() + "\nＰＤＦを表示するアプリケーションがありません",
-        "OK");
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return boxes.Done(); }));
+    ASSERT_TRUE(ClickedWritesPdf(button, pdf));
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(morvane::testing::ReadBytes(pdf.string()).substr(0, 5), "%PDF-");
     EXPECT_TRUE(menu->isVisible());
@@ -65,12 +70,7 @@ TEST_F(PrintProgramTest, TheRentRollsButtonWritesTheStatementWithTheRoll) {
     ASSERT_TRUE(button->isEnabled());
 
     const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "010 青色申告決算書.pdf";
-    BoxAnswerer boxes;
-    boxes.Expect(
-        "ＰＤＦを作成しました\n" + pdf.string() + "\nＰＤＦを表示するアプリケーションがありません",
-        "OK");
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return boxes.Done(); }));
+    ASSERT_TRUE(ClickedWritesPdf(button, pdf));
     EXPECT_EQ(morvane::testing::PdfPages(pdf.string()), 5);
     EXPECT_NE(morvane::testing::PdfText(pdf.string(), 5, 5).find("家賃台帳"), std::string::npos);
 }
@@ -96,14 +96,9 @@ TEST_F(PrintProgramTest, TheLedgersPdfButtonWritesEveryAccountsLedger) {
     }
 
     const fs::path pdf = fs::path(data_root) / "Y2016" / "ExcelInp" / "009 総勘定元帳.pdf";
-    BoxAnswerer boxes;
-    boxes.Expect(
-        "ＰＤＦを作成しました\n" + pdf.string() + "\nＰＤＦを表示するアプリケーションがありません",
-        "OK");
     QPushButton* button = Find<QPushButton>(window, "pdfButton");
     ASSERT_TRUE(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return boxes.Done(); }));
+    ASSERT_TRUE(ClickedWritesPdf(button, pdf));
     EXPECT_EQ(morvane::testing::ReadBytes(pdf.string()).substr(0, 5), "%PDF-");
 }
 

@@ -26,14 +26,17 @@ QWidget* Owner() {
 }
 
 int Run(QMessageBox::Icon icon, const char* title, const std::string& text,
-        QMessageBox::StandardButtons buttons, std::optional<ui::Point> at = std::nullopt) {
+        QMessageBox::StandardButtons buttons, std::optional<ui::Point> at = std::nullopt,
+        bool defaultNo = false) {
     QMessageBox box(icon, QString::fromUtf8(title), ToQString(text), buttons, Owner());
     box.setTextFormat(Qt::PlainText);
     for (const Label& label : kLabels) {
         if (QAbstractButton* b = box.button(label.button))
             b->setText(QString::fromUtf8(label.text));
     }
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(defaultNo                            ? QMessageBox::No
+                         : buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes
+                                                              : QMessageBox::Ok);
     if (at)
         box.move(at->x, at->y);
     return box.exec();
@@ -58,7 +61,8 @@ ui::Answer MessageBoxes::Confirm(const std::string& text, ui::Buttons buttons,
     QMessageBox::StandardButtons shown = QMessageBox::Yes | QMessageBox::No;
     if (buttons == ui::Buttons::YesNoCancel)
         shown |= QMessageBox::Cancel;
-    switch (Run(QMessageBox::Question, "確認", text, shown, at)) {
+    switch (Run(QMessageBox::Question, "確認", text, shown, at,
+                buttons == ui::Buttons::YesNoDefaultNo)) {
         case QMessageBox::Yes:
             return ui::Answer::Yes;
         case QMessageBox::No:

@@ -17,7 +17,8 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-enum class Buttons { YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose Enter means いいえ (a step that cannot be undone).
+enum class Buttons { YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Yes, No, Cancel };
 
 class Dialogs {

@@ -15,17 +15,21 @@ struct BoxCase {
     const char* click;
     ui::Answer answer;
     std::vector<std::string> labels;
+    const char* enterPresses;
 };
 
 TEST(MessageBoxesTest, ConfirmShowsJapaneseButtonsAndReturnsTheOneClicked) {
     const BoxCase cases[] = {
-        {"yes", ui::Buttons::YesNo, "はい", ui::Answer::Yes, {"はい", "いいえ"}},
-        {"no", ui::Buttons::YesNo, "いいえ", ui::Answer::No, {"はい", "いいえ"}},
+        {"yes", ui::Buttons::YesNo, "はい", ui::Answer::Yes, {"はい", "いいえ"}, "はい"},
+        {"no", ui::Buttons::YesNo, "いいえ", ui::Answer::No, {"はい", "いいえ"}, "はい"},
         {"cancel",
          ui::Buttons::YesNoCancel,
          "キャンセル",
          ui::Answer::Cancel,
-         {"はい", "いいえ", "キャンセル"}},
+         {"はい", "いいえ", "キャンセル"},
+         "はい"},
+        {"default no", ui::Buttons::YesNoDefaultNo, "はい", ui::Answer::Yes, {"はい", "いいえ"},
+         "いいえ"},
     };
     QtApplication app;
     for (const BoxCase& c : cases) {
@@ -40,6 +44,7 @@ TEST(MessageBoxesTest, ConfirmShowsJapaneseButtonsAndReturnsTheOneClicked) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(labels, expected);
         EXPECT_EQ(boxes.Seen()[0].title, "確認");
+        EXPECT_EQ(boxes.Seen()[0].defaultButton, c.enterPresses);
     }
 }
 

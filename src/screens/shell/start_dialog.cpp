@@ -364,6 +364,13 @@ void StartDialog::DeleteChosen(Task task, const std::string& text) {
     }
     if (!TakeYear(text))
         return;
+    // The year was filled in for the user: its books go only once it is named.
+    if (task == kDeleteYear &&
+        App().dialogs().Confirm(text + "年の帳簿を削除します。元に戻せません。よろしいですか",
+                                ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes) {
+        state_.yearLock.reset();
+        return;
+    }
     const bool deleted = DeleteYearFolders(task, name);
     state_.yearLock.reset();
     if (!deleted) {

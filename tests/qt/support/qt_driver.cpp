@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -83,6 +84,8 @@ void BoxAnswerer::Poll() {
     SeenBox seen{ToUtf8(box->windowTitle()), ToUtf8(box->text()), {}, box->pos()};
     const std::vector<QAbstractButton*> buttons = ButtonsLeftToRight(*box);
     for (QAbstractButton* b : buttons) seen.buttons.push_back(ToUtf8(b->text()));
+    if (QPushButton* d = box->defaultButton())
+        seen.defaultButton = ToUtf8(d->text());
     seen_.push_back(seen);
     std::string label = seen.buttons.back();  // an unexpected box is closed with its last button
     if (expected_.empty()) {

@@ -20,6 +20,8 @@ const std::string kSureToDelete =
     "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n「年次」を指"
     "定してください";
 
+const std::string kDeleteYear2016 = "2016年の帳簿を削除します。元に戻せません。よろしいですか";
+
 class StartDialogTest : public ::testing::Test {
   protected:
     void SetUp() override { state.app.DataRoot = root.path().string(); }
@@ -266,6 +268,7 @@ TEST_F(StartDialogTest, DeletingTheOnlyYearEmptiesTheList) {
     app.Dialogs().ExpectInfo("対象の年次がありません");
     Click(d.okButton);
     d.yearEdit.SetText("2016");
+    app.Dialogs().ExpectConfirm(kDeleteYear2016, ui::Answer::Yes);
     app.Dialogs().ExpectInfo("削除しました。\n\n「何をしたいですか」から\n始めてください");
     Click(d.okButton);
     EXPECT_FALSE(fs::exists(root.path() / "Y2016"));
@@ -273,6 +276,26 @@ TEST_F(StartDialogTest, DeletingTheOnlyYearEmptiesTheList) {
     EXPECT_TRUE(state.app.YearArray.empty());
     EXPECT_EQ(d.yearGrid.RowCount(), 1);
     EXPECT_EQ(d.yearGrid.Cell(2, 0), "");
+}
+
+// The year is filled in when the dialog opens: OK names it and asks again, with
+// いいえ as the answer of Enter, and いいえ leaves the books and the lock as they were.
+TEST_F(StartDialogTest, DeletingAYearAsksAtOkNamingItAndNoKeepsIt) {
+    AddYears({2015, 2016});
+    morvane::testing::WriteBytes((root.path() / "Y2016" / "Siwake.txt").string(), "x");
+    StartDialog& d = Open();
+    EXPECT_EQ(d.yearEdit.Text(), "2016");
+    app.Dialogs().ExpectConfirm(kSureToDelete, ui::Answer::Yes);
+    Click(d.deleteYearRadio);
+    app.Dialogs().ExpectConfirm(kDeleteYear2016, ui::Answer::No);
+    Click(d.okButton);
+    ASSERT_FALSE(app.Dialogs().Shown().empty());
+    EXPECT_EQ(app.Dialogs().Shown().back().buttons, ui::Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(fs::exists(root.path() / "Y2016" / "Siwake.txt"));
+    EXPECT_EQ(state.app.YearCount, 2);
+    EXPECT_EQ(state.yearLock, nullptr);
+    EXPECT_TRUE(d.deleteYearRadio.Checked());
+    EXPECT_EQ(d.ModalResult(), ui::ModalResult::None);
 }
 
 TEST_F(StartDialogTest, RadioAnsweredNoKeepsTheFocusAndTheChoice) {

@@ -93,8 +93,7 @@ void BankImportScreen::OnBookClick() {
         dialogs.Info("登録する行がありません");
         return;
     }
-    if (!RememberColumns())
-        return;
+    OfferToRememberColumns();
     if (dialogs.Confirm(std::to_string(ticked) + " 行を仕訳日記帳に登録しますか" +
                         LostCharacterNotes(import_->proposals)) != ui::Answer::Yes)
         return;

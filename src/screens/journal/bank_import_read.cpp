@@ -112,19 +112,18 @@ void BankImportScreen::OnReadClick(bool withColumns) {
             "列の対応を入れて「この対応で読み直す」を押してください");
 }
 
-// The columns of this reading become the account's, once the user says so.
-bool BankImportScreen::RememberColumns() {
+// The columns of this reading become the account's, once the user says so; the
+// answer only decides that, never whether the rows are booked.
+void BankImportScreen::OfferToRememberColumns() {
     if (columns_confirmed_)
-        return true;
+        return;
     const std::string question =
         "この列の対応を口座 " + read_account_ +
         " の明細の読み方として\n記憶しますか（次からはこの対応で読みます）";
-    if (App().dialogs().Confirm(question) != ui::Answer::Yes)
-        return false;
-    morvane::RememberColumnChoice(morvane::BankColumnsPath(state_.app.DataRoot), read_account_,
-                                  import_->statement.columns);
-    columns_confirmed_ = true;
-    return true;
+    columns_confirmed_ = true;  // asked once per reading
+    if (App().dialogs().Confirm(question) == ui::Answer::Yes)
+        morvane::RememberColumnChoice(morvane::BankColumnsPath(state_.app.DataRoot),
+                                      read_account_, import_->statement.columns);
 }
 
 }  // namespace screens

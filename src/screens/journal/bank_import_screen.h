@@ -78,7 +78,7 @@ class BankImportScreen : public ui::Form, public AccountHelpTarget {
     std::optional<morvane::ColumnMap> TypedColumns();
     void ShowColumns(const morvane::ColumnMap& map);
     void ShowHeaderNames(const std::vector<std::string>& names);
-    bool RememberColumns();
+    void OfferToRememberColumns();
 
     // The grid (bank_import_grid.cpp).
     void FillGrid();
@@ -104,7 +104,7 @@ class BankImportScreen : public ui::Form, public AccountHelpTarget {
     std::function<void(morvane::RowsAdded)> booked_;
     std::optional<morvane::StatementImport> import_;
     std::string read_account_;        // the account the statement was read for
-    bool columns_confirmed_ = false;  // remembered for the account, or confirmed now
+    bool columns_confirmed_ = false;  // remembered for the account, or asked already
     std::vector<bool> by_hand_;       // per proposal: its counter account was typed here
     int selected_ = -1;               // the proposal being completed
 };

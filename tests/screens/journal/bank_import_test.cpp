@@ -271,6 +271,30 @@ TEST_F(BankImportTest, ARuleRememberedFromALineKeepsTheMonthAndTheTenantAsPlaceh
     });
 }
 
+// いいえ to the columns only keeps them from being remembered: the rows are booked.
+TEST_F(BankImportTest, ColumnsNotRememberedStillBookTheRows) {
+    Open();
+    const std::string columnsQuestion =
+        "この列の対応を口座 1111 "
+        "の明細の読み方として\n記憶しますか（次からはこの対応で読みます）";
+    const std::string file = root.File("tax.csv");
+    morvane::testing::WriteCp932Lines(file,
+                                      {"日付,摘要,出金,入金", "2016/05/06,ｺﾃｲｼｻﾝｾﾞｲ,12000,"});
+    Import([&](BankImportScreen& s) {
+        s.accountCode.SetText("1111");
+        s.fileName.SetText(file);
+        Click(s.readButton);
+        app.Dialogs().ExpectConfirm(columnsQuestion, ui::Answer::No);
+        app.Dialogs().ExpectConfirm("1 行を仕訳日記帳に登録しますか", ui::Answer::Yes);
+        Click(s.bookButton);
+        EXPECT_EQ(s.ModalResult(), ui::ModalResult::Ok);
+    });
+    EXPECT_EQ(ListColumn(kComnt), (std::vector<std::string>{"固定資産税"}));
+    EXPECT_EQ(Credit("1111"), 12000);
+    EXPECT_EQ(morvane::ColumnChoiceOf(morvane::BankColumnsPath(state.app.DataRoot), "1111"),
+              std::nullopt);
+}
+
 TEST_F(BankImportTest, CharactersTheJournalCannotHoldAreShownAndToldBeforeBooking) {
     Open();
     const std::string file = root.File("shop.csv");

@@ -53,8 +53,12 @@ void ReasonPrompt::OnOkClick() {
         FocusControl(reasonEdit);
         return;
     }
-    if (!text.empty())
-        reason_ = text;
+    if (text.empty()) {
+        App().dialogs().Info(kReasonNeeded);
+        FocusControl(reasonEdit);
+        return;
+    }
+    reason_ = text;
     SetModalResult(ui::ModalResult::Ok);
 }
 

@@ -11,12 +11,16 @@
 
 namespace screens {
 
+inline constexpr const char* kReasonNeeded =
+    "申告済みの年の変更には理由が要ります。\n理由を入力するか、変更しないときは「キャンセル」を"
+    "押してください";
+
 class ReasonPrompt : public ui::Form {
   public:
     explicit ReasonPrompt(ui::Application& app);
 
-    // Shows the prompt and waits: the reason, or none when it was cancelled or
-    // left empty (the change is then not made).
+    // Shows the prompt and waits: the reason, or none when it was cancelled (the
+    // change is then not made). ＯＫ with an empty box says a reason is needed.
     std::optional<std::string> Ask();
 
     ui::Label& questionLabel;

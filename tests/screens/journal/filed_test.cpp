@@ -36,9 +36,7 @@ TEST_F(FiledTest, AfterTheMarkEachChangeAsksWhyAndIsMadeOnlyWithAReason) {
         std::string reason;
         bool ok;
         int count;
-    } cases[] = {{"cancelled", "間違い", false, 3},
-                 {"left empty", "", true, 3},
-                 {"given", "二重計上", true, 2}};
+    } cases[] = {{"cancelled", "間違い", false, 3}, {"given", "二重計上", true, 2}};
     // A change not made leaves the input row as it was, ready to try again.
     Click(screen.deleteAction);
     EnterText(screen.serialNumber, "2");
@@ -49,13 +47,28 @@ TEST_F(FiledTest, AfterTheMarkEachChangeAsksWhyAndIsMadeOnlyWithAReason) {
         EXPECT_EQ(books().SwkCount, c.count);
     }
     EXPECT_EQ(SerNos(), (std::vector<std::string>{"1", "2"}));
+    // ＯＫ on an empty box says why nothing happens and keeps the box open for the reason.
+    app.ExpectModal("changeReason", [this](ui::Form& form) {
+        auto& prompt = dynamic_cast<ReasonPrompt&>(form);
+        app.Dialogs().ExpectInfo(kReasonNeeded);
+        Type(prompt.reasonEdit, "  ");
+        Click(prompt.okButton);
+        EXPECT_EQ(prompt.ModalResult(), ui::ModalResult::None);
+        EXPECT_EQ(prompt.Focused(), &prompt.reasonEdit);
+        Type(prompt.reasonEdit, "重複");
+        Click(prompt.okButton);
+        EXPECT_EQ(prompt.ModalResult(), ui::ModalResult::Ok);
+    });
+    EnterText(screen.serialNumber, "2");
+    ClickAction(kDelete, ui::Answer::Yes);
+    EXPECT_EQ(SerNos(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(books().Log.pending.back().note, "理由：重複");
     EXPECT_EQ(books().Log.pending.back().kind, morvane::LogKind::Delete);
-    EXPECT_EQ(books().Log.pending.back().note, "理由：二重計上");
     EXPECT_EQ(books().Log.reason, "");
     // 元に戻す is a change too.
     ExpectReason("削除の取消し");
     Click(screen.undoButton);
-    EXPECT_EQ(books().SwkCount, 3);
+    EXPECT_EQ(books().SwkCount, 2);
     EXPECT_EQ(books().Log.pending.back().kind, morvane::LogKind::Undo);
     EXPECT_EQ(books().Log.pending.back().note, "理由：削除の取消し");
 }

@@ -1,4 +1,5 @@
 #include "core/reports/print_file.h"
+#include "core/reports/statement_checks.h"
 #include "screens/common/dialog_messages.h"
 #include "screens/common/print_port.h"
 #include "screens/common/print_progress.h"
@@ -44,8 +45,18 @@ std::optional<std::string> Write(ui::Application& app, ProgramState& state, cons
 void WriteEtaxFile(ui::Application& app, ProgramState& state, const PrintPort& port) {
     if (!port.write)
         return;
-    if (const auto path = Write(app, state, port, PrintDocument::StatementEtax))
-        app.dialogs().Info(std::string(kEtaxWritten) + *path);
+    const auto path = Write(app, state, port, PrintDocument::StatementEtax);
+    if (!path)
+        return;
+    // The file holds the figures as they are: what page 1 of the PDF shows in red
+    // is told here too, so that it is not filed unnoticed.
+    std::string told = std::string(kEtaxWritten) + *path;
+    const std::vector<std::string> mismatches = morvane::StatementMismatches(state.books);
+    if (!mismatches.empty()) {
+        told += std::string(kEtaxMadeWithMismatches);
+        for (const std::string& m : mismatches) told += "\n・" + m;
+    }
+    app.dialogs().Info(told);
 }
 
 void PrintPdf(ui::Application& app, ProgramState& state, const PrintPort& port,

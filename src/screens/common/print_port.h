@@ -45,6 +45,10 @@ inline constexpr std::string_view kPdfStopped = "ＰＤＦの作成を中止し�
 inline constexpr std::string_view kEtaxWritten =
     "e-Tax の決算書データを作成しました\n"
     "（決算書だけです。申告書は e-Tax ソフトで作ります）\n";
+inline constexpr std::string_view kEtaxMadeWithMismatches =
+    "\n\n決算書のページの間で一致しない金額があり、そのまま作成しました"
+    "（決算書ＰＤＦの1ページに赤字で出るものと同じです）。\n"
+    "直してから作り直すか、確かめてから e-Tax ソフトに読み込んでください：";
 
 // The e-Tax button's step: writes the file into the year's print folder and
 // tells its path.

@@ -65,6 +65,24 @@ class TaxReturnScreenTest : public ReportTest {
     TaxReturnScreen screen{app, state};
 };
 
+// The question shows the books' amount with tax, line (15) the same without it:
+// the question says so before the form shows the smaller amount.
+TEST_F(TaxReturnScreenTest, TheSalesQuestionSaysWhyLine15ShowsLess) {
+    screen.Show();
+    app.Dialogs().ExpectConfirm(
+        "(15) この課税期間の課税売上高\n\n   【 10,800,000円 】\n\n"
+        " が計算の基礎になります。この金額で計算しますか？\n"
+        " （帳簿の税込みの金額です。申告書の(15)には、ここから消費税分を除いた\n"
+        " 　税抜きの金額が入ります）\n\n"
+        " 　この金額で計算するとき...「はい」\n"
+        " 　金額を変更するとき.........「いいえ」\n"
+        " 　計算をやめるとき..............「キャンセル」",
+        ui::Answer::Yes);
+    EmptyPrompts(6);
+    Click(screen.firstCalcButton);
+    EXPECT_EQ(Amounts()[14], "10,000,000");
+}
+
 TEST_F(TaxReturnScreenTest, OnePeriodWithEveryKindOfPromptEntry) {
     screen.Show();
     EXPECT_EQ(screen.Caption(), "消費税申告書：2016年(平成28年)");

@@ -174,8 +174,8 @@ TEST_F(SettingsTest, ADeductionTheScaleDoesNotAllowIsToldAndKept) {
     Focus(screen.deductionBox);
     app.Dialogs().ExpectInfo(
         "青色申告特別控除の55万円は事業的規模（おおむね5棟10室以上）の貸付けに限られます。"
-        "10万円で計算します。\n事業的規模であれば、設定の決算書データで「事業的規模」を選んでく"
-        "ださい。");
+        "10万円で計算します。\n事業的規模であれば、初期設定の「決算書の明細」で「事業的規模として"
+        "申告する」に印を付けてください。");
     SelectItem(screen.deductionBox, 2);
     EXPECT_EQ(books().BlueDeduction, "55万円");
     EXPECT_EQ(morvane::AllowedDeduction(books()), 100000);

@@ -92,8 +92,8 @@ TEST_F(SettingsShellTest, ANewYearHoldsAndShowsNoDeductionWhateverTheYearBeforeH
     // no rooms known: told that 10万円 is what is taken
     app.Dialogs().ExpectInfo(
         "青色申告特別控除の65万円は事業的規模（おおむね5棟10室以上）の貸付けに限られます。"
-        "10万円で計算します。\n事業的規模であれば、設定の決算書データで「事業的規模」を選んでく"
-        "ださい。");
+        "10万円で計算します。\n事業的規模であれば、初期設定の「決算書の明細」で「事業的規模として"
+        "申告する」に印を付けてください。");
     SelectItem(settings.deductionBox, 2);
     EXPECT_EQ(books.BlueDeduction, "65万円");
     Click(settings.menuButton);

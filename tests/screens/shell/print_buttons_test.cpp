@@ -88,6 +88,8 @@ TEST_F(PrintButtonsTest, AStoppedDocumentIsNeitherOpenedNorTold) {
     EXPECT_TRUE(port.opened.empty());
 }
 
+// The demo year's pages disagree (its rent rows name no tenant): the message that
+// tells where the file went lists what page 1 shows in red.
 TEST_F(PrintButtonsTest, TheEtaxButtonWritesTheStatementFileAndTellsThePathWithoutOpeningIt) {
     port.path = "/print/010 青色申告決算書.xtx";
     ui::Button& button = shell.Menu().statementEtaxButton;
@@ -95,7 +97,15 @@ TEST_F(PrintButtonsTest, TheEtaxButtonWritesTheStatementFileAndTellsThePathWitho
     ASSERT_TRUE(button.Enabled());
     app.Dialogs().ExpectInfo(
         "e-Tax の決算書データを作成しました\n（決算書だけです。申告書は e-Tax ソフトで作ります）\n"
-        "/print/010 青色申告決算書.xtx");
+        "/print/010 青色申告決算書.xtx\n\n"
+        "決算書のページの間で一致しない金額があり、そのまま作成しました"
+        "（決算書ＰＤＦの1ページに赤字で出るものと同じです）。\n"
+        "直してから作り直すか、確かめてから e-Tax ソフトに読み込んでください：\n"
+        "・収入の内訳の賃貸料の計 0円 が損益計算書の賃貸料 210,000円 と一致しません。\n"
+        "・賃借人に結び付かない収入の行（摘要が賃借人名で始まらない）：1行 01/05 1月分家賃 佐藤 "
+        "80,000円、4行 02/10 －調整－ 50,000円、6行 13/31 決算 ① 80,000円\n"
+        "・収入の内訳の保証金・敷金の計 160,000円 が貸借対照表の保証金・敷金（期末） 0円 と一致"
+        "しません。");
     Click(button);
     app.Dialogs().VerifyAllShown();
     ASSERT_EQ(port.written.size(), 1u);

@@ -279,6 +279,7 @@ bool DepreciationScreen::CheckMethod() {
         return false;
     if (Pooled()) {
         for (ui::Edit* e : {&life, &elapsed, &rate}) e->SetText("");
+        second_hand_.reset();
         months.SetText("12");
     }
     return true;
@@ -342,6 +343,10 @@ bool DepreciationScreen::CheckCode(ui::Edit& field) {
     std::string text = morvane::Trim(field.Text());
     if (text.empty() && &field == &debitCode)
         text = "770";
+    if (text.empty()) {
+        App().dialogs().Info("貸方のｺｰﾄﾞが空です\n資産の科目ｺｰﾄﾞ（建物は 200 など）を入れてください");
+        return false;
+    }
     if (!Digits(text, 4) || morvane::CodeIndex(books_).Find(morvane::StoredCode(text)) < 0) {
         App().dialogs().Info("ｺｰﾄﾞが見つかりません\n確認してください");
         return false;
@@ -360,6 +365,7 @@ void DepreciationScreen::ShowAsset(int n) {
     const bool pooled = Pooled();
     life.SetText(pooled ? "" : std::to_string(a.life));
     elapsed.SetText("");
+    second_hand_.reset();
     rate.SetText(pooled ? "" : morvane::RateText(a.rate));
     months.SetText(std::to_string(a.months));
     business.SetText(std::to_string(a.businessPercent));
@@ -399,6 +405,7 @@ void DepreciationScreen::ClearInput() {
     method.SetItemIndex(-1);
     business.SetText("100");
     debitCode.SetText("770");
+    second_hand_.reset();
     ClearWorkings();
     if (number.Visible()) {
         number.SetText("");

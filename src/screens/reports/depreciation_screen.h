@@ -136,6 +136,12 @@ class DepreciationScreen : public ui::Form {
     AssetAction action_ = AssetAction::None;
     int mark_row_ = 0;
     int top_row_ = 1;
+    // The statutory life the life field's second-hand life was made from.
+    struct SecondHandLife {
+        int statutory = 0;
+        int shortened = 0;
+    };
+    std::optional<SecondHandLife> second_hand_;
 };
 
 }  // namespace screens

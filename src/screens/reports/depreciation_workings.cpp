@@ -48,14 +48,23 @@ void DepreciationScreen::LifeChosen() {
     if (index < 0)
         return;
     // The focus stays: the arrow keys walk the list, each item filling the row.
+    second_hand_.reset();
     life.SetText(std::to_string(morvane::StatutoryLives()[static_cast<std::size_t>(index)].life));
     CheckLife();
 }
 
-// The elapsed years (or years/months) replace the statutory life by the simplified one.
+// The elapsed years (or years/months) replace the statutory life by the simplified
+// one. The elapsed time stays in view, so a second Enter (or the action's check)
+// starts again from the statutory life, never from the life already shortened.
 bool DepreciationScreen::CheckElapsed() {
-    if (morvane::Trim(elapsed.Text()).empty())
-        return true;
+    const bool shortenedShown =
+        second_hand_ && morvane::Trim(life.Text()) == std::to_string(second_hand_->shortened);
+    if (morvane::Trim(elapsed.Text()).empty()) {
+        if (shortenedShown)
+            life.SetText(std::to_string(second_hand_->statutory));
+        second_hand_.reset();
+        return shortenedShown ? CheckLife() : true;
+    }
     const std::optional<int> months = MonthsOfPeriod(elapsed.Text());
     if (!months) {
         ItemError("経過年数(年 か 年/月)");
@@ -63,9 +72,10 @@ bool DepreciationScreen::CheckElapsed() {
     }
     if (!CheckLife())
         return false;
-    life.SetText(
-        std::to_string(morvane::SecondHandLifeFromMonths(std::stoi(life.Text()), *months)));
-    elapsed.SetText("");
+    const int statutory = shortenedShown ? second_hand_->statutory : std::stoi(life.Text());
+    const int shortened = morvane::SecondHandLifeFromMonths(statutory, *months);
+    life.SetText(std::to_string(shortened));
+    second_hand_ = SecondHandLife{statutory, shortened};
     return CheckLife();
 }
 
@@ -73,6 +83,13 @@ bool DepreciationScreen::CheckElapsed() {
 // use: the value at which depreciation goes on, put in as the opening book value.
 void DepreciationScreen::PrivateUseClick() {
     const morvane::FixedAsset typed = Asset();
+    // A pooled or small asset has no life: asking for one would be wrong.
+    if (Pooled()) {
+        App().dialogs().Info("償却方法が" + method.Text() +
+                             "の資産は耐用年数で償却しないので、この計算はしません\n"
+                             "定額法・旧定額法の資産に使ってください");
+        return;
+    }
     if (typed.cost <= 0 || morvane::StraightLineRate(typed.life) == 0) {
         App().dialogs().Info("取得価額と法定の耐用年数を入力欄に入れてください");
         return;

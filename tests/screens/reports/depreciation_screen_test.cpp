@@ -140,6 +140,8 @@ TEST_F(DepreciationScreenTest, EachFieldRefusesWhatIsWrongAndStays) {
         {&screen.openingBook, "99999999",
          "期首未償却残高 99,999,999円 が取得価額 12,000,000円 を越えています"},
         {&screen.creditCode, "999", "ｺｰﾄﾞが見つかりません\n確認してください"},
+        {&screen.creditCode, "",
+         "貸方のｺｰﾄﾞが空です\n資産の科目ｺｰﾄﾞ（建物は 200 など）を入れてください"},
     };
     // A good row to start from, then each field given a wrong text.
     screen.assetName.SetText("家屋");
@@ -192,8 +194,21 @@ TEST_F(DepreciationScreenTest, SecondHandLifeAndPooledAssets) {
     Enter(screen.elapsed, "10");  // (22 − 10) + 10 × 20 % = 14
     EXPECT_EQ(screen.life.Text(), "14");
     EXPECT_EQ(screen.rate.Text(), "0.072");
-    EXPECT_EQ(screen.elapsed.Text(), "");
+    EXPECT_EQ(screen.elapsed.Text(), "10");
     EXPECT_EQ(screen.Focused(), &screen.rate);
+    // The elapsed time stays: Enter on it again starts from the statutory 22 years,
+    // another time replaces it, and none gives the statutory life back.
+    const struct {
+        const char* elapsed;
+        const char* life;
+    } again[] = {{"10", "14"}, {"5", "18"}, {"", "22"}};
+    for (const auto& a : again) {
+        SCOPED_TRACE(a.elapsed);
+        ASSERT_TRUE(Focus(screen.elapsed));
+        Enter(screen.elapsed, a.elapsed);
+        EXPECT_EQ(screen.elapsed.Text(), a.elapsed);
+        EXPECT_EQ(screen.life.Text(), a.life);
+    }
 
     // A pool skips life, rate and months.
     Click(screen.clearButton);
@@ -256,6 +271,15 @@ TEST_F(DepreciationScreenTest, APrivateHomeLetLaterOpensAtItsValueWhenLet) {
     EXPECT_EQ(screen.privateResult.Caption(),
               "自己使用 10年9か月（11年）× 33年の旧定額法 0.031：減価の額 6,138,000円\n"
               "貸付開始時の未償却残高 13,862,000円（期首未償却残高へ）");
+    // A pooled asset has no life to start from: told why, nothing computed.
+    screen.openingBook.SetText("");
+    SelectItem(screen.method, 2);
+    app.Dialogs().ExpectInfo(
+        "償却方法が一括償却の資産は耐用年数で償却しないので、この計算はしません\n"
+        "定額法・旧定額法の資産に使ってください");
+    Click(screen.privateButton);
+    EXPECT_EQ(screen.openingBook.Text(), "");
+    SelectItem(screen.method, 0);
     // A life whose old rate is not in the table: the user gives it.
     screen.life.SetText("15");
     screen.privateRate.SetText("");

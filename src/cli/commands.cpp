@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/open_year.h"
 #include "core/books/era.h"
+#include "core/books/errors.h"
 #include "core/books/save_year.h"
 #include "core/books/year_folders.h"
 #include "core/books/year_log.h"
@@ -51,10 +52,13 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
         out << morvane::OpeningImbalanceText(openings) << '\n';
     const std::vector<std::string> mismatches = morvane::StatementMismatches(books);
     for (const std::string& text : mismatches) out << "決算書: " << text << '\n';
-    // A journal changed outside the program was told as the year opened.
+    // A journal changed outside the program, or a history changed since its save, was
+    // told as the year opened.
+    if (!books.Log.damage.empty())
+        throw morvane::ConversionError(books.Log.damage);
     const std::vector<std::string> chain = morvane::LogChainBreaks(books);
     for (const std::string& text : chain) out << text << '\n';
-    const bool logFaulty = books.Log.outside || !chain.empty();
+    const bool logFaulty = books.Log.outside || !books.Log.endMoved.empty() || !chain.empty();
     return badOrder || compound.Faulty() || registerFaulty || !breaks.empty() ||
                    !openings.Balanced() || !mismatches.empty() || logFaulty
                ? 1

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/usage_error.h"
+#include "core/books/errors.h"
 #include "core/books/save_year.h"
 #include "core/books/year_folders.h"
 #include "core/engine/open_year.h"
@@ -50,6 +51,10 @@ std::unique_ptr<morvane::YearLock> OpenRegisteredYear(morvane::Books& books,
     if (lock)
         morvane::RemoveYearLeftovers(folder);
     morvane::LoadYearBooks(books, dataRoot, year, use == YearUse::Rebuild, messages);
+    // As any damaged file of the year: read, but never changed and saved over.
+    if (use != YearUse::Read && !books.Log.damage.empty())
+        throw morvane::ConversionError(books.Log.damage +
+                                       "\n仕訳履歴が読めないため、この年次は変更できません");
     return lock;
 }
 

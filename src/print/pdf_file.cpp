@@ -9,10 +9,7 @@ namespace morvane::print {
 
 std::string WritePdfFile(const std::string& folder, std::string_view name,
                          const std::string& bytes) {
-    const std::string path = (std::filesystem::path(folder) / std::string(name)).string();
-    ForceFileDir(folder);
-    WriteFileAtomic(path, bytes);
-    return path;
+    return WriteOutputFile(folder, name, bytes);
 }
 
 PageFooter FooterOf(const Books& books, std::string_view printDate) {

@@ -116,8 +116,7 @@ std::vector<TableRow> BalanceRows(const ReportGrid& grid, int first) {
 
 void DrawNotes(PdfCanvas& canvas, const StatementDetails& d, double y) {
     y = DrawCaption(canvas, y, "本年中における特殊事情・保証金等の運用状況");
-    std::string text;
-    for (const std::string& line : d.notes) text += (text.empty() ? "" : "\n") + line;
+    const std::string text = NotesText(d.notes);
     const TextStyle style{.size = 8, .wrap = true};
     const double height = std::max(60.0, 12.0 * canvas.Lines(kBodyWidth - 8, text, style) + 8);
     canvas.Box(kMargin, y, kBodyWidth, height);

@@ -78,6 +78,29 @@ TEST_F(HistoryCliTest, CheckTellsAJournalChangedOutsideAndRebuildRecordsIt) {
     EXPECT_NE(lines.front().find("履歴開始"), std::string::npos);
 }
 
+// A damaged history stops what would change the year, naming the file and the
+// line; a history changed after its save is told by check.
+TEST_F(HistoryCliTest, ADamagedHistoryStopsChangesAndAChangedOneIsTold) {
+    const std::string log = (fs::path(root) / "Y2016" / "仕訳履歴.txt").string();
+    const std::string whole = morvane::testing::ReadBytes(log);
+    morvane::testing::WriteBytes(log, whole + "garbage\r\n");
+    for (const char* args : {"rebuild 2016", "check 2016"}) {
+        SCOPED_TRACE(args);
+        const auto refused = Run(args);
+        EXPECT_EQ(refused.exit, 2);
+        EXPECT_NE(refused.err.find(log), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("行目"), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(morvane::testing::ReadBytes(log), whole + "garbage\r\n");
+
+    morvane::testing::WriteBytes(log, "");
+    const auto told = Run("check 2016");
+    EXPECT_EQ(told.exit, 1);
+    EXPECT_NE(told.out.find("がないか空です"), std::string::npos) << told.out;
+    ASSERT_EQ(Run("rebuild 2016").exit, 0);
+    EXPECT_EQ(Run("check 2016").exit, 0);
+}
+
 TEST_F(HistoryCliTest, HistoryKeepsTheEntriesMadeWithinTheDates) {
     const auto all = Run("history 2016 --from 2000/01/01");
     ASSERT_EQ(all.exit, 0) << all.err;

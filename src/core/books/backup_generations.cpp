@@ -40,9 +40,10 @@ bool IsStampName(std::string_view name) {
 
 // The names a generation holds: the kept files, its mark, and their temporary files.
 bool IsGenerationFileName(std::string_view entry) {
-    for (std::string_view name : {std::string_view("Control.txt"), std::string_view("Siwake.txt"),
-                                  kAssetFileName, kDetailsFileName, kJournalLogFileName,
-                                  kJournalLogEarlierFileName, std::string_view(kGenerationMark)})
+    for (std::string_view name :
+         {std::string_view("Control.txt"), std::string_view("Siwake.txt"), kAssetFileName,
+          kDetailsFileName, kJournalLogFileName, kJournalLogEarlierFileName, kJournalLogEndFileName,
+          std::string_view(kGenerationMark)})
         if (entry == name || IsTempOf(entry, name))
             return true;
     return false;
@@ -159,11 +160,17 @@ OwnGenerations FindOwnGenerations(const std::string& backup, FileSystem& files) 
 
 // The oldest beyond the last kKeptGenerations, the new one counted: older ones
 // lists those made before it, oldest first, so the one just made never goes even
-// when a clock or time zone set back stamped it earlier.
+// when a clock or time zone set back stamped it earlier. A spared one (the one a
+// restore is reading) stays, and the next oldest goes in its place.
 void RemoveOldest(const std::string& backup, const std::vector<std::string>& older,
-                  FileSystem& files) {
-    const int extra = static_cast<int>(older.size()) + 1 - kKeptGenerations;
-    for (int i = 0; i < extra; ++i) RemoveGeneration(Join(backup, older[i]), files);
+                  const std::vector<std::string>& spared, FileSystem& files) {
+    int extra = static_cast<int>(older.size()) + 1 - kKeptGenerations;
+    for (std::size_t i = 0; i < older.size() && extra > 0; ++i) {
+        if (std::find(spared.begin(), spared.end(), older[i]) != spared.end())
+            continue;
+        RemoveGeneration(Join(backup, older[i]), files);
+        --extra;
+    }
 }
 
 }  // namespace
@@ -194,7 +201,7 @@ std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSyst
 
 std::string WriteGeneration(const std::string& yearFolder,
                             const std::vector<std::string>& dataFiles, const std::string& stamp,
-                            FileSystem& files) {
+                            FileSystem& files, const std::vector<std::string>& spared) {
     std::vector<KeptFile> present;
     for (const std::string& file : dataFiles) {
         if (LookAtFile(file, files).kind != FileKind::Regular)
@@ -208,11 +215,12 @@ std::string WriteGeneration(const std::string& yearFolder,
             kept.bytes = files.ReadAll(file);
         present.push_back(std::move(kept));
     }
-    return WriteGenerationOf(yearFolder, present, stamp, files);
+    return WriteGenerationOf(yearFolder, present, stamp, files, spared);
 }
 
 std::string WriteGenerationOf(const std::string& yearFolder, const std::vector<KeptFile>& present,
-                              const std::string& stamp, FileSystem& files) {
+                              const std::string& stamp, FileSystem& files,
+                              const std::vector<std::string>& spared) {
     if (present.empty())
         return {};
     const std::string backup = GenerationsFolder(yearFolder);
@@ -235,7 +243,7 @@ std::string WriteGenerationOf(const std::string& yearFolder, const std::vector<K
         throw;
     }
     if (clean)
-        RemoveOldest(backup, own.complete, files);
+        RemoveOldest(backup, own.complete, spared, files);
     return name;
 }
 

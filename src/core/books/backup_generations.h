@@ -34,10 +34,11 @@ std::vector<std::string> ListGenerations(const std::string& yearFolder, FileSyst
 // failure. Only folders this program made are removed, never through a link. Returns the
 // generation's stamp, empty when there was no file to keep. Throws IoError: the
 // new generation is then removed as far as possible and the data files and the
-// older generations are as they were.
+// older generations are as they were. The generations named in `spared` are never
+// removed (the next oldest go instead).
 std::string WriteGeneration(const std::string& yearFolder,
                             const std::vector<std::string>& dataFiles, const std::string& stamp,
-                            FileSystem& files);
+                            FileSystem& files, const std::vector<std::string>& spared = {});
 
 // A file of a generation: its name in the year folder, its bytes and the
 // permissions it keeps (those of the file it copies).
@@ -52,6 +53,7 @@ struct KeptFile {
 
 // As WriteGeneration, for files given by their bytes.
 std::string WriteGenerationOf(const std::string& yearFolder, const std::vector<KeptFile>& kept,
-                              const std::string& stamp, FileSystem& files);
+                              const std::string& stamp, FileSystem& files,
+                              const std::vector<std::string>& spared = {});
 
 }  // namespace morvane

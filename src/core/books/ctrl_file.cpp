@@ -75,7 +75,9 @@ void ReadAccount(Books& books, const FieldReader& f, std::string& prevCode) {
     if (CodeInSet(a.Code, KisyuZanCodes)) {
         a.KisyuZanF = f.Yen(n);
     } else {
-        f.Plain(n);
+        // Written back empty: anything but nothing (or 0) would be lost on the next save.
+        if (const std::string& text = f.Plain(n); !text.empty() && text != "0")
+            f.Fail(n, Shown(text) + " は書き戻せません（この科目は期首残高を持ちません）");
         a.KisyuZanF = -1;
     }
     a.CnoUseSu = f.Integer(n + 1);

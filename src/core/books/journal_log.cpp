@@ -30,20 +30,38 @@ struct RawLine {
     std::size_t start;
 };
 
-std::vector<RawLine> SplitLines(const std::string& bytes) {
+// CR LF, LF and a CR alone end a line, as in the other files of the year.
+std::vector<RawLine> SplitLines(std::string_view bytes, std::size_t offset = 0) {
     std::vector<RawLine> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos)
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
             end = bytes.size();
-        if (end > start && bytes[end - 1] == '\r')
-            --end;
-        lines.push_back({std::string_view(bytes).substr(start, end - start), start});
-        start = next;
+        lines.push_back({bytes.substr(start, end - start), offset + start});
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
+}
+
+int LineCount(std::string_view bytes) {
+    int count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++count;
+    return count;
+}
+
+// An entry's hash: its lines as the program writes them (CR LF after each), so that
+// line ends converted, or a last line end lost, leave the chain whole.
+std::string LinesHash(const std::vector<RawLine>& lines, std::size_t from, std::size_t to) {
+    Sha256 sha;
+    for (std::size_t i = from; i < to; ++i) {
+        sha.Update(lines[i].text);
+        sha.Update("\r\n");
+    }
+    return sha.HexDigest();
 }
 
 std::string Decoded(std::string_view raw, const std::string& path, int lineNo) {
@@ -182,15 +200,14 @@ std::vector<LogEntry> ParseLog(const std::string& bytes, const std::string& path
     std::size_t entryStart = 0;
     auto closeEntry = [&](std::size_t end) {
         if (entryHashes && !entries.empty())
-            entryHashes->push_back(
-                Sha256Hex(std::string_view(bytes).substr(entryStart, end - entryStart)));
+            entryHashes->push_back(LinesHash(lines, entryStart, end));
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i) + 1;
         const std::string line = Decoded(lines[i].text, path, lineNo);
         if (line.rfind("H,", 0) == 0) {
-            closeEntry(lines[i].start);
-            entryStart = lines[i].start;
+            closeEntry(i);
+            entryStart = i;
             entries.push_back(ReadHeader(path, lineNo, line));
         } else if (line.rfind("R,", 0) == 0 && !entries.empty()) {
             entries.back().rows.push_back(ReadRowLine(path, lineNo, line, febLastDay));
@@ -198,25 +215,40 @@ std::vector<LogEntry> ParseLog(const std::string& bytes, const std::string& path
             throw ConversionError(FieldPlace(path, lineNo, 1) + "仕訳履歴の行ではありません");
         }
     }
-    closeEntry(bytes.size());
+    closeEntry(lines.size());
     return entries;
 }
 
 LogEnd ParseLogEnd(const std::string& bytes, const std::string& path) {
     if (bytes.empty())
         return {};
-    const std::size_t found = bytes.rfind("\nH,");
-    const std::size_t start = found == std::string::npos ? 0 : found + 1;
-    if (bytes.compare(start, 2, "H,") != 0)
+    // The last header at the start of a line, whichever line end comes before it.
+    std::size_t start = bytes.rfind("H,");
+    while (start != std::string::npos && start > 0 && bytes[start - 1] != '\n' &&
+           bytes[start - 1] != '\r')
+        start = bytes.rfind("H,", start - 1);
+    if (start == std::string::npos)
         throw ConversionError(FieldPlace(path, 1, 1) + "仕訳履歴の行ではありません");
-    std::size_t end = bytes.find('\n', start);
-    end = end == std::string::npos ? bytes.size() : end;
-    std::string_view raw = std::string_view(bytes).substr(start, end - start);
-    if (!raw.empty() && raw.back() == '\r')
-        raw.remove_suffix(1);
-    const int lineNo = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + start, '\n'));
-    const LogEntry last = ReadHeader(path, lineNo, Decoded(raw, path, lineNo));
-    return {last.number, Sha256Hex(std::string_view(bytes).substr(start)), last.journalHash};
+    const std::vector<RawLine> lines = SplitLines(std::string_view(bytes).substr(start), start);
+    const int lineNo = 1 + LineCount(std::string_view(bytes).substr(0, start));
+    const LogEntry last = ReadHeader(path, lineNo, Decoded(lines.front().text, path, lineNo));
+    return {last.number, LinesHash(lines, 0, lines.size()), last.journalHash};
+}
+
+std::string LogEndBytes(const LogEnd& end) {
+    return "E," + std::to_string(end.number) + "," + end.entryHash + "," + end.journalHash +
+           ",\r\n";
+}
+
+LogEnd ParseLogEndMark(const std::string& bytes, const std::string& path) {
+    const std::vector<RawLine> lines = SplitLines(bytes);
+    if (lines.size() != 1)
+        throw ConversionError(FieldPlace(path, 1, 1) + "仕訳履歴の終端の行ではありません");
+    const FieldReader f(path, 1, Decoded(lines.front().text, path, 1));
+    f.RequireFields(4, "仕訳履歴の終端");
+    if (f.Plain(1) != "E")
+        f.Fail(1, "仕訳履歴の終端の行ではありません");
+    return {f.Integer(2), f.Plain(3), f.Plain(4)};
 }
 
 std::string FindFiledAt(const std::string& bytes) {

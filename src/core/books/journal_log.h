@@ -22,6 +22,9 @@ namespace morvane {
 inline constexpr std::string_view kJournalLogFileName = "仕訳履歴.txt";
 // The entries before those of 仕訳履歴.txt (see stored_log.h).
 inline constexpr std::string_view kJournalLogEarlierFileName = "仕訳履歴-過去分.txt";
+// Where the history ended at the last save, written in the same commit as the
+// history: an entry changed after it, or the history removed, is told.
+inline constexpr std::string_view kJournalLogEndFileName = "仕訳履歴-終端.txt";
 
 enum class LogKind {
     Start,              // 履歴開始: the journal as the history found it
@@ -81,6 +84,8 @@ struct JournalLog {
     bool outside = false;  // the journal read differs from the history's end
     std::string filedAt;   // when the year was last marked 申告済み; empty: never
     std::string reason;    // why the changes made now are made, for their entries
+    std::string damage;    // why the history cannot be read; nothing is then added to it
+    std::string endMoved;  // how the history differs from the end its last save marked
 };
 
 // The journal's hash: every row without its sticky mark, which the actions do not change.
@@ -106,6 +111,11 @@ std::vector<LogEntry> ParseLog(const std::string& bytes, const std::string& path
 
 // The last entry's header of the file's bytes, without reading the others.
 LogEnd ParseLogEnd(const std::string& bytes, const std::string& path);
+
+// The end as 仕訳履歴-終端.txt holds it (one line E,<number>,<entry hash>,<journal hash>,)
+// and read back; a file that does not read names the file and the field.
+std::string LogEndBytes(const LogEnd& end);
+LogEnd ParseLogEndMark(const std::string& bytes, const std::string& path);
 
 // The time of the last 申告済み entry of the file's bytes, without reading the
 // others; empty when there is none.

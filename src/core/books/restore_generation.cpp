@@ -35,11 +35,30 @@ StoredLog GenerationLog(const std::string& generation, FileSystem& files) {
                      (fs::path(generation) / std::string(kJournalLogFileName)).string(), files);
 }
 
+// Every file the generation's mark lists is there: a generation missing one is
+// refused rather than restored in part.
+void RequireListedFiles(const std::string& generation, FileSystem& files) {
+    const std::string mark = files.ReadAll((fs::path(generation) / kGenerationMark).string());
+    std::size_t start = 0;
+    while (start < mark.size()) {
+        std::size_t end = mark.find_first_of("\r\n", start);
+        end = end == std::string::npos ? mark.size() : end;
+        const std::string name = mark.substr(start, end - start);
+        start = end + 1;
+        if (name.empty() || name.rfind("made ", 0) == 0)
+            continue;
+        if (!Kept(generation, name, files))
+            throw IoError((fs::path(generation) / name).string() +
+                          " がありません。この世代は復元できません");
+    }
+}
+
 // The generation's books as opening would read them.
 Books ReadGeneration(const Books& books, const std::string& stamp, FileSystem& files) {
     const std::string generation = GenerationPath(books, stamp);
     if (!Kept(generation, kGenerationMark, files))
         throw IoError(generation + " はバックアップ世代ではありません");
+    RequireListedFiles(generation, files);
     Books kept;
     kept.TargetYear = books.TargetYear;
     kept.HeiseiYear = books.HeiseiYear;
@@ -78,10 +97,9 @@ std::vector<FileReplacement> RestoredLog(const Books& books, const Books& kept,
     entries.push_back(restore);
     LogEnd end;
     std::vector<FileReplacement> parts = stored.Grown(entries, kept.TargetYear, end);
-    const std::vector<std::string> yearParts = LogPartFiles(books);
     for (FileReplacement& part : parts)
-        part.target = fs::path(part.target).filename() == kJournalLogFileName ? yearParts.back()
-                                                                              : yearParts.front();
+        part.target =
+            (fs::path(FolderOf(books.CtrlFile)) / fs::path(part.target).filename()).string();
     return parts;
 }
 
@@ -108,8 +126,8 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
     const Books kept = ReadGeneration(books, stamp, files);
     const std::string generation = GenerationPath(books, stamp);
     YearFilesGuard guard(FolderOf(books.CtrlFile), FilesAccess::Save);
-    const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
-                                             GenerationStampNow(), files);
+    // Everything put back is read before the year's files become a generation, and
+    // that generation never prunes the one restored.
     std::vector<FileReplacement> replaced;
     std::vector<FileReplacement> logParts = RestoredLog(books, kept, generation, stamp, files);
     // The register, the details or an earlier history part that came after the generation.
@@ -138,6 +156,8 @@ std::string RestoreGeneration(const Books& books, const std::string& stamp, File
                                                                  : std::string();
         replaced.push_back({target, backup, bytes, fs::path(target).stem().string()});
     }
+    const std::string made = WriteGeneration(FolderOf(books.CtrlFile), YearDataFiles(books),
+                                             GenerationStampNow(), files, {stamp});
     const CommitResult result =
         CommitFiles(replaced, PendingSavePath(books), YearSavedFiles(books), files);
     if (result.problem != BackupProblem::None)

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/books/errors.h"
+#include "core/books/file_ops.h"
 
 namespace morvane {
 
@@ -116,6 +117,10 @@ void DiscardTemp(const std::string& temp, FileSystem& files) noexcept {
 ReplacedFile LocateReplacedFile(const std::string& target, FileSystem& files) {
     const std::string path = fs::absolute(files.ResolveLinks(target)).lexically_normal().string();
     const FileLook old = LookAtFile(path, files);
+    // A link is followed to a file that is there, never to make one where it leads.
+    if (old.kind == FileKind::Absent && files.LookAtEntry(target).kind == EntryKind::Link)
+        throw IoError(target +
+                      " は存在しないファイルへのリンクです。リンク先にファイルを作りません");
     RemoveStaleTemps(path, files);
     return {path, old};
 }
@@ -135,6 +140,17 @@ void WriteFileAtomic(const std::string& target, const std::string& bytes, FileSy
     const ReplacedFile file = LocateReplacedFile(target, files);
     WriteThroughTemp(file.path, bytes, ModeForReplacing(file.old), files);
     files.SyncFolder(FolderOf(file.path));
+}
+
+std::string WriteOutputFile(const std::string& folder, std::string_view name,
+                            const std::string& bytes, FileSystem& files) {
+    const std::string path = (fs::path(folder) / std::string(name)).string();
+    for (const std::string& place : {folder, path})
+        if (files.LookAtEntry(place).kind == EntryKind::Link)
+            throw IoError(place + " はリンクです。リンク先には書き込みません");
+    ForceFileDir(folder);
+    WriteFileAtomic(path, bytes, files);
+    return path;
 }
 
 }  // namespace morvane

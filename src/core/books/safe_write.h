@@ -42,6 +42,13 @@ void DiscardTemp(const std::string& temp, FileSystem& files) noexcept;
 void WriteThroughTemp(const std::string& target, const std::string& bytes, unsigned mode,
                       FileSystem& files);
 
+// A file written for the user (print file, PDF, e-Tax) into folder, which is made
+// when missing. The program made neither the folder nor the file as a link, so a
+// link in either place is refused, naming it, and nothing is written where it
+// leads. Returns the file's path. Throws IoError.
+std::string WriteOutputFile(const std::string& folder, std::string_view name,
+                            const std::string& bytes, FileSystem& files = SystemFiles());
+
 // Replaces one file safely. Throws IoError; the old file then stays as it was.
 void WriteFileAtomic(const std::string& target, const std::string& bytes,
                      FileSystem& files = SystemFiles());

@@ -26,6 +26,8 @@ namespace {
 // and the journal's change made past them (outside the program, or not noted) as
 // the last; none when there is nothing to add.
 std::vector<FileReplacement> LogParts(const Books& books, FileSystem& files, LogEnd& end) {
+    if (!books.Log.damage.empty())
+        throw IoError("仕訳履歴が読めないため保存できません。" + books.Log.damage);
     StoredLog stored(books, files);
     end = stored.End();
     std::vector<LogEntry> entries = books.Log.pending;
@@ -204,11 +206,12 @@ void SetTargetYear(Books& books, const std::string& text) {
 }
 
 void RemoveYearLeftovers(const std::string& yearFolder, FileSystem& files) {
-    static constexpr std::string_view kNames[] = {"Control.txt",       "Control.BAK",
-                                                  "Siwake.txt",        "Siwake.BAK",
-                                                  kAssetFileName,      kAssetBakFileName,
-                                                  kDetailsFileName,    kDetailsBakFileName,
-                                                  kJournalLogFileName, kJournalLogEarlierFileName};
+    static constexpr std::string_view kNames[] = {"Control.txt",         "Control.BAK",
+                                                  "Siwake.txt",          "Siwake.BAK",
+                                                  kAssetFileName,        kAssetBakFileName,
+                                                  kDetailsFileName,      kDetailsBakFileName,
+                                                  kJournalLogFileName,   kJournalLogEarlierFileName,
+                                                  kJournalLogEndFileName};
     if (files.Look(yearFolder).kind != FileKind::Other)
         return;  // no folder yet
     try {

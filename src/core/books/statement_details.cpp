@@ -1,6 +1,7 @@
 #include "core/books/statement_details.h"
 
 #include "core/books/tax_offices.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -81,6 +82,38 @@ int NextPropertyNumber(const StatementDetails& details) {
     int highest = 0;
     for (const RentalProperty& p : details.properties) highest = std::max(highest, p.number);
     return highest + 1;
+}
+
+namespace {
+
+std::size_t NotesChars(const std::vector<std::string>& lines) {
+    std::size_t chars = lines.empty() ? 0 : lines.size() - 1;
+    for (const std::string& line : lines) chars += utf8::Decode(line).size();
+    return chars;
+}
+
+}  // namespace
+
+std::string NotesFault(const std::vector<std::string>& lines) {
+    const std::size_t chars = NotesChars(lines);
+    if (lines.size() <= kNotesMaxLines && chars <= kNotesMaxChars)
+        return {};
+    return "本年中における特殊事情は、決算書の欄に入る " + std::to_string(kNotesMaxLines) +
+           " 行・" + std::to_string(kNotesMaxChars) + " 文字（改行を含む）までです。いまは " +
+           std::to_string(lines.size()) + " 行・" + std::to_string(chars) + " 文字あります";
+}
+
+std::string NotesText(const std::vector<std::string>& lines) {
+    std::string text;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < lines.size() && i < kNotesMaxLines; ++i) {
+        if (i > 0 && chars++ < kNotesMaxChars)
+            text += '\n';
+        for (char32_t c : utf8::Decode(lines[i]))
+            if (chars++ < kNotesMaxChars)
+                text += utf8::Encode(c);
+    }
+    return text;
 }
 
 }  // namespace morvane

@@ -123,6 +123,18 @@ struct StatementDetails {
     bool operator==(const StatementDetails& other) const;
 };
 
+// 本年中における特殊事情 as the statement's box holds it: 15 lines, 750 characters
+// with the line breaks (the e-Tax box's length).
+inline constexpr std::size_t kNotesMaxLines = 15;
+inline constexpr std::size_t kNotesMaxChars = 750;
+
+// Why the notes do not fit the box (empty when they do), with their size.
+std::string NotesFault(const std::vector<std::string>& lines);
+
+// The notes as one text with line breaks, cut to the box: what the PDF and the
+// e-Tax file show of notes written before the limit was kept.
+std::string NotesText(const std::vector<std::string>& lines);
+
 // The details carried into the next year: everything, except the year's amounts
 // of the payees (0; the loan balance at the year's end stays) and each tenant's
 // rent change, folded: the next year has no change (changeMonth and rentAfter 0),

@@ -13,10 +13,15 @@ std::string ReadIfPresent(const std::string& path, FileSystem& files) {
     return DataFilePresent(path, files) ? files.ReadAll(path) : std::string();
 }
 
-std::string EarlierBeside(const std::string& latestPath) {
-    return (std::filesystem::path(latestPath).parent_path() /
-            std::string(kJournalLogEarlierFileName))
-        .string();
+std::string Beside(const std::string& latestPath, std::string_view name) {
+    return (std::filesystem::path(latestPath).parent_path() / std::string(name)).string();
+}
+
+// Entries are added after a whole last line, as a save writes it.
+std::string WithLineEnd(std::string bytes) {
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        bytes += "\r\n";
+    return bytes;
 }
 
 }  // namespace
@@ -24,11 +29,12 @@ std::string EarlierBeside(const std::string& latestPath) {
 StoredLog::StoredLog(std::string earlierPath, std::string latestPath, FileSystem& files)
     : earlierPath_(std::move(earlierPath)),
       latestPath_(std::move(latestPath)),
+      endMarkPath_(Beside(latestPath_, kJournalLogEndFileName)),
       files_(files),
       latest_(ReadIfPresent(latestPath_, files)) {}
 
 StoredLog::StoredLog(const Books& books, FileSystem& files)
-    : StoredLog(EarlierBeside(books.LogFile), books.LogFile, files) {}
+    : StoredLog(Beside(books.LogFile, kJournalLogEarlierFileName), books.LogFile, files) {}
 
 const std::string& StoredLog::Earlier() {
     if (!earlier_)
@@ -54,6 +60,12 @@ std::vector<LogEntry> StoredLog::Entries(std::string_view febLastDay,
     return entries;
 }
 
+std::optional<LogEnd> StoredLog::EndMark() {
+    if (!DataFilePresent(endMarkPath_, files_))
+        return std::nullopt;
+    return ParseLogEndMark(files_.ReadAll(endMarkPath_), endMarkPath_);
+}
+
 std::string StoredLog::FiledAt() {
     std::string filedAt = FindFiledAt(latest_);
     return filedAt.empty() ? FindFiledAt(Earlier()) : filedAt;
@@ -63,14 +75,17 @@ std::vector<FileReplacement> StoredLog::Grown(const std::vector<LogEntry>& entri
                                               const std::string& year, LogEnd& end) {
     end = End();
     std::string added = ChainedLogBytes({}, entries, year, end);
+    FileReplacement endMark{endMarkPath_, "", LogEndBytes(end), "仕訳履歴"};
     if (latest_.size() + added.size() <= kLogLatestLimit || latest_.empty())
-        return {{latestPath_, "", latest_ + added, "仕訳履歴"}};
-    return {{earlierPath_, "", Earlier() + latest_, "仕訳履歴"},
-            {latestPath_, "", std::move(added), "仕訳履歴"}};
+        return {{latestPath_, "", WithLineEnd(latest_) + added, "仕訳履歴"}, std::move(endMark)};
+    return {{earlierPath_, "", WithLineEnd(Earlier()) + WithLineEnd(latest_), "仕訳履歴"},
+            {latestPath_, "", std::move(added), "仕訳履歴"},
+            std::move(endMark)};
 }
 
 std::vector<std::string> LogPartFiles(const Books& books) {
-    return {EarlierBeside(books.LogFile), books.LogFile};
+    return {Beside(books.LogFile, kJournalLogEarlierFileName), books.LogFile,
+            Beside(books.LogFile, kJournalLogEndFileName)};
 }
 
 }  // namespace morvane

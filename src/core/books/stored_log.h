@@ -26,6 +26,8 @@ class StoredLog {
     StoredLog(std::string earlierPath, std::string latestPath, FileSystem& files);
     StoredLog(const Books& books, FileSystem& files);
 
+    // Where the last save marked the history's end; none before the first such save.
+    std::optional<LogEnd> EndMark();
     // Whether either part holds anything.
     bool Present();
     // The last entry, from the latest part or the earlier one when it is empty.
@@ -35,7 +37,8 @@ class StoredLog {
                                   std::vector<std::string>* entryHashes = nullptr);
     // The time of the last 申告済み entry; empty when there is none.
     std::string FiledAt();
-    // The parts a save writes for `entries` made after End(), which `end` becomes.
+    // The parts a save writes for `entries` made after End(), which `end` becomes,
+    // and the end's mark.
     std::vector<FileReplacement> Grown(const std::vector<LogEntry>& entries,
                                        const std::string& year, LogEnd& end);
 
@@ -44,12 +47,13 @@ class StoredLog {
 
     std::string earlierPath_;
     std::string latestPath_;
+    std::string endMarkPath_;
     FileSystem& files_;
     std::string latest_;
     std::optional<std::string> earlier_;
 };
 
-// Both parts' paths, for the lists of the year's files.
+// Both parts' paths and the end's mark, for the lists of the year's files.
 std::vector<std::string> LogPartFiles(const Books& books);
 
 }  // namespace morvane

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
+#include "core/books/backup_generations.h"
 #include "core/books/sha256.h"
 #include "core/books/stored_log.h"
 
@@ -135,20 +138,84 @@ LogEntry OutsideEntry(const std::vector<TSwkArray>& recorded, const Books& books
     return entry;
 }
 
-void OpenJournalLog(Books& books, FileSystem& files) {
-    books.Log = {};
+namespace {
+
+std::string Number(int n) {
+    return std::to_string(n) + " 番";
+}
+
+// The history read whole, checked against the end its last save marked.
+void ReadJournalLog(Books& books, FileSystem& files) {
     StoredLog stored(books, files);
-    if (!stored.Present()) {
-        books.Log.pending.push_back(StartEntry(books.SwkArray, books.SwkCount, LogTimeNow()));
+    const std::optional<LogEnd> mark = stored.EndMark();
+    // Every entry is read: a damaged history is never added to.
+    const std::vector<LogEntry> entries = stored.Entries(books.FebLastDay);
+    const std::string now = LogTimeNow();
+    if (entries.empty()) {
+        LogEntry start = StartEntry(books.SwkArray, books.SwkCount, now);
+        if (mark && mark->number > 0) {
+            books.Log.endMoved =
+                "仕訳履歴: " + std::string(kJournalLogFileName) + " がないか空です（前の保存では " +
+                Number(mark->number) +
+                "の記録で終わっていました）。次の保存で新しい履歴を始め、そのことを記録します。";
+            start.note = "それまでの履歴（" + Number(mark->number) + "まで）がありませんでした";
+        }
+        books.Log.pending.push_back(std::move(start));
         return;
     }
     books.Log.end = stored.End();
     books.Log.filedAt = stored.FiledAt();
+    if (mark && *mark != books.Log.end) {
+        books.Log.endMoved = "仕訳履歴: 最後の保存の後で履歴が変更されています（保存したときは " +
+                             Number(mark->number) + "の記録で終わり、いまは " +
+                             Number(books.Log.end.number) +
+                             "の記録で終わっています）。次の保存でそのことを記録します。";
+        LogEntry moved;
+        moved.when = now;
+        moved.kind = LogKind::Outside;
+        moved.journalHash = books.Log.end.journalHash;
+        moved.note = "履歴の変更（保存したときは " + Number(mark->number) + "まで）";
+        books.Log.pending.push_back(std::move(moved));
+    }
     if (books.Log.end.journalHash == JournalHash(books.SwkArray, books.SwkCount))
         return;
     books.Log.outside = true;
-    const std::vector<TSwkArray> recorded = ReplayLog(stored.Entries(books.FebLastDay));
-    books.Log.pending.push_back(OutsideEntry(recorded, books, LogTimeNow()));
+    books.Log.pending.push_back(OutsideEntry(ReplayLog(entries), books, now));
+}
+
+}  // namespace
+
+void OpenJournalLog(Books& books, FileSystem& files) {
+    books.Log = {};
+    try {
+        ReadJournalLog(books, files);
+    } catch (const std::exception& e) {
+        books.Log = {};
+        books.Log.damage = e.what();
+    }
+}
+
+std::string SetAsideDamagedLog(Books& books, FileSystem& files) {
+    namespace fs = std::filesystem;
+    const std::string stamp = GenerationStampNow();
+    std::string kept;
+    for (const std::string& part : LogPartFiles(books)) {
+        if (files.LookAtEntry(part).kind == EntryKind::Absent)
+            continue;
+        // 仕訳履歴-破損-20261217-171500.txt, never over a file that is there.
+        const fs::path path(part);
+        const std::string name = path.stem().string() + "-破損-" + stamp;
+        std::string aside = (path.parent_path() / (name + ".txt")).string();
+        for (int n = 2; files.LookAtEntry(aside).kind != EntryKind::Absent; ++n)
+            aside = (path.parent_path() / (name + "-" + std::to_string(n) + ".txt")).string();
+        files.Rename(part, aside);
+        kept += (kept.empty() ? "" : "、") + fs::path(aside).filename().string();
+    }
+    files.SyncFolder(FolderOf(books.LogFile));
+    OpenJournalLog(books, files);
+    if (!books.Log.pending.empty() && !kept.empty())
+        books.Log.pending.front().note = "壊れた履歴を " + kept + " として残しました";
+    return kept;
 }
 
 std::vector<LogEntry> JournalLogEntries(const Books& books, FileSystem& files) {
@@ -163,11 +230,14 @@ std::vector<LogEntry> JournalLogEntries(const Books& books, FileSystem& files) {
 }
 
 std::vector<std::string> JournalLogFindings(const Books& books) {
-    if (!books.Log.outside)
-        return {};
-    return {
-        "仕訳履歴: 仕訳日記帳が履歴の最後の状態と違います（プログラムの外で変更されています）。"
-        "次の保存で外部での変更として履歴に記録します。"};
+    std::vector<std::string> findings;
+    if (!books.Log.endMoved.empty())
+        findings.push_back(books.Log.endMoved);
+    if (books.Log.outside)
+        findings.push_back(
+            "仕訳履歴: 仕訳日記帳が履歴の最後の状態と違います（プログラムの外で変更されています）。"
+            "次の保存で外部での変更として履歴に記録します。");
+    return findings;
 }
 
 std::vector<std::string> LogChainBreaks(const Books& books, FileSystem& files) {

@@ -18,18 +18,25 @@ bool SameButMark(TSwkArray a, TSwkArray b);
 // marks the entry late (New, Insert, the transfers and the import).
 void NoteLogEntry(Books& books, LogKind kind, std::vector<LogRow> rows, std::string note = {});
 
-// The history's end read after the journal. A year without a history gets its
+// The history read whole after the journal. A year without a history gets its
 // start entry (every row) pending; a journal that is not the one the history
 // ends with gets an entry of the change made outside the program (rows before
-// and after) pending, and Log.outside. Throws ConversionError for a damaged file.
+// and after) pending, and Log.outside. A history that differs from the end its
+// last save marked (its last entry changed, the file removed or emptied) is told in
+// Log.endMoved and gets an entry saying so. A damaged history leaves Log.damage
+// (the file, the line and the field) and nothing pending: no save adds to it.
 void OpenJournalLog(Books& books, FileSystem& files = SystemFiles());
+
+// Starts a new history in place of a damaged one, which is kept beside it renamed
+// (仕訳履歴-破損-<stamp>.txt, never overwritten); returns the names it keeps.
+std::string SetAsideDamagedLog(Books& books, FileSystem& files = SystemFiles());
 
 // The history as the lists show it: the entries on disk, then those the next save
 // writes, numbered after them and noted 未保存. Throws ConversionError for a damaged file.
 std::vector<LogEntry> JournalLogEntries(const Books& books, FileSystem& files = SystemFiles());
 
-// What opening tells of the history: empty, or the one warning of a journal
-// changed outside the program.
+// What opening tells of the history: a history changed or removed since its last
+// save, a journal changed outside the program.
 std::vector<std::string> JournalLogFindings(const Books& books);
 
 // Each break of the chain of the file (an entry whose hash before is not the

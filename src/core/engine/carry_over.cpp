@@ -69,6 +69,44 @@ void CarryDetails(Books& carried, const Books& open) {
         carried.Details != StatementDetails{} || open.Details != StatementDetails{};
 }
 
+const char* TaxModeName(const Books& books) {
+    return books.TaxSimplified == 1 ? "簡易課税" : "免税";
+}
+
+// What the open year added keeps its place: the tenants the year before did not
+// have (by name, with their details and the properties they name), the e-Tax
+// registration, and the tax mode unless the user takes the year before's.
+void KeepOpenYearsOwn(Books& carried, const Books& open, Messages& messages) {
+    for (int i = 0; i < open.TenantCount; ++i) {
+        const TTenantSyuArray& tenant = open.TenantSyuArray[i];
+        bool known = false;
+        for (int k = 0; k < carried.TenantCount; ++k)
+            known = known || carried.TenantSyuArray[k].TSName == tenant.TSName;
+        if (known)
+            continue;
+        carried.TenantSyuArray.resize(carried.TenantCount);
+        carried.TenantSyuArray.push_back(tenant);
+        carried.TenantCount += 1;
+        const TenantDetail* detail = open.Details.Tenant(tenant.TSName);
+        if (!detail || carried.Details.Tenant(tenant.TSName))
+            continue;
+        carried.Details.tenants.push_back(*detail);
+        const RentalProperty* property = open.Details.Property(detail->property);
+        if (property && !carried.Details.Property(property->number))
+            carried.Details.properties.push_back(*property);
+    }
+    if (open.Details.etax != EtaxRegistration{})
+        carried.Details.etax = open.Details.etax;
+    carried.Details.changed = carried.Details.changed || open.Details != StatementDetails{};
+    // A year with no control file of its own has no mode of its own either.
+    if (carried.TaxSimplified != open.TaxSimplified && DataFilePresent(open.CtrlFile) &&
+        messages.Confirm(
+            std::string("消費税の区分が前年は「") + TaxModeName(carried) + "」、この年は「" +
+            TaxModeName(open) +
+            "」です。\nこの年の区分のままにしますか\n（いいえ：前年の区分に変えます）"))
+        carried.TaxSimplified = open.TaxSimplified;
+}
+
 }  // namespace
 
 std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot,
@@ -83,6 +121,7 @@ std::optional<Books> CarriedYear(const Books& books, const std::string& dataRoot
     carried.Assets.assets = CarriedAssets(carried.Assets.assets, ParseInt(books.TargetYear));
     carried.Assets.changed = !carried.Assets.assets.empty() || !books.Assets.assets.empty();
     CarryDetails(carried, books);
+    KeepOpenYearsOwn(carried, books, messages);
     TakeYearPlace(carried, books);
     RepostOwnJournal(carried, messages);
     // The open year's history, which goes on from its journal as last saved.

@@ -92,9 +92,7 @@ XmlElement LiabilitiesAndCapital(const Lines& l) {
 }
 
 std::string Notes(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return EtaxText(text, 750, true);
+    return EtaxText(NotesText(lines), kNotesMaxChars, true);
 }
 
 }  // namespace

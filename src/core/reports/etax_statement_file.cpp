@@ -21,10 +21,7 @@ std::optional<std::string> WriteEtaxStatement(const Books& books, Messages& mess
     }
     const EtaxStatement statement = BuildEtaxStatement(books, income, made);
     for (const std::string& note : statement.omitted) messages.Info(note);
-    const std::string path = (std::filesystem::path(folder) / kEtaxStatementName).string();
-    ForceFileDir(folder);
-    WriteFileAtomic(path, statement.xml);
-    return path;
+    return WriteOutputFile(folder, kEtaxStatementName, statement.xml);
 }
 
 }  // namespace morvane

@@ -224,10 +224,7 @@ std::string BuildEtaxTaxReturn(const Books& books, const EtaxTaxInput& input,
 std::string WriteEtaxTaxReturn(const Books& books, const EtaxTaxInput& input,
                                const std::string& folder, std::string_view made) {
     const std::string xml = BuildEtaxTaxReturn(books, input, made);
-    const std::string path = (std::filesystem::path(folder) / kEtaxTaxReturnName).string();
-    ForceFileDir(folder);
-    WriteFileAtomic(path, xml);
-    return path;
+    return WriteOutputFile(folder, kEtaxTaxReturnName, xml);
 }
 
 }  // namespace morvane

@@ -91,7 +91,7 @@ EtaxTaxpayer BuildEtaxTaxpayer(const Books& books, const EtaxProcedure& procedur
     w.Text("NOZEISHA_NM_KN", Line(d.ownerKana));
     w.Text("NOZEISHA_NM", Line(books.Owner), true);
     w.Text("NOZEISHA_ADR", Line(TaxpayerAddress(books)), true);
-    w.Text("NOZEISHA_YAGO", Line(books.CompanyName));
+    w.Text("NOZEISHA_YAGO", Line(books.CompanyName, 30));  // yagotype: 30 characters
     w.Put(PhoneElement("NOZEISHA_TEL", books.Phone));
     w.Text("SHOKUGYO", Line(d.occupation, 20));
     w.Text("DAIRI_NM", Line(d.accountant.name));

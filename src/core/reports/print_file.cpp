@@ -45,10 +45,7 @@ std::string PrintFileBytes(const PrintFile& file, std::string_view date) {
 
 std::string WritePrintFile(const std::string& folder, const PrintFile& file,
                            std::string_view date) {
-    const std::string path = (fs::path(folder) / file.name).string();
-    ForceFileDir(folder);
-    WriteFileAtomic(path, PrintFileBytes(file, date));
-    return path;
+    return WriteOutputFile(folder, file.name, PrintFileBytes(file, date));
 }
 
 }  // namespace morvane

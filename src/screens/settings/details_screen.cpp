@@ -361,6 +361,10 @@ bool DetailsScreen::StoreNotes() {
         if (!TextKept(App().dialogs(), line, FieldWriting::Quoted) ||
             !WithinByteLimit(App().dialogs(), line, kNoteLineLimit))
             return false;
+    if (const std::string fault = morvane::NotesFault(lines); !fault.empty()) {
+        App().dialogs().Info(fault);
+        return false;
+    }
     books_.Details.notes = lines;
     morvane::MarkChanged(books_, morvane::Changed::Details);
     return true;

@@ -1,7 +1,9 @@
 #include "screens/shell/menu_screen.h"
 
+#include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/save_year.h"
+#include "core/books/year_log.h"
 #include "core/engine/checks.h"
 #include "core/engine/open_year.h"
 #include "screens/common/dialog_messages.h"
@@ -248,7 +250,7 @@ void MenuScreen::LoadYear() {
         try {
             morvane::LoadYearBooks(books, state_.app.DataRoot, books.TargetYear,
                                    state_.app.StartChoice == StartDialog::kRebuild, messages);
-            year_usable_ = true;
+            year_usable_ = AcceptJournalLog();
         } catch (const std::exception& e) {
             // Partly read books must never be written over the files.
             year_usable_ = false;
@@ -269,6 +271,23 @@ void MenuScreen::LoadYear() {
     }
     if (!error.empty())
         App().dialogs().Error(error);
+}
+
+bool MenuScreen::AcceptJournalLog() {
+    morvane::Books& books = state_.books;
+    if (books.Log.damage.empty())
+        return true;
+    const std::string question =
+        books.Log.damage +
+        "\n\n仕訳履歴が読めないため、このままではこの年次を変更できません。"
+        "\n壊れた履歴を別の名前で残し、新しい履歴を始めますか。"
+        "\n（いいえ：変更せずに閉じます）";
+    if (App().dialogs().Confirm(question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        throw morvane::IoError("仕訳履歴が読めないため、" + books.YearTitle + "の帳簿は開けません");
+    const std::string kept = morvane::SetAsideDamagedLog(books);
+    App().dialogs().Info("壊れた履歴を " + kept +
+                         " として残しました。\n次の保存から新しい履歴を始めます");
+    return true;
 }
 
 bool MenuScreen::AnythingChanged() const {

@@ -66,6 +66,8 @@ class MenuScreen : public ui::Form {
     void LeaveYear(bool switching);
     bool SaveBeforeLeaving();
     bool AnythingChanged() const;
+    // A damaged history: the year is changed only after a new history is started.
+    bool AcceptJournalLog();
     void Quit();
     void Open(const std::function<void()>& action, bool hideMenu);
     void ApplyLinks();

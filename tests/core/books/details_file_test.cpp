@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "../support/test_support.h"
@@ -16,6 +18,7 @@
 #include "core/books/restore_generation.h"
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
+#include "text/utf8.h"
 #include "year_files_fixture.h"
 
 namespace morvane {
@@ -240,6 +243,20 @@ TEST(StatementDetails, CarriedWithoutTheYearsAmountsAndWithTheRentChangeFolded) 
     EXPECT_EQ(next.feePayees[0], (FeePayee{"横浜市中区本町１－１", "川口　誠", 0, 0, 0}));
     EXPECT_EQ(FoldedRent(d.tenants[0], 80000), 82000);
     EXPECT_EQ(FoldedRent(d.tenants[1], 120000), 120000);
+}
+
+// Notes written before the box was kept to its size are shown cut to it: 15
+// lines, 750 characters with the line breaks.
+TEST(StatementDetails, NotesAreCutToTheStatementsBox) {
+    const std::vector<std::string> fits(15, std::string(49, 'x'));  // 15 × 49 + 14 = 749
+    EXPECT_EQ(NotesFault(fits), "");
+    EXPECT_EQ(NotesText(fits).size(), 749u);
+    const std::vector<std::string> huge(4000, std::string(50, 'y') + "あ");
+    EXPECT_NE(NotesFault(huge), "");
+    const std::string shown = NotesText(huge);
+    EXPECT_EQ(utf8::Decode(shown).size(), kNotesMaxChars);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 14);
+    EXPECT_EQ(NotesText({"一", "二"}), "一\n二");
 }
 
 TEST(StatementDetails, ARenamedTenantKeepsItsDetails) {

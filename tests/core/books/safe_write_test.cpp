@@ -58,6 +58,47 @@ TEST(SafeWriteTest, AFileKeepsItsModeAndALinkKeepsPointingAtIt) {
     EXPECT_EQ(ModeOf(books.SwkBakFile), 0600u);
 }
 
+// Print, PDF and e-Tax files: a link planted as the file or as its folder is
+// refused, naming it, and what it leads to stays as it was.
+TEST(SafeWriteTest, AnOutputFileIsNeverWrittenThroughALink) {
+    testing::TempDir dir;
+    const std::string elsewhere = dir.File("elsewhere/target.txt");
+    WriteBytes(elsewhere, "theirs");
+    const std::string folder = dir.File("Y2016/ExcelInp");
+    struct Plant {
+        const char* name;
+        std::string link;  // made a link to elsewhere's file or folder
+        std::string leadsTo;
+    };
+    const Plant plants[] = {
+        {"the file", folder + "/010 青色申告決算書.xtx", elsewhere},
+        {"a print file", folder + "/001 損益計算書00.txt", elsewhere},
+        {"the folder", folder, FolderOf(elsewhere)},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.name);
+        fs::remove_all(folder);
+        fs::create_directories(fs::path(folder).parent_path());
+        if (plant.link != folder)
+            fs::create_directories(folder);
+        fs::create_symlink(plant.leadsTo, plant.link);
+        const std::string name =
+            plant.link == folder ? "target.txt" : fs::path(plant.link).filename().string();
+        try {
+            WriteOutputFile(folder, name, "ours");
+            ADD_FAILURE() << "written through the link";
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(plant.link), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ReadBytes(elsewhere), "theirs");
+    }
+    fs::remove_all(folder);
+    const std::string written = WriteOutputFile(folder, "001 損益計算書00.txt", "ours");
+    EXPECT_EQ(ReadBytes(written), "ours");
+    EXPECT_EQ(WriteOutputFile(folder, "001 損益計算書00.txt", "again"), written);
+    EXPECT_EQ(ReadBytes(written), "again");
+}
+
 TEST(SafeWriteTest, TemporaryFilesOfDeadProcessesGoAtTheNextSaveOfThatFile) {
     testing::TempDir dir;
     const std::string target = dir.File("Siwake.txt");

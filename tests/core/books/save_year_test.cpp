@@ -67,8 +67,8 @@ TEST_F(SaveYearTest, FirstSaveCreatesFilesWithoutBackups) {
     EXPECT_FALSE(DataFilePresent(books.SwkBakFile));
     EXPECT_FALSE(DataFilePresent(books.CtrlBakFile));
     EXPECT_FALSE(DataFilePresent(books.MemoFile));
-    EXPECT_TRUE(DataFilePresent(books.LogFile));  // the journal's history starts
-    EXPECT_EQ(FilesInYear(), 3u);
+    EXPECT_TRUE(DataFilePresent(books.LogFile));  // the journal's history starts, its end marked
+    EXPECT_EQ(FilesInYear(), 4u);
 }
 
 TEST_F(SaveYearTest, SecondSaveReplacesTheBackup) {

@@ -74,6 +74,7 @@ class CarryOverTest : public ::testing::Test {
         SaveYear(previous, true);
         Books own = MakeYearBooks(Root(), "2016");
         SetStandardChart(own);
+        own.TaxSimplified = previous.TaxSimplified;
         SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
         SaveYear(own, true);
     }
@@ -189,6 +190,7 @@ TEST_F(CarryOverTest, TheOpenYearsJournalIsPostedIntoTheNewChart) {
     // 2016 was begun on the default chart with an account 2015 never had.
     Books own = MakeYearBooks(Root(), "2016");
     SetStandardChart(own, {"1015"});
+    own.TaxSimplified = previous.TaxSimplified;
     SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000"),
                      Row("01/06", "1015", "2,000", "100", "2,000"),
                      Row("01/07", "100", "3,000", "330", "3,000")});
@@ -350,6 +352,57 @@ TEST_F(CarryOverTest, TheStatementsDetailsComeAlongWithoutTheYearsAmounts) {
     EXPECT_EQ(back.TenantSyuArray[0].TSYachin, "55000");
 }
 
+// Carried into a year that has books of its own, what that year added stays: a
+// tenant who moved in this year with its details and property, the e-Tax
+// registration, and the tax mode unless the user takes the year before's.
+TEST_F(CarryOverTest, TheOpenYearKeepsTheTenantsItAddedItsRegistrationAndTaxMode) {
+    Books previous = WorkedExampleYear();  // 佐藤 at 50,000, 簡易課税
+    SaveYear(previous, true);
+    Books own = MakeYearBooks(Root(), "2016");
+    SetStandardChart(own);
+    TTenantSyuArray moved = previous.TenantSyuArray[0];
+    moved.TSYachin = "99999";  // the year before's row takes its place
+    TTenantSyuArray added = moved;
+    added.TSName = "鈴木　花子";
+    added.TSYachin = "62000";
+    own.TenantSyuArray = {moved, added};
+    own.TenantCount = 2;
+    SaveYear(own, true);
+    StatementDetails details;
+    details.properties = {{2, "アパート", PropertyUse::Housing, "川崎市中原区", "40㎡", 1, 4}};
+    details.tenants = {{"鈴木　花子", 2, "川崎市中原区", {2016, 4}, {2018, 3}, 0, 0, {}}};
+    details.etax = {"01101", "1234567890123456"};
+    WriteBytes(own.DetailsFile, BuildDetailsFileBytes(details));
+
+    for (const bool keepMode : {true, false}) {
+        SCOPED_TRACE(keepMode);
+        Books books = OpenYear();
+        messages.answers = {keepMode};
+        ASSERT_EQ(CarryOverPreviousYear(books, Root(), messages), CarryOverResult::Done);
+        ASSERT_EQ(messages.questions.size(), 1u);
+        EXPECT_EQ(messages.questions.back(),
+                  "消費税の区分が前年は「簡易課税」、この年は「免税」です。\n"
+                  "この年の区分のままにしますか\n（いいえ：前年の区分に変えます）");
+        messages.questions.clear();
+        EXPECT_EQ(books.TaxSimplified, keepMode ? 0 : 1);
+        ASSERT_EQ(books.TenantCount, 2);
+        EXPECT_EQ(books.TenantSyuArray[0].TSYachin, "50000");
+        EXPECT_EQ(books.TenantSyuArray[1].TSName, "鈴木　花子");
+        EXPECT_EQ(books.TenantSyuArray[1].TSYachin, "62000");
+        ASSERT_NE(books.Details.Tenant("鈴木　花子"), nullptr);
+        EXPECT_EQ(*books.Details.Tenant("鈴木　花子"), details.tenants[0]);
+        EXPECT_EQ(books.Details.properties, details.properties);
+        EXPECT_EQ(books.Details.etax, details.etax);
+        EXPECT_TRUE(books.Details.changed);
+        Notebook untouched;
+        ASSERT_TRUE(SaveYearFiles(books, untouched, books.MemoFile, messages));
+        EXPECT_EQ(OpenYear().Details, books.Details);
+        // Back to the year as it was for the next pass.
+        SaveYear(own, true);
+        WriteBytes(own.DetailsFile, BuildDetailsFileBytes(details));
+    }
+}
+
 TEST_F(CarryOverTest, AYearWithoutDetailsCarriesNone) {
     Books previous = WorkedExampleYear();
     SaveYear(previous, true);
@@ -387,6 +440,7 @@ TEST_F(CarryOverTest, AReadErrorLeavesTheOpenYearUntouched) {
         Books own = MakeYearBooks(Root(), "2016");
         SetStandardChart(own);
         own.CompanyName = "つばき荘";
+        own.TaxSimplified = previous.TaxSimplified;
         SetJournal(own, {Row("01/05", "100", "1,000", "700", "1,000")});
         SaveYear(own, true);
         Books books = OpenYear();

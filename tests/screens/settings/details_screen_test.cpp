@@ -157,6 +157,16 @@ TEST_F(DetailsScreenTest, ATextOrAnAmountItsFileCouldNotKeepIsRefused) {
         app.Dialogs().ExpectInfo(kUnpairedQuote);
         Focus(d.ownerKana);
         EXPECT_TRUE(d.notes.Focused());
+        // More than the statement's box holds: 16 lines.
+        std::string sixteen;
+        for (int i = 0; i < 16; ++i) sixteen += "行\n";
+        d.notes.SetText(sixteen + "終");
+        app.Dialogs().ExpectInfo(
+            "本年中における特殊事情は、決算書の欄に入る 15 行・750 文字（改行を含む）までです。"
+            "いまは 17 行・33 文字あります");
+        Focus(d.ownerKana);
+        EXPECT_TRUE(d.notes.Focused());
+        EXPECT_EQ(Details().notes, std::vector<std::string>{});
         d.notes.SetText("");
 
         // Amounts and the payee's name.

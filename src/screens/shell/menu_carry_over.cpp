@@ -16,7 +16,9 @@ namespace {
 
 const char* kReallyCarryOver = "本当に「引継ぎ」をしてもいいのですか";
 const char* kControlFileThere =
-    "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると新しい制御ﾌｧｲﾙが作成されます。\n"
+    "新しい年の制御ﾌｧｲﾙがあります。引継ぎ\nをすると科目と期首残高、会社データ、仕訳ﾓﾃﾞﾙ、\n"
+    "前年からの入居者と決算書の明細が前年の内容に\n置き換わります。この年に加えた入居者、\n"
+    "e-Taxの登録と消費税の区分は残ります。\n"
     "初期設定画面、仕訳ﾓﾃﾞﾙ登録画面で\n確認してください\n\n実行してよいですか？";
 
 // Where the year as it was before can be taken back from.

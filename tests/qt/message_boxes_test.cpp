@@ -28,7 +28,11 @@ TEST(MessageBoxesTest, ConfirmShowsJapaneseButtonsAndReturnsTheOneClicked) {
          ui::Answer::Cancel,
          {"はい", "いいえ", "キャンセル"},
          "はい"},
-        {"default no", ui::Buttons::YesNoDefaultNo, "はい", ui::Answer::Yes, {"はい", "いいえ"},
+        {"default no",
+         ui::Buttons::YesNoDefaultNo,
+         "はい",
+         ui::Answer::Yes,
+         {"はい", "いいえ"},
          "いいえ"},
     };
     QtApplication app;

@@ -39,8 +39,8 @@ std::optional<std::string> DeductionNotAllowed(const Books& books) {
         return std::nullopt;
     return "青色申告特別控除の" + books.BlueDeduction +
            "は事業的規模（おおむね5棟10室以上）の貸付けに限られます。10万円で計算します。\n" +
-           "事業的規模であれば、初期設定の「決算書の明細」で「事業的規模として申告する」に印を付けて"
-           "ください。";
+           "事業的規模であれば、初期設定の「決算書の明細」で「事業的規模として申告する」に"
+           "印を付けてください。";
 }
 
 }  // namespace morvane

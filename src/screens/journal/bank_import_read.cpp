@@ -122,8 +122,8 @@ void BankImportScreen::OfferToRememberColumns() {
         " の明細の読み方として\n記憶しますか（次からはこの対応で読みます）";
     columns_confirmed_ = true;  // asked once per reading
     if (App().dialogs().Confirm(question) == ui::Answer::Yes)
-        morvane::RememberColumnChoice(morvane::BankColumnsPath(state_.app.DataRoot),
-                                      read_account_, import_->statement.columns);
+        morvane::RememberColumnChoice(morvane::BankColumnsPath(state_.app.DataRoot), read_account_,
+                                      import_->statement.columns);
 }
 
 }  // namespace screens

@@ -344,7 +344,8 @@ bool DepreciationScreen::CheckCode(ui::Edit& field) {
     if (text.empty() && &field == &debitCode)
         text = "770";
     if (text.empty()) {
-        App().dialogs().Info("貸方のｺｰﾄﾞが空です\n資産の科目ｺｰﾄﾞ（建物は 200 など）を入れてください");
+        App().dialogs().Info(
+            "貸方のｺｰﾄﾞが空です\n資産の科目ｺｰﾄﾞ（建物は 200 など）を入れてください");
         return false;
     }
     if (!Digits(text, 4) || morvane::CodeIndex(books_).Find(morvane::StoredCode(text)) < 0) {

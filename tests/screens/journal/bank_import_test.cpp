@@ -278,8 +278,7 @@ TEST_F(BankImportTest, ColumnsNotRememberedStillBookTheRows) {
         "この列の対応を口座 1111 "
         "の明細の読み方として\n記憶しますか（次からはこの対応で読みます）";
     const std::string file = root.File("tax.csv");
-    morvane::testing::WriteCp932Lines(file,
-                                      {"日付,摘要,出金,入金", "2016/05/06,ｺﾃｲｼｻﾝｾﾞｲ,12000,"});
+    morvane::testing::WriteCp932Lines(file, {"日付,摘要,出金,入金", "2016/05/06,ｺﾃｲｼｻﾝｾﾞｲ,12000,"});
     Import([&](BankImportScreen& s) {
         s.accountCode.SetText("1111");
         s.fileName.SetText(file);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/engine/posting.h"
@@ -41,10 +43,10 @@ morvane::TTenantSyuArray Tenant(const char* name, const char* kikan, const char*
 
 class IncomeTaxProgramTest : public ProgramFixture {
   protected:
-    // A new year 2016 in the simplified mode with three tenants and a year of rent.
-    void OpenYear() {
+    // A new year (2016) in the simplified mode with three tenants and a year of rent.
+    void OpenYear(const char* year = "2016") {
         BoxAnswerer boxes;
-        StartNewYear(boxes);
+        StartNewYear(boxes, year);
         morvane::Books& books = shell.State().books;
         books.TaxSimplified = 1;
         books.TenantSyuArray = {Tenant("101 佐藤", "01/01--12/31", "80000", "160000"),
@@ -95,6 +97,35 @@ class IncomeTaxProgramTest : public ProgramFixture {
 
     FormWindow* menu = nullptr;
 };
+
+// Every line of a label is drawn whole inside it, in the window's font.
+void ExpectShownWhole(QLabel* label) {
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    EXPECT_LE(widest, label->contentsRect().width()) << label->text().toStdString();
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), label->contentsRect().height())
+        << label->text().toStdString();
+}
+
+// A year of the 2割特例: the line that compares both methods is read whole.
+TEST_F(IncomeTaxProgramTest, TheComparisonOfBothMethodsIsReadWhole) {
+    OpenYear("2024");
+    QTest::mouseClick(Find<QPushButton>(menu, "consumptionTaxButton"), Qt::LeftButton);
+    screens::TaxReturnScreen* tax = shell.Reports().TaxReturn();
+    ASSERT_NE(tax, nullptr);
+    FormWindow* window = WindowOf(app, *tax);
+    ASSERT_TRUE(window && window->isVisible());
+    QApplication::processEvents();
+    QLabel* cheaper = Find<QLabel>(window, "cheaperLabel");
+    ASSERT_NE(cheaper, nullptr);
+    EXPECT_TRUE(cheaper->text().contains(QString::fromUtf8("（簡易課税 ")))
+        << cheaper->text().toStdString();
+    ExpectShownWhole(cheaper);
+    Picture(window, "consumption-tax-2024.png");
+}
 
 TEST_F(IncomeTaxProgramTest, AReturnComputedWithKeysGoesIntoTheJournal) {
     OpenYear();

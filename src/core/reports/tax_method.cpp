@@ -59,7 +59,9 @@ TaxYen TaxFromBooks(const Books& books, const std::vector<TaxRateRow>& rates, Ta
 }
 
 std::string CheaperMethodLine(TaxYen simplified, TaxYen twoTenths) {
-    const std::string both = "（簡易課税 " + Yen(simplified) + "・2割特例 " + Yen(twoTenths) + "）";
+    // Two lines: the figures of both on the second, so that a narrow box shows them whole.
+    const std::string both =
+        "\n（簡易課税 " + Yen(simplified) + "・2割特例 " + Yen(twoTenths) + "）";
     if (simplified == twoTenths)
         return "どちらの方法でも税額は同じです" + both;
     const bool twoCheaper = twoTenths < simplified;

@@ -35,7 +35,7 @@ TaxRateRow RateForMethod(const TaxRateRow& rate, TaxMethod method);
 // no other entry): line (26) of each method, for the choice on the screen.
 TaxYen TaxFromBooks(const Books& books, const std::vector<TaxRateRow>& rates, TaxMethod method);
 
-// "2割特例の方が 166,200円 少なくなります（簡易課税 249,100円・2割特例 82,900円）".
+// "2割特例の方が 166,200円 少なくなります\n（簡易課税 249,100円・2割特例 82,900円）".
 std::string CheaperMethodLine(TaxYen simplified, TaxYen twoTenths);
 
 }  // namespace morvane

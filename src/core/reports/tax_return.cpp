@@ -114,8 +114,8 @@ TaxYen TaxableSales(const Books& books, const TaxRateRow& rate) {
 std::string TaxSalesQuestion(const std::string& shownAmount) {
     return "(15) この課税期間の課税売上高\n\n   【 " + shownAmount + "円 】" + "\n\n" +
            " が計算の基礎になります。この金額で計算しますか？" + "\n" +
-           " （帳簿の税込みの金額です。申告書の(15)には、ここから消費税分を除いた" + "\n" +
-           " 　税抜きの金額が入ります）" + "\n\n" +
+           " （帳簿の税込みの金額です。申告書の(15)には" + "\n" +
+           " 　消費税分を除いた税抜きの金額が入ります）" + "\n\n" +
            " 　この金額で計算するとき...「はい」" + "\n" +
            " 　金額を変更するとき.........「いいえ」" + "\n" +
            " 　計算をやめるとき..............「キャンセル」";

@@ -117,12 +117,12 @@ void TaxReturnScreen::Layout() {
     Place(etaxButton, "e-Tax", 124, 20, 70, 30);
     etaxButton.SetEnabled(false);
     const int methodTop = nationalGrid.Top() + nationalGrid.Height() + 12;
-    Place(methodBox, " 計算の方法 ", 16, methodTop, 356, 96);
+    Place(methodBox, " 計算の方法 ", 16, methodTop, 356, 104);
     methodBox.SetColor(reports::kGroupColor);
     Place(simplifiedChoice, "簡易課税", 12, 22, 110, 22);
     simplifiedChoice.SetChecked(true);
     Place(twoTenthsChoice, "2割特例", 130, 22, 110, 22);
-    Place(cheaperLabel, "", 12, 50, 336, 40);
+    Place(cheaperLabel, "", 12, 50, 336, 46);
     Place(menuButton, "メニューへ", 610, below + 176, 110, 34);
     SetWidth(750);
     SetHeight(std::max(below + 250, methodTop + 150));

@@ -324,9 +324,9 @@ TEST(TaxMethods, TheTwoTenthsRuleIsForTheYears2023To2026Only) {
     EXPECT_EQ(TaxMethodFromName("simplified"), TaxMethod::Simplified);
     EXPECT_FALSE(TaxMethodFromName("general"));
     EXPECT_EQ(CheaperMethodLine(249100, 82900),
-              "2割特例の方が 166,200円 少なくなります（簡易課税 249,100円・2割特例 82,900円）");
+              "2割特例の方が 166,200円 少なくなります\n（簡易課税 249,100円・2割特例 82,900円）");
     EXPECT_EQ(CheaperMethodLine(0, 0),
-              "どちらの方法でも税額は同じです（簡易課税 0円・2割特例 0円）");
+              "どちらの方法でも税額は同じです\n（簡易課税 0円・2割特例 0円）");
 }
 
 class TaxYearTest : public ReportTest {};

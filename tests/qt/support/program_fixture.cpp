@@ -13,15 +13,15 @@ ProgramFixture::ProgramFixture() {
     shell.OnQuit = [this] { quit = true; };
 }
 
-void ProgramFixture::StartNewYear(BoxAnswerer& boxes) {
+void ProgramFixture::StartNewYear(BoxAnswerer& boxes, const char* year) {
     boxes.Expect("新しい年次です。処理を続けますか", "はい");
     Script script;
     script.When([] { return ModalWindowNamed("startup") != nullptr; },
-                [] {
+                [year] {
                     QWidget* dialog = ModalWindowNamed("startup");
                     QTest::mouseClick(Find<QRadioButton>(dialog, "bookkeepingRadio"),
                                       Qt::LeftButton);
-                    QTest::keyClicks(dialog->focusWidget(), "2016");
+                    QTest::keyClicks(dialog->focusWidget(), year);
                     QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
                 });
     shell.Start();

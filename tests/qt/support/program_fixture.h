@@ -15,7 +15,7 @@ class ProgramFixture : public ::testing::Test {
   protected:
     ProgramFixture();
     // The start-up dialog: 記帳, the year 2016 typed and Enter, the new year confirmed.
-    void StartNewYear(BoxAnswerer& boxes);
+    void StartNewYear(BoxAnswerer& boxes, const char* year = "2016");
     // A registered year opened from the start-up dialog: at the start, or after
     // the menu's 別の年次の処理 once a year is open.
     void OpenRegisteredYear(const char* year);

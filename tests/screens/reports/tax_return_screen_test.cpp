@@ -72,8 +72,8 @@ TEST_F(TaxReturnScreenTest, TheSalesQuestionSaysWhyLine15ShowsLess) {
     app.Dialogs().ExpectConfirm(
         "(15) この課税期間の課税売上高\n\n   【 10,800,000円 】\n\n"
         " が計算の基礎になります。この金額で計算しますか？\n"
-        " （帳簿の税込みの金額です。申告書の(15)には、ここから消費税分を除いた\n"
-        " 　税抜きの金額が入ります）\n\n"
+        " （帳簿の税込みの金額です。申告書の(15)には\n"
+        " 　消費税分を除いた税抜きの金額が入ります）\n\n"
         " 　この金額で計算するとき...「はい」\n"
         " 　金額を変更するとき.........「いいえ」\n"
         " 　計算をやめるとき..............「キャンセル」",
@@ -243,7 +243,7 @@ TEST_F(TaxReturnScreenTest, TheTwoTenthsRuleIsOfferedFrom2023To2026Only) {
     y2024.Show();
     // 10,800,000: (1) 9,818,000, (2) 765,804; 40 % 306,321 or 80 % 612,643 deducted.
     EXPECT_EQ(y2024.cheaperLabel.Caption(),
-              "2割特例の方が 392,700円 少なくなります（簡易課税 588,900円・2割特例 196,200円）");
+              "2割特例の方が 392,700円 少なくなります\n（簡易課税 588,900円・2割特例 196,200円）");
     Click(y2024.twoTenthsChoice);
     EXPECT_EQ(y2024.nationalGrid.Cell(2, 0), " *** 消費税の税額の計算（2割特例・付表6） ***");
     EXPECT_NE(y2024.rateLabel.Caption().find("2割特例（付表6）"), std::string::npos);

@@ -60,8 +60,9 @@ void StringGrid::SetSize(int cols, int rows) {
 void StringGrid::SetFixedCols(int n) {
     if (n < 0 || n >= cols_)
         throw std::invalid_argument(Name() + ": fixed columns must be below ColCount");
+    // A grid not scrolled stays so: its first column after the fixed ones is in view.
+    left_col_ = left_col_ == fixed_cols_ ? n : std::max(left_col_, n);
     fixed_cols_ = n;
-    left_col_ = std::max(left_col_, n);
     col_ = std::max(col_, n);
     Changed(Change::Layout | Change::Scroll | Change::Selection);
 }
@@ -69,8 +70,8 @@ void StringGrid::SetFixedCols(int n) {
 void StringGrid::SetFixedRows(int n) {
     if (n < 0 || n >= rows_)
         throw std::invalid_argument(Name() + ": fixed rows must be below RowCount");
+    top_row_ = top_row_ == fixed_rows_ ? n : std::max(top_row_, n);
     fixed_rows_ = n;
-    top_row_ = std::max(top_row_, n);
     row_ = std::max(row_, n);
     Changed(Change::Layout | Change::Scroll | Change::Selection);
 }

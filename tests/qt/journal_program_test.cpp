@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -285,6 +286,8 @@ TEST_F(JournalProgramTest, ADoubleClickLeadsFromARowToItsLedgerLineAndBack) {
 // 申告済みにする answered Yes, then a row deleted: the reason is asked in its own
 // window and kept in the change's entry.
 TEST_F(JournalProgramTest, AfterFilingADeletionAsksItsReason) {
+    static constexpr const char* kReason =
+        "duplicate of row 3, the bank statement shows the payment once";
     QWidget* journal = OpenJournal();
     ASSERT_NE(journal, nullptr);
     FillYear();
@@ -304,7 +307,7 @@ TEST_F(JournalProgramTest, AfterFilingADeletionAsksItsReason) {
                     QWidget* prompt = ModalWindowNamed("changeReason");
                     QWidget* reason = Find<QWidget>(prompt, "reasonEdit");
                     QTest::mouseClick(reason, Qt::LeftButton);
-                    QTest::keyClicks(reason, "duplicate");
+                    QTest::keyClicks(reason, kReason);
                     SavePicture(prompt, "change-reason.png");
                     QTest::mouseClick(Find<QPushButton>(prompt, "okButton"), Qt::LeftButton);
                 });
@@ -315,7 +318,32 @@ TEST_F(JournalProgramTest, AfterFilingADeletionAsksItsReason) {
     EXPECT_EQ(books.SwkCount, 39);
     ASSERT_FALSE(books.Log.pending.empty());
     EXPECT_EQ(books.Log.pending.back().kind, morvane::LogKind::Delete);
-    EXPECT_EQ(books.Log.pending.back().note, "理由：duplicate");
+    EXPECT_EQ(books.Log.pending.back().note, std::string("理由：") + kReason);
+
+    // 修正履歴 shows the first column's header and the reason whole, in the window's font.
+    int numberWidth = 0, noteWidth = 0, numberText = 0, noteText = 0;
+    Script historyScript;
+    historyScript.When(
+        [] { return ModalWindowNamed("journalHistory") != nullptr; },
+        [&] {
+            QWidget* history = ModalWindowNamed("journalHistory");
+            auto* table = Find<QTableView>(history, "historyGrid");
+            const QFontMetrics metrics(table->font());
+            const int last = table->model()->rowCount() - 1;
+            const QString note = table->model()->index(last, 12).data().toString();
+            EXPECT_TRUE(note.startsWith(QString::fromStdString(books.Log.pending.back().note)));
+            numberWidth = table->columnWidth(0);
+            noteWidth = table->columnWidth(12);
+            numberText = metrics.horizontalAdvance(QString::fromUtf8("番号"));
+            noteText = metrics.horizontalAdvance(note);
+            SavePicture(history, "journal-history-reason.png");
+            QTest::mouseClick(Find<QPushButton>(history, "closeButton"), Qt::LeftButton);
+        });
+    QTest::mouseClick(Find<QPushButton>(journal, "historyButton"), Qt::LeftButton);
+    EXPECT_TRUE(historyScript.Done());
+    // Two pixels of margin on each side and the grid line.
+    EXPECT_LE(numberText + 5, numberWidth);
+    EXPECT_LE(noteText + 5, noteWidth);
 }
 
 // Rows of the list wholly in view in the table.

@@ -50,6 +50,26 @@ TEST_F(GridTest, CellsSurviveResizingAndOutOfRangeThrows) {
     EXPECT_THROW(grid.SetFixedRows(1), std::invalid_argument);
 }
 
+// A grid made without fixed columns or rows shows its first column and row: they
+// are not scrolled away as if they were still the fixed ones.
+TEST_F(GridTest, FewerFixedColumnsOrRowsKeepAnUnscrolledGridAtItsStart) {
+    EXPECT_EQ(grid.LeftCol(), grid.FixedCols());
+    EXPECT_EQ(grid.TopRow(), grid.FixedRows());
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    EXPECT_EQ(grid.LeftCol(), 0);
+    EXPECT_EQ(grid.TopRow(), 0);
+    // A grid scrolled stays where it was.
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(1);
+    grid.SetLeftCol(4);
+    grid.SetTopRow(5);
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    EXPECT_EQ(grid.LeftCol(), 4);
+    EXPECT_EQ(grid.TopRow(), 5);
+}
+
 TEST_F(GridTest, RowHelpersCopyAndClear) {
     grid.SetRowCells(5, {"1", "2", "3"}, 3);
     grid.CopyRow(5, 6);

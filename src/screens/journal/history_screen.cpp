@@ -7,6 +7,7 @@
 #include "core/books/year_log.h"
 #include "core/reports/history_rows.h"
 #include "screens/common/place.h"
+#include "ui/text_width.h"
 
 namespace screens {
 
@@ -22,6 +23,14 @@ bool IsDateText(const std::string& text) {
         return c == '/' || std::isdigit(static_cast<unsigned char>(c));
     });
 }
+
+// Pixels that show a text in the grid's font whole: a full-width character takes
+// up to 16 pixels at the platform's normal size.
+int FittingWidth(const std::string& text) {
+    return static_cast<int>(ui::HalfWidthUnits(text)) * 8 + 12;
+}
+
+constexpr int kNoteMinWidth = 120;
 
 }  // namespace
 
@@ -66,8 +75,10 @@ HistoryScreen::HistoryScreen(ui::Application& app, const morvane::Books& books)
     closeButton.SetModalResult(ui::ModalResult::Cancel);
     showButton.OnClick = [this](ui::Control&) { OnShowClick(); };
     sinceFiledButton.OnClick = [this](ui::Control&) { OnSinceFiledClick(); };
+    historyGrid.SetColCount(morvane::kHistNote + 1);
+    historyGrid.SetColWidths(
+        {FittingWidth("番号"), 120, 96, 84, 40, 36, 40, 110, 70, 110, 70, 150, kNoteMinWidth});
     ShowEntries({});
-    historyGrid.SetColWidths({36, 120, 96, 84, 40, 36, 40, 110, 70, 110, 70, 150, 80});
 }
 
 void HistoryScreen::OnShowClick() {
@@ -102,7 +113,12 @@ void HistoryScreen::ShowEntries(const morvane::LogFilter& filter) {
     countLabel.SetCaption(std::to_string(shown) + " 件");
     if (grid.rows.empty())
         grid.AddRow();
+    // A reason is read whole: its column grows to the longest shown (the grid scrolls).
+    int noteWidth = kNoteMinWidth;
+    for (const auto& cells : grid.rows)
+        noteWidth = std::max(noteWidth, FittingWidth(cells[morvane::kHistNote]));
     view_.Show(std::move(grid));
+    historyGrid.SetColWidth(morvane::kHistNote, noteWidth);
 }
 
 }  // namespace screens

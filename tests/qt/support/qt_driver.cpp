@@ -87,6 +87,12 @@ void BoxAnswerer::Poll() {
     if (QPushButton* d = box->defaultButton())
         seen.defaultButton = ToUtf8(d->text());
     seen_.push_back(seen);
+    // A picture of each box when asked for, to look at its text as shown.
+    if (const char* dir = std::getenv("MORVANE_BOX_PICTURES")) {
+        static int shown = 0;
+        box->grab().save(QString::fromUtf8(dir) +
+                         QString("/box-%1.png").arg(++shown, 3, 10, QChar('0')));
+    }
     std::string label = seen.buttons.back();  // an unexpected box is closed with its last button
     if (expected_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << seen.text;

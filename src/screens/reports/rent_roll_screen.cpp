@@ -94,8 +94,8 @@ RentRollScreen::RentRollScreen(ui::Application& app, ProgramState& state)
     Layout();
     OnShow = [this](ui::Control&) { FormShow(); };
     OnClose = [](ui::Form&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    rollGrid.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState&) {
-        return Style(col, row);
+    rollGrid.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState& cell) {
+        return Style(col, row, cell.selected);
     };
     receiptGrid.OnDrawCell = [this](ui::StringGrid&, int col, int row, const ui::CellState&) {
         return ReceiptStyle(col, row);
@@ -252,6 +252,7 @@ void RentRollScreen::MarksClick() {
         tenant.TSKeika = morvane::RentMarks(roll_.tenants[static_cast<std::size_t>(i)]);
         morvane::ReplaceTenantRow(state_.books, i, tenant);
     }
+    App().dialogs().Info(RentMarksDone(state_.books.TenantCount, monthBox.Text()));
 }
 
 void RentRollScreen::CsvClick() {
@@ -267,7 +268,7 @@ void RentRollScreen::Leave() {
         OnLeave();
 }
 
-ui::CellStyle RentRollScreen::Style(int col, int row) const {
+ui::CellStyle RentRollScreen::Style(int col, int row, bool selected) const {
     ui::CellStyle style = view_.Style(col, row);
     if (row == 0) {
         style.align = ui::Alignment::Center;
@@ -277,6 +278,13 @@ ui::CellStyle RentRollScreen::Style(int col, int row) const {
     if (month >= 0) {
         style.align = ui::Alignment::Right;
         style.multiLine = true;
+    }
+    // The chosen cell is drawn as the grid's selection: the selection's white text
+    // on a state's pale colour could not be read.
+    if (selected) {
+        style.background.reset();
+        style.text.reset();
+        return style;
     }
     if (row > static_cast<int>(roll_.tenants.size()))
         return style;  // the total row

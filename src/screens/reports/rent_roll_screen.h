@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/reports/rent_roll.h"
 #include "screens/common/change_listener.h"
@@ -18,6 +19,11 @@ namespace screens {
 
 inline constexpr const char* kRentMarksQuestion =
     "賃借人設定の月経過の欄に家賃台帳の入金を記入します\nよろしいですか";
+// What 経過欄に記入 did: the tenants written and the month the roll was made to.
+inline std::string RentMarksDone(int tenants, const std::string& month) {
+    return "賃借人 " + std::to_string(tenants) + " 人の月経過の欄に、" + month +
+           "分までの入金を記入しました\n賃借人設定で見られます";
+}
 
 class RentRollScreen : public ui::Form {
   public:
@@ -61,7 +67,7 @@ class RentRollScreen : public ui::Form {
     void MarksClick();
     void CsvClick();
     void Leave();
-    ui::CellStyle Style(int col, int row) const;
+    ui::CellStyle Style(int col, int row, bool selected) const;
     ui::CellStyle ReceiptStyle(int col, int row) const;
 
     ProgramState& state_;

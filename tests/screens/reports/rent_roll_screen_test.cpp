@@ -67,6 +67,21 @@ TEST_F(RentRollScreenTest, AClickOnACellListsTheRowsBehindIt) {
     EXPECT_EQ(screen.receiptGrid.Cell(1, 3), "");
 }
 
+// The clicked cell is drawn as any grid's selection, readable whatever its state,
+// and gets its state's colour back once another cell is chosen.
+TEST_F(RentRollScreenTest, TheChosenCellIsDrawnAsTheSelection) {
+    screen.Show();
+    const ui::Color paid = Background(1, 1);
+    ClickCell(screen.rollGrid, Col(1), 1);
+    const ui::CellStyle chosen = screen.rollGrid.StyleAt(Col(1), 1);
+    EXPECT_EQ(chosen.background, ui::colors::Highlight);
+    EXPECT_EQ(chosen.text, ui::colors::HighlightText);
+    EXPECT_EQ(chosen.align, ui::Alignment::Right);
+    ClickCell(screen.rollGrid, Col(2), 1);
+    EXPECT_EQ(Background(1, 1), paid);
+    EXPECT_NE(screen.rollGrid.StyleAt(Col(1), 1).text, ui::colors::HighlightText);
+}
+
 TEST_F(RentRollScreenTest, ARowDeletedInTheJournalEmptiesItsCell) {
     screen.Show();
     ClickCell(screen.rollGrid, Col(1), 1);
@@ -84,6 +99,8 @@ TEST_F(RentRollScreenTest, MarksAreFilledOnRequestAndStayTheTenantsToEdit) {
     Click(screen.marksButton);
     EXPECT_EQ(state.books.TenantSyuArray[0].TSKeika[1], "");
     app.Dialogs().ExpectConfirm(kRentMarksQuestion, ui::Answer::Yes);
+    app.Dialogs().ExpectInfo(
+        "賃借人 2 人の月経過の欄に、3月分までの入金を記入しました\n賃借人設定で見られます");
     Click(screen.marksButton);
     const auto& yamada = state.books.TenantSyuArray[0].TSKeika;
     EXPECT_EQ((Cells{yamada[1], yamada[2], yamada[3], yamada[4]}), (Cells{"済", "一", "未", ""}));

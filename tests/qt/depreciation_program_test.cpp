@@ -144,6 +144,31 @@ TEST_F(DepreciationProgramTest, AnAssetTypedInGoesToTheJournalAndIntoTheNextYear
     EXPECT_EQ(screen.assetList.Cell(16, 2), "90,002");      // the tank's second spread year
 }
 
+// A second-hand building: the elapsed years stay in their field after Enter with
+// the life they gave; an empty 貸方 is told as empty.
+TEST_F(DepreciationProgramTest, TheElapsedYearsStayAndAnEmptyCreditIsToldAsEmpty) {
+    OpenRegisteredYear("2015");
+    QWidget* window = OpenDepreciation();
+    ASSERT_NE(window, nullptr);
+    BeginNew(window, "中古アパート", "木造 6室", "2015/1", "8000000");
+    EnterInFocus(window, "life", "22");
+    EnterInFocus(window, "elapsed", "10");  // (22 − 10) + 10 × 20 % = 14
+    EXPECT_EQ(Find<QLineEdit>(window, "elapsed")->text().toStdString(), "10");
+    EXPECT_EQ(Find<QLineEdit>(window, "life")->text().toStdString(), "14");
+    EnterInFocus(window, "rate", "");
+    EnterInFocus(window, "months", "");
+    EnterInFocus(window, "business", "");
+    EnterInFocus(window, "openingBook", "");
+    EnterInFocus(window, "debitCode", "");
+    BoxAnswerer boxes;
+    boxes.Expect("貸方のｺｰﾄﾞが空です\n資産の科目ｺｰﾄﾞ（建物は 200 など）を入れてください", "OK");
+    EnterInFocus(window, "creditCode", "");
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(window->focusWidget(), Find<QLineEdit>(window, "creditCode"));
+    EXPECT_EQ(Find<QLineEdit>(window, "elapsed")->text().toStdString(), "10");
+    SavePicture(window, "depreciation-second-hand.png");
+}
+
 // A home lived in since 2005 and let from 2015: its life picked from the list
 // with the mouse, its value when let worked out in the box below the row.
 TEST_F(DepreciationProgramTest, ThePickListAndThePrivateHomeBoxFillTheInputRow) {

@@ -21,6 +21,7 @@
 #include "core/books/journal_log.h"
 #include "core/engine/posting.h"
 #include "qt/window_sizes.h"
+#include "screens/journal/reason_prompt.h"
 #include "support/program_fixture.h"
 
 namespace qt::testing {
@@ -300,11 +301,14 @@ TEST_F(JournalProgramTest, AfterFilingADeletionAsksItsReason) {
 
     QTest::mouseClick(Find<QRadioButton>(journal, "deleteAction"), Qt::LeftButton);
     boxes.Expect("本当に削除していいのですか", "はい");
+    boxes.Expect(screens::kReasonNeeded, "OK");  // ＯＫ on the empty box first
     Field(journal, "serialNumber", "5");
     Script script;
     script.When([] { return ModalWindowNamed("changeReason") != nullptr; },
                 [] {
                     QWidget* prompt = ModalWindowNamed("changeReason");
+                    QTest::mouseClick(Find<QPushButton>(prompt, "okButton"), Qt::LeftButton);
+                    ASSERT_TRUE(prompt->isVisible());
                     QWidget* reason = Find<QWidget>(prompt, "reasonEdit");
                     QTest::mouseClick(reason, Qt::LeftButton);
                     QTest::keyClicks(reason, kReason);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,35 @@ TEST_F(ProgramTest, AYearOpenInAnotherProgramIsToldAndNotOpened) {
     EXPECT_TRUE(box.Done());
     EXPECT_EQ(told.rfind("2016年の帳簿は別のプログラム（プロセス ", 0), 0u) << told;
     EXPECT_NE(told.find("そちらで年次を終了してから、もう一度選んでください。"), std::string::npos);
+    EXPECT_TRUE(quit);
+}
+
+// 登録済みの年次を削除します with the year filled in: ＯＫ asks again naming the
+// year, いいえ is the button Enter presses, and いいえ keeps the books.
+TEST_F(ProgramTest, DeletingARegisteredYearAsksNamingItWithNoAsTheDefault) {
+    fs::create_directories(fs::path(data_root) / "Y2016");
+    morvane::testing::WriteBytes((fs::path(data_root) / "Y2016" / "Siwake.txt").string(), "x");
+    BoxAnswerer boxes;
+    boxes.Expect(
+        "本当に削除してよいのですか。\n復元はできません。\nよいのなら「はい」を押してから\n"
+        "「年次」を指定してください",
+        "はい");
+    boxes.Expect("2016年の帳簿を削除します。元に戻せません。よろしいですか", "いいえ");
+    Script script;
+    script.When([] { return ModalWindowNamed("startup") != nullptr; },
+                [] {
+                    QWidget* dialog = ModalWindowNamed("startup");
+                    QTest::mouseClick(Find<QRadioButton>(dialog, "deleteYearRadio"),
+                                      Qt::LeftButton);
+                    QTest::mouseClick(Find<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+                    QTest::mouseClick(Find<QPushButton>(dialog, "quitButton"), Qt::LeftButton);
+                });
+    shell.Start();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(boxes.Done());
+    ASSERT_EQ(boxes.Seen().size(), 2u);
+    EXPECT_EQ(boxes.Seen()[1].defaultButton, "いいえ");
+    EXPECT_TRUE(fs::exists(fs::path(data_root) / "Y2016" / "Siwake.txt"));
     EXPECT_TRUE(quit);
 }
 

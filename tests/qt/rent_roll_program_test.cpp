@@ -18,6 +18,7 @@
 #include "cli/commands.h"
 #include "core/books/text_fields.h"
 #include "core/reports/rent_roll_file.h"
+#include "screens/reports/rent_roll_screen.h"
 #include "support/program_fixture.h"
 
 namespace qt::testing {
@@ -120,6 +121,14 @@ TEST_F(RentRollProgramTest, ARentRowDeletedInTheJournalTurnsItsCellUnpaidInTheOp
     if (const char* dir = std::getenv("MORVANE_SCREENSHOTS")) {
         EXPECT_TRUE(roll->grab().save(QString::fromStdString(std::string(dir) + "/rent-roll.png")));
     }
+
+    // 経過欄に記入 tells what it wrote.
+    BoxAnswerer boxes;
+    boxes.Expect(screens::kRentMarksQuestion, "はい");
+    boxes.Expect(
+        "賃借人 3 人の月経過の欄に、12月分までの入金を記入しました\n賃借人設定で見られます", "OK");
+    QTest::mouseClick(Find<QPushButton>(roll, "marksButton"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.Done());
 }
 
 }  // namespace

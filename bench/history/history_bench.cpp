@@ -57,10 +57,13 @@ std::string MakeRoot(int entries) {
         const std::size_t latest = 1000;
         morvane::LogEnd end;
         std::vector<morvane::LogEntry> older(log.begin(), log.end() - latest);
-        std::ofstream(morvane::LogPartFiles(b).front(), std::ios::binary)
-            << morvane::ChainedLogBytes({}, older, b.TargetYear, end);
+        const std::string earlier = morvane::ChainedLogBytes({}, older, b.TargetYear, end);
+        std::ofstream(morvane::LogPartFiles(b).front(), std::ios::binary) << earlier;
         std::ofstream(b.LogFile, std::ios::binary) << morvane::ChainedLogBytes(
             {}, std::vector<morvane::LogEntry>(log.end() - latest, log.end()), b.TargetYear, end);
+        // The end's mark, as the saves leave it.
+        std::ofstream(morvane::LogPartFiles(b).back(), std::ios::binary)
+            << morvane::LogEndMarkBytes({end, earlier.size()});
     }
     return root.string();
 }

@@ -235,20 +235,23 @@ LogEnd ParseLogEnd(const std::string& bytes, const std::string& path) {
     return {last.number, LinesHash(lines, 0, lines.size()), last.journalHash};
 }
 
-std::string LogEndBytes(const LogEnd& end) {
-    return "E," + std::to_string(end.number) + "," + end.entryHash + "," + end.journalHash +
-           ",\r\n";
+std::string LogEndMarkBytes(const LogEndMark& mark) {
+    return "E," + std::to_string(mark.end.number) + "," + mark.end.entryHash + "," +
+           mark.end.journalHash + "," + std::to_string(mark.earlierSize) + ",\r\n";
 }
 
-LogEnd ParseLogEndMark(const std::string& bytes, const std::string& path) {
+LogEndMark ParseLogEndMark(const std::string& bytes, const std::string& path) {
     const std::vector<RawLine> lines = SplitLines(bytes);
     if (lines.size() != 1)
         throw ConversionError(FieldPlace(path, 1, 1) + "仕訳履歴の終端の行ではありません");
     const FieldReader f(path, 1, Decoded(lines.front().text, path, 1));
-    f.RequireFields(4, "仕訳履歴の終端");
+    f.RequireFields(5, "仕訳履歴の終端");
     if (f.Plain(1) != "E")
         f.Fail(1, "仕訳履歴の終端の行ではありません");
-    return {f.Integer(2), f.Plain(3), f.Plain(4)};
+    const int earlierSize = f.Integer(5);
+    if (earlierSize < 0)
+        f.Fail(5, "大きさが負です");
+    return {{f.Integer(2), f.Plain(3), f.Plain(4)}, static_cast<std::size_t>(earlierSize)};
 }
 
 std::string FindFiledAt(const std::string& bytes) {

@@ -112,10 +112,17 @@ std::vector<LogEntry> ParseLog(const std::string& bytes, const std::string& path
 // The last entry's header of the file's bytes, without reading the others.
 LogEnd ParseLogEnd(const std::string& bytes, const std::string& path);
 
-// The end as 仕訳履歴-終端.txt holds it (one line E,<number>,<entry hash>,<journal hash>,)
-// and read back; a file that does not read names the file and the field.
-std::string LogEndBytes(const LogEnd& end);
-LogEnd ParseLogEndMark(const std::string& bytes, const std::string& path);
+// What 仕訳履歴-終端.txt holds: the end a save left and the size of the earlier
+// part then, which only a save that moves entries into it changes.
+struct LogEndMark {
+    LogEnd end;
+    std::size_t earlierSize = 0;
+};
+
+// The mark as its one line E,<number>,<entry hash>,<journal hash>,<earlier size>, and
+// read back; a file that does not read names the file and the field.
+std::string LogEndMarkBytes(const LogEndMark& mark);
+LogEndMark ParseLogEndMark(const std::string& bytes, const std::string& path);
 
 // The time of the last 申告済み entry of the file's bytes, without reading the
 // others; empty when there is none.

@@ -60,10 +60,20 @@ std::vector<LogEntry> StoredLog::Entries(std::string_view febLastDay,
     return entries;
 }
 
-std::optional<LogEnd> StoredLog::EndMark() {
+std::optional<LogEndMark> StoredLog::EndMark() {
     if (!DataFilePresent(endMarkPath_, files_))
         return std::nullopt;
     return ParseLogEndMark(files_.ReadAll(endMarkPath_), endMarkPath_);
+}
+
+void StoredLog::Check(std::string_view febLastDay, const std::optional<LogEndMark>& mark) {
+    ParseLog(latest_, latestPath_, febLastDay);
+    // The earlier part changes only when a save moves entries into it: one of the
+    // size the last save marked is read through its last entry only (check reads all).
+    if (mark && mark->earlierSize == Earlier().size())
+        ParseLogEnd(Earlier(), earlierPath_);
+    else
+        ParseLog(Earlier(), earlierPath_, febLastDay);
 }
 
 std::string StoredLog::FiledAt() {
@@ -75,12 +85,20 @@ std::vector<FileReplacement> StoredLog::Grown(const std::vector<LogEntry>& entri
                                               const std::string& year, LogEnd& end) {
     end = End();
     std::string added = ChainedLogBytes({}, entries, year, end);
-    FileReplacement endMark{endMarkPath_, "", LogEndBytes(end), "仕訳履歴"};
-    if (latest_.size() + added.size() <= kLogLatestLimit || latest_.empty())
-        return {{latestPath_, "", WithLineEnd(latest_) + added, "仕訳履歴"}, std::move(endMark)};
-    return {{earlierPath_, "", WithLineEnd(Earlier()) + WithLineEnd(latest_), "仕訳履歴"},
+    auto endMark = [&](std::size_t earlierSize) {
+        return FileReplacement{endMarkPath_, "", LogEndMarkBytes({end, earlierSize}), "仕訳履歴"};
+    };
+    if (latest_.size() + added.size() <= kLogLatestLimit || latest_.empty()) {
+        // The earlier part stays as it is: its size as marked, read only without a mark.
+        const std::optional<LogEndMark> mark = EndMark();
+        return {{latestPath_, "", WithLineEnd(latest_) + added, "仕訳履歴"},
+                endMark(mark ? mark->earlierSize : Earlier().size())};
+    }
+    std::string earlier = WithLineEnd(Earlier()) + WithLineEnd(latest_);
+    const std::size_t earlierSize = earlier.size();
+    return {{earlierPath_, "", std::move(earlier), "仕訳履歴"},
             {latestPath_, "", std::move(added), "仕訳履歴"},
-            std::move(endMark)};
+            endMark(earlierSize)};
 }
 
 std::vector<std::string> LogPartFiles(const Books& books) {

@@ -27,7 +27,10 @@ class StoredLog {
     StoredLog(const Books& books, FileSystem& files);
 
     // Where the last save marked the history's end; none before the first such save.
-    std::optional<LogEnd> EndMark();
+    std::optional<LogEndMark> EndMark();
+    // Reads every entry of the latest part, and of the earlier part unless it has
+    // the size `mark` gives; throws ConversionError (IoError) for a damaged part.
+    void Check(std::string_view febLastDay, const std::optional<LogEndMark>& mark);
     // Whether either part holds anything.
     bool Present();
     // The last entry, from the latest part or the earlier one when it is empty.

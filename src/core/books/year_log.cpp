@@ -147,40 +147,42 @@ std::string Number(int n) {
 // The history read whole, checked against the end its last save marked.
 void ReadJournalLog(Books& books, FileSystem& files) {
     StoredLog stored(books, files);
-    const std::optional<LogEnd> mark = stored.EndMark();
-    // Every entry is read: a damaged history is never added to.
-    const std::vector<LogEntry> entries = stored.Entries(books.FebLastDay);
+    const std::optional<LogEndMark> mark = stored.EndMark();
+    // A damaged history is never added to.
+    stored.Check(books.FebLastDay, mark);
     const std::string now = LogTimeNow();
-    if (entries.empty()) {
+    if (!stored.Present()) {
         LogEntry start = StartEntry(books.SwkArray, books.SwkCount, now);
-        if (mark && mark->number > 0) {
+        if (mark && mark->end.number > 0) {
+            const std::string n = Number(mark->end.number);
             books.Log.endMoved =
                 "仕訳履歴: " + std::string(kJournalLogFileName) + " がないか空です（前の保存では " +
-                Number(mark->number) +
+                n +
                 "の記録で終わっていました）。次の保存で新しい履歴を始め、そのことを記録します。";
-            start.note = "それまでの履歴（" + Number(mark->number) + "まで）がありませんでした";
+            start.note = "それまでの履歴（" + n + "まで）がありませんでした";
         }
         books.Log.pending.push_back(std::move(start));
         return;
     }
     books.Log.end = stored.End();
     books.Log.filedAt = stored.FiledAt();
-    if (mark && *mark != books.Log.end) {
+    if (mark && mark->end != books.Log.end) {
+        const std::string n = Number(mark->end.number);
         books.Log.endMoved = "仕訳履歴: 最後の保存の後で履歴が変更されています（保存したときは " +
-                             Number(mark->number) + "の記録で終わり、いまは " +
-                             Number(books.Log.end.number) +
+                             n + "の記録で終わり、いまは " + Number(books.Log.end.number) +
                              "の記録で終わっています）。次の保存でそのことを記録します。";
         LogEntry moved;
         moved.when = now;
         moved.kind = LogKind::Outside;
         moved.journalHash = books.Log.end.journalHash;
-        moved.note = "履歴の変更（保存したときは " + Number(mark->number) + "まで）";
+        moved.note = "履歴の変更（保存したときは " + n + "まで）";
         books.Log.pending.push_back(std::move(moved));
     }
     if (books.Log.end.journalHash == JournalHash(books.SwkArray, books.SwkCount))
         return;
     books.Log.outside = true;
-    books.Log.pending.push_back(OutsideEntry(ReplayLog(entries), books, now));
+    books.Log.pending.push_back(
+        OutsideEntry(ReplayLog(stored.Entries(books.FebLastDay)), books, now));
 }
 
 }  // namespace

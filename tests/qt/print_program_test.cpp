@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/print_port.h"
 #include "cli/commands.h"
@@ -100,6 +105,38 @@ TEST_F(PrintProgramTest, TheLedgersPdfButtonWritesEveryAccountsLedger) {
     ASSERT_TRUE(button->isEnabled());
     ASSERT_TRUE(ClickedWritesPdf(button, pdf));
     EXPECT_EQ(morvane::testing::ReadBytes(pdf.string()).substr(0, 5), "%PDF-");
+}
+
+// The e-Tax button on books whose pages disagree (the register emptied, the
+// journal's depreciation kept): the file is written and the last box, the one
+// telling where it went, lists what differs. Notes before it are closed with OK.
+TEST_F(PrintProgramTest, TheEtaxButtonListsThePagesMismatchesWithThePath) {
+    OpenRegisteredYear("2016");
+    shell.State().books.Assets.assets.clear();
+    FormWindow* menu = WindowOf(app, shell.Menu());
+    std::vector<std::string> told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&told] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        told.push_back(box->text().toStdString());
+        box->buttons().front()->click();
+    });
+    closer.start(20);
+    QTest::mouseClick(Find<QPushButton>(menu, "statementEtaxButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&told] {
+        return !told.empty() && told.back().starts_with("e-Tax の決算書データを作成しました");
+    }));
+    const fs::path xtx = fs::path(data_root) / "Y2016" / "ExcelInp" / "010 青色申告決算書.xtx";
+    EXPECT_TRUE(fs::exists(xtx));
+    EXPECT_NE(told.back().find(xtx.string() + std::string(screens::kEtaxMadeWithMismatches)),
+              std::string::npos)
+        << told.back();
+    EXPECT_NE(
+        told.back().find("\n・減価償却費の計算の必要経費算入額の計 0円 が損益計算書の減価償却費"),
+        std::string::npos)
+        << told.back();
 }
 
 }  // namespace

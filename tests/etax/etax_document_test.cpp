@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "core/books/save_year.h"
 #include "core/books/text_fields.h"
 #include "core/engine/amounts.h"
 #include "core/engine/statements.h"
@@ -102,6 +103,35 @@ TEST_F(EtaxDocumentTest, ValidatesAgainstTheFormSchemaWithTheRegistration) {
     const XsdResult result = ValidateEtaxDocument(statement.xml, root.path().string());
     ASSERT_TRUE(result.ran) << "xmllint が見つかりません: libxml2-utils を入れてください "
                                "(scripts/packages.txt)";
+    EXPECT_TRUE(result.valid) << result.output;
+}
+
+// The procedure and the form name the versions of the return year, which the e-Tax
+// software reads them as; a year whose versions are not known is written with the
+// last known ones and the user is told. 2025's document is valid in its procedure.
+TEST_F(EtaxDocumentTest, TheVersionsAreThoseOfTheReturnYear) {
+    const struct {
+        const char* year;
+        const char* procedure;
+        bool known;
+    } years[] = {{"2023", "23.1.1", true},
+                 {"2024", "24.0.1", true},
+                 {"2025", "25.0.0", true},
+                 {"2026", "25.0.0", false},
+                 {"2016", "25.0.0", false}};
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.year);
+        SetTargetYear(books, y.year);
+        const EtaxStatement statement = Build();
+        EXPECT_EQ(Count(statement.xml, "<RKO0010 VR=\"" + std::string(y.procedure) + "\""), 1);
+        EXPECT_EQ(Count(statement.xml, "<KOA220 VR=\"8.0\""), 1);
+        EXPECT_EQ(statement.versionNote.empty(), y.known) << statement.versionNote;
+        if (!y.known)
+            EXPECT_EQ(statement.versionNote.rfind(std::string(y.year) + "年分の e-Tax の", 0), 0u);
+    }
+    SetTargetYear(books, "2025");
+    const XsdResult result = ValidateIncomeTaxDocument(Build().xml, root.path().string());
+    ASSERT_TRUE(result.ran) << "xmllint is missing";
     EXPECT_TRUE(result.valid) << result.output;
 }
 

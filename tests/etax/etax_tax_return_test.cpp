@@ -85,6 +85,32 @@ TEST_F(EtaxTaxReturnTest, In2023TheTwoTenthsPeriodBeginsInOctober) {
     EXPECT_TRUE(std::regex_search(xml, from)) << xml.substr(0, 1500);
 }
 
+// Registered as an invoice issuer during 2023: the period of the simplified
+// method (and of the 2割特例) starts on that day, and the file stays valid.
+TEST_F(EtaxTaxReturnTest, The2023PeriodBeginsOnTheRegistrationDayUnderEveryMethod) {
+    books.TargetYear = "2023";
+    books.Details.etax.registered = "2023/11/15";
+    TaxRateRow year = Rows("2024").at(0);
+    year.year = 2023;
+    for (TaxMethod method : {TaxMethod::Simplified, TaxMethod::TwoTenths}) {
+        const TaxRateRow rate = RateForBooks(books, year, method);
+        const std::string xml = BuildEtaxTaxReturn(
+            books, {rate, method, ComputeTaxReturn(rate, 1100000, {})}, kPrintDate);
+        ExpectValid(xml);
+        const std::regex from(
+            "<KAZEI_KIKAN_FROM ID=\"KAZEI_KIKAN_FROM\">\\s*<gen:era>5</gen:era>\\s*"
+            "<gen:yy>5</gen:yy>\\s*<gen:mm>11</gen:mm>\\s*<gen:dd>15</gen:dd>");
+        EXPECT_TRUE(std::regex_search(xml, from)) << xml.substr(0, 1500);
+    }
+}
+
+// The 3割特例's forms have no known e-Tax version: refused before anything is made.
+TEST_F(EtaxTaxReturnTest, TheThreeTenthsRuleHasNoETaxDataYet) {
+    EXPECT_EQ(EtaxTaxRefusal(books, Rows("2027"), TaxMethod::ThreeTenths),
+              kEtaxTaxThreeTenthsUnknown);
+    EXPECT_FALSE(EtaxTaxRefusal(books, Rows("2027"), TaxMethod::Simplified));
+}
+
 TEST_F(EtaxTaxReturnTest, RefusedForAnEightPercentYearAndWithoutTheRegistration) {
     EXPECT_EQ(EtaxTaxRefusal(books, Rows("2016")), kEtaxTaxNotTenPercent);
     EXPECT_EQ(EtaxTaxRefusal(books, Rows("2019")), kEtaxTaxNotTenPercent);

@@ -94,6 +94,12 @@ XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder
                                  (std::filesystem::path(folder) / "statement.xtx").string());
 }
 
+XsdResult ValidateIncomeTaxDocument(const std::string& xml, const std::string& folder) {
+    return ValidateAgainstSchema(
+        xml, std::string(MORVANE_ETAX_XSD) + "/shotoku/RKO0010-250-landlord.xsd",
+        (std::filesystem::path(folder) / "income.xtx").string());
+}
+
 XsdResult ValidateConsumptionTaxDocument(const std::string& xml, const std::string& folder) {
     return ValidateAgainstSchema(xml, std::string(MORVANE_ETAX_XSD) + "/shohi/RSH0030-232.xsd",
                                  (std::filesystem::path(folder) / "tax.xtx").string());

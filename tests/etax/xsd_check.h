@@ -16,6 +16,10 @@ struct XsdResult {
 // The statement's document; the file and the wrapper go into folder.
 XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder);
 
+// The income-tax document of a 2025 return against its procedure schema, whole
+// (the procedure cut to IT部 and the forms KOA020, KOA130 and KOA220).
+XsdResult ValidateIncomeTaxDocument(const std::string& xml, const std::string& folder);
+
 // The consumption-tax return's document against its procedure schema, whole.
 XsdResult ValidateConsumptionTaxDocument(const std::string& xml, const std::string& folder);
 

@@ -1,10 +1,12 @@
 #include "core/reports/etax_statement.h"
 
+#include "core/books/text_fields.h"
 #include "core/engine/statements.h"
 #include "core/reports/etax_document.h"
 #include "core/reports/etax_pages.h"
 #include "core/reports/etax_taxpayer.h"
 #include "core/reports/etax_values.h"
+#include "core/reports/etax_versions.h"
 #include "core/reports/xml_element.h"
 
 namespace morvane {
@@ -12,12 +14,10 @@ namespace morvane {
 namespace {
 
 constexpr const char* kShotokuNamespace = "http://xml.e-tax.nta.go.jp/XSD/shotoku";
-// The version of the income-tax procedure the document names.
-constexpr const char* kProcedureVersion = "24.0.0";
 
-XmlElement Form(const Books& books, const EtaxSources& s, std::string_view made,
-                std::vector<std::string>& omitted) {
-    XmlElement form = EtaxForm("KOA220", kKoa220Version, books, made);
+XmlElement Form(const Books& books, const EtaxSources& s, const IncomeTaxVersions& versions,
+                std::string_view made, std::vector<std::string>& omitted) {
+    XmlElement form = EtaxForm("KOA220", versions.koa220, books, made);
     form.Add(ProfitLossPage(s));
     for (XmlElement& page : IncomePages(s)) form.Add(std::move(page));
     for (XmlElement& page : DepreciationPages(s, omitted)) form.Add(std::move(page));
@@ -33,8 +33,12 @@ EtaxStatement BuildEtaxStatement(const Books& books, const std::optional<IncomeF
     const EtaxSources sources{books, taxpayer, ComputeProfitAndLoss(books, 13),
                               ComputeStatements(books, 13), income};
     EtaxStatement result;
-    XmlElement form = Form(books, sources, made, result.omitted);
-    result.xml = EtaxDocument({kShotokuNamespace, kIncomeTaxProcedure, kProcedureVersion},
+    const int year = ParseInt(books.TargetYear);
+    const IncomeTaxVersions versions = IncomeTaxVersionsOf(year);
+    if (!versions.known)
+        result.versionNote = UnknownVersionsText(year, versions);
+    XmlElement form = Form(books, sources, versions, made, result.omitted);
+    result.xml = EtaxDocument({kShotokuNamespace, kIncomeTaxProcedure, versions.procedure},
                               {taxpayer.it, std::move(form)});
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // 青色申告決算書（不動産所得用）as an e-Tax file (.xtx): the procedure's document
-// with IT部 and the form KOA220 (version 8.0), pages 1–4. It holds the statement
-// only; the return itself is made in the e-Tax software.
+// with IT部 and the form KOA220, pages 1–4, in the versions of the return year. It holds the
+// statement only; the return itself is made in the e-Tax software.
 
 #include <optional>
 #include <string>
@@ -15,11 +15,11 @@
 namespace morvane {
 
 inline constexpr std::string_view kEtaxStatementName = "010 青色申告決算書.xtx";
-inline constexpr const char* kKoa220Version = "8.0";
 
 struct EtaxStatement {
     std::string xml;
     std::vector<std::string> omitted;  // rows the form has no room for
+    std::string versionNote;           // the year's versions are not known: what was used
 };
 
 // The document from the books and page 2's form (none: no page 2); made is

@@ -3,14 +3,21 @@
 
 #include <filesystem>
 
+#include "core/books/business_scale.h"
+#include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
+#include "core/reports/etax_pages.h"
 #include "core/reports/etax_statement.h"
 
 namespace morvane {
 
 std::optional<std::string> WriteEtaxStatement(const Books& books, Messages& messages,
                                               const std::string& folder, std::string_view made) {
+    // The file is filed as it is: a deduction the law does not have is not
+    // written as none.
+    if (const std::string fault = DeductionChoiceFault(books); !fault.empty())
+        throw ConversionError("e-Tax のファイルを作りません: " + fault);
     std::optional<IncomeForm> income;
     // As the PDF: page 2 needs the journal and the tenants; none then means the
     // user stopped at a question.
@@ -21,6 +28,10 @@ std::optional<std::string> WriteEtaxStatement(const Books& books, Messages& mess
     }
     const EtaxStatement statement = BuildEtaxStatement(books, income, made);
     for (const std::string& note : statement.omitted) messages.Info(note);
+    if (!statement.versionNote.empty())
+        messages.Info(statement.versionNote);
+    if (income)
+        for (const std::string& note : IncomeAreaNotes(*income)) messages.Info(note);
     return WriteOutputFile(folder, kEtaxStatementName, statement.xml);
 }
 

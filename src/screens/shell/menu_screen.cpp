@@ -281,7 +281,7 @@ bool MenuScreen::AcceptJournalLog() {
         books.Log.damage +
         "\n\n仕訳履歴が読めないため、このままではこの年次を変更できません。"
         "\n壊れた履歴を別の名前で残し、新しい履歴を始めますか。"
-        "\n（いいえ：変更せずに閉じます）";
+        "\n（いいえ：この年次を開きません）";
     if (App().dialogs().Confirm(question, ui::Buttons::YesNo) != ui::Answer::Yes)
         throw morvane::IoError("仕訳履歴が読めないため、" + books.YearTitle + "の帳簿は開けません");
     const std::string kept = morvane::SetAsideDamagedLog(books);

@@ -275,6 +275,48 @@ TEST_F(MenuTest, UnreadableJournalIsShownAndNothingOfTheYearIsWritten) {
     EXPECT_FALSE(fs::exists(fs::path(swk).replace_filename("Siwake.BAK")));
 }
 
+// A history that cannot be read: the year opens for changes only once the user
+// starts a new history, the damaged file kept beside it under another name.
+TEST_F(MenuTest, ADamagedHistoryIsSetAsideOnlyWhenTheUserSaysSo) {
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        SCOPED_TRACE(answer == ui::Answer::Yes ? "yes" : "no");
+        TestApplication program;
+        ProgramShell opened{program, (root.path() / "ZEMTARw").string()};
+        fs::remove_all(root.path() / "ZEMTARw");
+        CopyFixtureYear();
+        const fs::path year = root.path() / "ZEMTARw" / "Y2016";
+        const std::string log = (year / "仕訳履歴.txt").string();
+        morvane::testing::WriteBytes(log, "garbage\r\n");
+        program.ExpectModal("startup", [&program](ui::Form& form) {
+            auto& d = dynamic_cast<StartDialog&>(form);
+            d.yearEdit.SetText("2016");
+            screens::testing::ClickOkForYear(program, d, "2016");
+        });
+        program.Dialogs().ExpectConfirm(
+            log +
+                " の 1 行目、1 番目の項目: 仕訳履歴の行ではありません\n\n"
+                "仕訳履歴が読めないため、このままではこの年次を変更できません。\n"
+                "壊れた履歴を別の名前で残し、新しい履歴を始めますか。\n"
+                "（いいえ：この年次を開きません）",
+            answer);
+        if (answer == ui::Answer::No)
+            program.Dialogs().ExpectError(
+                "仕訳履歴が読めないため、2016年(平成28年)の帳簿は開けません");
+        else
+            program.Dialogs().ExpectInfoStartingWith("壊れた履歴を 仕訳履歴-破損-");
+        opened.Start();
+        EXPECT_EQ(opened.Menu().YearUsable(), answer == ui::Answer::Yes);
+        bool kept = false;
+        for (const auto& entry : fs::directory_iterator(year))
+            kept = kept || (entry.path().filename().string().rfind("仕訳履歴-破損-", 0) == 0 &&
+                            ReadBytes(entry.path().string()) == "garbage\r\n");
+        EXPECT_EQ(kept, answer == ui::Answer::Yes);
+        EXPECT_EQ(fs::exists(log), answer == ui::Answer::No);
+        program.Dialogs().VerifyAllShown();
+        program.VerifyAllModalsShown();
+    }
+}
+
 TEST_F(MenuTest, RebuildRecountsAndTellsTheUser) {
     CopyFixtureYear();
     Start("2016", 1);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "core/bank/column_choices.h"
 #include "core/bank/proposal_rows.h"
 #include "core/books/text_fields.h"
 #include "core/engine/posting.h"
@@ -162,6 +163,31 @@ TEST_F(BankImportProgramTest, ALineCompletedWithACodeIsBookedAndItsRuleMatchesNe
     QTest::mouseClick(Find<QPushButton>(journal, "bankImportButton"), Qt::LeftButton);
     ASSERT_TRUE(again.Done());
     EXPECT_EQ(books.SwkCount, 4);
+}
+
+// いいえ to remembering the columns: the matched lines are booked all the same,
+// and no column choice is kept for the account.
+TEST_F(BankImportProgramTest, ColumnsNotRememberedStillBookTheMatchedLines) {
+    BoxAnswerer boxes;
+    QWidget* journal = OpenJournal(boxes);
+    ASSERT_NE(journal, nullptr);
+    Script script;
+    script.When([] { return ModalWindowNamed("bankImport") != nullptr; },
+                [&] {
+                    QWidget* preview = ModalWindowNamed("bankImport");
+                    ReadStatement(preview);
+                    boxes.Expect(
+                        "この列の対応を口座 110 "
+                        "の明細の読み方として\n記憶しますか（次からはこの対応で読みます）",
+                        "いいえ");
+                    boxes.Expect("2 行を仕訳日記帳に登録しますか", "はい");
+                    QTest::mouseClick(Find<QPushButton>(preview, "bookButton"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Find<QPushButton>(journal, "bankImportButton"), Qt::LeftButton);
+    ASSERT_TRUE(script.Done());
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(shell.State().books.SwkCount, 3);
+    EXPECT_EQ(morvane::ColumnChoiceOf(morvane::BankColumnsPath(data_root), "110"), std::nullopt);
 }
 
 }  // namespace

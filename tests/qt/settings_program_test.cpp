@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,6 +158,29 @@ TEST_F(SettingsProgramTest, CompanyDataLeftWithTabIsOnTheStatementAndInTheSavedF
          {"\r\nA,1,企業名,港北アパート,\r\n", "\r\nA,2,住所1,横浜市港北区１－２－３,\r\n",
           "\r\nA,5,電話,045-000-0000,\r\n", "\r\nA,7,ｵｰﾅｰ,山田　花子,\r\n"})
         EXPECT_NE(control.find(line), std::string::npos) << line;
+}
+
+// 65万円 chosen without the rooms of a business: the box names the screen and the
+// box where the business is declared.
+TEST_F(SettingsProgramTest, ADeductionTheScaleDoesNotAllowNamesWhereToDeclareTheBusiness) {
+    QWidget* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    auto* deduction = Find<QComboBox>(settings, "deductionBox");
+    ASSERT_NE(deduction, nullptr);
+    const int item = deduction->findText(QString::fromUtf8("65万円"));
+    ASSERT_GE(item, 0);
+    BoxAnswerer boxes;
+    boxes.Expect(
+        "青色申告特別控除の65万円は事業的規模（おおむね5棟10室以上）の貸付けに限られます。"
+        "10万円で計算します。\n事業的規模であれば、初期設定の「決算書の明細」で「事業的規模として"
+        "申告する」に印を付けてください。",
+        "OK");
+    deduction->showPopup();
+    ASSERT_TRUE(WaitUntil([&] { return deduction->view()->isVisible(); }));
+    const QRect cell = deduction->view()->visualRect(deduction->model()->index(item, 0));
+    QTest::mouseClick(deduction->view()->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Done(); }));
+    EXPECT_EQ(shell.State().books.BlueDeduction, "65万円");
 }
 
 TEST_F(SettingsProgramTest, PicturesOfTheSettingsTenantAndCandidateScreens) {

@@ -167,6 +167,20 @@ TEST_F(DepreciationProgramTest, TheElapsedYearsStayAndAnEmptyCreditIsToldAsEmpty
     EXPECT_EQ(window->focusWidget(), Find<QLineEdit>(window, "creditCode"));
     EXPECT_EQ(Find<QLineEdit>(window, "elapsed")->text().toStdString(), "10");
     SavePicture(window, "depreciation-second-hand.png");
+
+    // A pooled asset has no life to work the value when let from: told why.
+    auto* method = Find<QComboBox>(window, "method");
+    method->showPopup();
+    ASSERT_TRUE(WaitUntil([&] { return method->view()->isVisible(); }));
+    const QRect pool = method->view()->visualRect(method->model()->index(2, 0));
+    QTest::mouseClick(method->view()->viewport(), Qt::LeftButton, {}, pool.center());
+    EXPECT_EQ(shell.Reports().Depreciation()->method.Text(), "一括償却");
+    boxes.Expect(
+        "償却方法が一括償却の資産は耐用年数で償却しないので、この計算はしません\n"
+        "定額法・旧定額法の資産に使ってください",
+        "OK");
+    QTest::mouseClick(Find<QPushButton>(window, "privateButton"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.Done());
 }
 
 // A home lived in since 2005 and let from 2015: its life picked from the list

@@ -16,11 +16,13 @@ set(qt_forbidden "text;core;print;ui;screens;cli")
 
 # Inside core and inside the screens every folder lists the sibling folders it may
 # include; a folder without a list fails, so a new one gets its rule.
-# core: books < engine < reports and bank; reports and bank never include each other.
-set(may_include_core/books "")
-set(may_include_core/engine "core/books")
-set(may_include_core/reports "core/books;core/engine")
-set(may_include_core/bank "core/books;core/engine")
+# core: law (the tables of the law, nothing else of core) < books < engine < reports
+# and bank; reports and bank never include each other.
+set(may_include_core/law "")
+set(may_include_core/books "core/law")
+set(may_include_core/engine "core/law;core/books")
+set(may_include_core/reports "core/law;core/books;core/engine")
+set(may_include_core/bank "core/law;core/books;core/engine")
 # screens: what they share lives in common, so no folder includes another in a
 # circle; the models send rows into the journal and use its account help; only the
 # shell, which creates the screens, includes them all.

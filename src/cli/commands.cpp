@@ -5,6 +5,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/open_year.h"
+#include "core/books/business_scale.h"
 #include "core/books/era.h"
 #include "core/books/errors.h"
 #include "core/books/save_year.h"
@@ -42,8 +43,10 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     const morvane::SyokutiCheck compound = morvane::CheckSyokutiBalance(books);
     if (compound.Faulty())
         out << compound.list;
-    // What the register should not hold was told as the year opened.
+    // What the register should not hold, and a deduction the law does not have,
+    // were told as the year opened.
     const bool registerFaulty = !morvane::RegisterFindings(books).empty();
+    const bool deductionFaulty = !morvane::DeductionChoiceFault(books).empty();
     const std::vector<std::string> breaks =
         morvane::RegisterBreaksWithPreviousYear(books, dataRoot);
     for (const std::string& text : breaks) out << "固定資産台帳: " << text << '\n';
@@ -59,7 +62,7 @@ int CheckYear(const std::string& dataRoot, const std::string& year, std::ostream
     const std::vector<std::string> chain = morvane::LogChainBreaks(books);
     for (const std::string& text : chain) out << text << '\n';
     const bool logFaulty = books.Log.outside || !books.Log.endMoved.empty() || !chain.empty();
-    return badOrder || compound.Faulty() || registerFaulty || !breaks.empty() ||
+    return badOrder || compound.Faulty() || registerFaulty || deductionFaulty || !breaks.empty() ||
                    !openings.Balanced() || !mismatches.empty() || logFaulty
                ? 1
                : 0;

@@ -168,8 +168,9 @@ void SetCompany(Books& b, const std::string& year) {
     b.TaxSimplified = year == "2016" ? 1 : 0;
 }
 
-// The properties and contracts the statement's page 2 shows. ひまわり荘 is let as
-// housing; つばき荘 has a shop (田中商店) below a flat (鈴木 花子).
+// The properties and contracts the statement's page 2 shows, each tenant with
+// the area of its room. ひまわり荘 is let as housing; つばき荘 has a shop
+// (田中商店) below a flat (鈴木 花子).
 morvane::StatementDetails DemoDetails(const Books& b) {
     constexpr int first = kDemoFirstYear;
     using morvane::PropertyUse;
@@ -184,7 +185,8 @@ morvane::StatementDetails DemoDetails(const Books& b) {
                   {first + 3, 3},
                   0,
                   0,
-                  std::nullopt},
+                  std::nullopt,
+                  "30㎡"},
                  {"鈴木　花子",
                   2,
                   "横浜市港北区日吉本町１－２－７－201",
@@ -192,7 +194,8 @@ morvane::StatementDetails DemoDetails(const Books& b) {
                   {kDemoMoveInYear + 2, 3},
                   0,
                   0,
-                  std::nullopt},
+                  std::nullopt,
+                  "60㎡"},
                  {"田中商店",
                   2,
                   "横浜市港北区日吉本町１－２－７－101",
@@ -200,7 +203,8 @@ morvane::StatementDetails DemoDetails(const Books& b) {
                   {first + 2, 12},
                   0,
                   0,
-                  PropertyUse::NonHousing}};
+                  PropertyUse::NonHousing,
+                  "60㎡"}};
     std::erase_if(d.tenants, [&b](const morvane::TenantDetail& t) {
         for (const morvane::TTenantSyuArray& listed : b.TenantSyuArray)
             if (listed.TSName == t.tenant)

@@ -4,21 +4,12 @@
 
 #include "core/books/errors.h"
 #include "core/books/text_fields.h"
+#include "core/law/blue_return.h"
 
 namespace morvane {
 
-namespace {
-
-// 租税特別措置法25条の2: 55万円 from 2020, when 65万円 came to need e-Tax or
-// electronic books.
-constexpr int kFiftyFiveFrom = 2020;
-
-}  // namespace
-
 std::vector<std::string> DeductionChoices(int year) {
-    if (year >= kFiftyFiveFrom)
-        return {"なし", "10万円", "55万円", "65万円"};
-    return {"なし", "10万円", "65万円"};
+    return BlueDeductionChoices(year);
 }
 
 std::vector<std::string> DeductionChoicesShowing(const std::string& targetYear,

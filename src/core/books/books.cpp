@@ -15,6 +15,7 @@ void ResetYearState(Books& books) {
     // The choice goes with its amount: a new year has none until the user picks one.
     books.BlueDeduction.clear();
     books.DeductionAmount = 0;
+    books.DeductionLineNo = 0;
     books.SwkArray.clear();
     books.SwkCount = 0;
     books.CtrlArray.clear();

@@ -43,7 +43,8 @@ struct Books {
     // Blue-return deduction and consumption-tax mode.
     std::string BlueDeduction;  // "なし", "10万円", "65万円", "55万円"
     Extended DeductionAmount = 0;
-    int TaxSimplified = 0;  // 1 = 簡易課税, 0 = 免税
+    int DeductionLineNo = 0;  // Control.txt's line of it, for what the opening tells
+    int TaxSimplified = 0;    // 1 = 簡易課税, 0 = 免税
 
     // Layout versions of the control file's Z record.
     std::string SwkFileVer = "1";

@@ -140,8 +140,11 @@ bool DeductionOf(const std::string& text, Extended& amount) {
     return IsWholeYen(amount);
 }
 
-void ReadDeduction(Books& books, const FieldReader& f) {
+// Any "N万円" is kept as read, so that it is written back; whether the law has
+// it is told as the year opens (DeductionChoiceFinding).
+void ReadDeduction(Books& books, const FieldReader& f, int lineNo) {
     f.Plain(2);
+    books.DeductionLineNo = lineNo;
     books.BlueDeduction = f.Plain(3);
     if (!DeductionOf(books.BlueDeduction, books.DeductionAmount))
         f.Fail(3, Shown(books.BlueDeduction) + " は控除額として読めません");
@@ -157,7 +160,7 @@ void ResetArrays(Books& books, char only) {
         books.TenantSyuArray.clear(), books.TenantCount = 0;
 }
 
-void ReadRecord(Books& books, const FieldReader& f, char kind, std::string& prevCode) {
+void ReadRecord(Books& books, const FieldReader& f, char kind, std::string& prevCode, int lineNo) {
     switch (kind) {
         case 'Z':
             books.SwkFileVer = f.Plain(2);
@@ -168,7 +171,7 @@ void ReadRecord(Books& books, const FieldReader& f, char kind, std::string& prev
             ReadCompany(books, f);
             break;
         case 'B':
-            ReadDeduction(books, f);
+            ReadDeduction(books, f, lineNo);
             break;
         case 'C':
             f.Plain(2);
@@ -214,7 +217,7 @@ void ReadCtrlFile(Books& books, const std::string& path, CtrlRecords records) {
             if (f.Text(1).size() != 1 ||
                 std::string_view("ZABCDEG").find(kind) == std::string_view::npos)
                 f.Fail(1, Shown(f.Text(1)) + " はレコードの種類ではありません");
-            ReadRecord(books, f, kind, prevCode);
+            ReadRecord(books, f, kind, prevCode, lineNo);
         } catch (const ConversionError& e) {
             // The field checks name their place already; anything else is told
             // with its line at least.

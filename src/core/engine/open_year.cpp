@@ -2,6 +2,7 @@
 
 #include "core/books/account_codes.h"
 #include "core/books/asset_file.h"
+#include "core/books/business_scale.h"
 #include "core/books/ctrl_file.h"
 #include "core/books/details_file.h"
 #include "core/books/file_ops.h"
@@ -44,7 +45,10 @@ void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string&
     // The register is kept as read: what it should not hold is told, in one message,
     // with a journal changed outside the program.
     std::string warnings;
-    std::vector<std::string> findings = RegisterWarnings(books);
+    std::vector<std::string> findings;
+    if (std::string deduction = DeductionChoiceFinding(books); !deduction.empty())
+        findings.push_back(std::move(deduction));
+    for (std::string& text : RegisterWarnings(books)) findings.push_back(std::move(text));
     for (std::string& text : JournalLogFindings(books)) findings.push_back(std::move(text));
     for (const std::string& warning : findings)
         warnings += (warnings.empty() ? "" : "\n") + warning;

@@ -12,9 +12,10 @@ namespace morvane {
 // Sets the year's paths, reads Control.txt (or builds the default chart), the
 // candidate lines, levels and parents, reads Siwake.txt when it exists, and with
 // rebuild recounts every total (RecountMode::Rebuild). The caller has run ResetYearState.
-// What the asset register holds that the law or the books do not allow is told
-// as one Info, a line a finding (RegisterWarnings), with a journal that is not the
-// one its history ends with (JournalLogFindings); the register is kept as read.
+// A blue-return deduction the law does not have in the year, what the asset
+// register holds that the law or the books do not allow (RegisterWarnings) and a
+// journal that is not the one its history ends with (JournalLogFindings) are told
+// as one Info, a line a finding; the control file and the register are kept as read.
 // Throws IoError or ConversionError; the books are then only partly loaded and
 // must not be saved.
 void LoadYearBooks(Books& books, const std::string& dataRoot, const std::string& targetYear,

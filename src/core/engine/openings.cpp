@@ -10,7 +10,6 @@ namespace morvane {
 namespace {
 
 constexpr Extended kNoOpening = -1;
-constexpr int kLineJigyonushiKasi = 23;  // 330 事業主貸
 
 bool HasOpening(const TCtrlArray& a) {
     return a.KisyuZanF != kNoOpening;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/books/business_scale.h"
 #include "core/books/code_sets.h"
 #include "core/books/text_fields.h"
 
@@ -40,6 +41,14 @@ StmtWork ComputeProfitAndLoss(const Books& books, int m) {
     return work;
 }
 
+Extended FamilyWagesNotDeducted(const Books& books, int m) {
+    if (AtBusinessScale(books.Details))
+        return 0;
+    StmtWork work{};
+    AddSwkToWork(books, StmtMode::Soneki, 1, m, work);
+    return work[kFamilyWagesLine];
+}
+
 StatementFigures ComputeStatements(const Books& books, int m) {
     StatementFigures f{BuildTaisyakuLines(books)};
     auto& t = f.taisyaku;
@@ -47,6 +56,11 @@ StatementFigures ComputeStatements(const Books& books, int m) {
     OpeningCapital(t);
     ClosingColumn(books, m, t);
     f.soneki = ComputeProfitAndLoss(books, m);
+    // Wages that are no expense were a payment for the household.
+    if (const Extended wages = FamilyWagesNotDeducted(books, m); wages != 0) {
+        t[kLineJigyonushiKasi].KinEndF += wages;
+        t[kLineAssetTotal].KinEndF += wages;
+    }
     t[kLineIncome].KinEndF = f.soneki[21];
     t[kLineRightTotal].KinEndF = t[kLineAssetTotal].KinEndF;
     // Postings to 元入金 during the year do not reach the closing column.

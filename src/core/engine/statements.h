@@ -11,6 +11,7 @@
 namespace morvane {
 
 // Line numbers of the balance-sheet lines (0-based) that the computed figures use.
+inline constexpr int kLineJigyonushiKasi = 23;  // 330 事業主貸
 inline constexpr int kLineAssetTotal = 24;      // 340 合計
 inline constexpr int kLineFirstLiability = 25;  // 400
 inline constexpr int kLineLastLiability = 45;   // 600
@@ -26,8 +27,13 @@ struct StatementFigures {
 
 // Both balance-sheet columns up to month m, and the profit-and-loss figures of
 // months 1..m. The opening 元入金 is computed from the opening assets and
-// liabilities and is carried unchanged into the closing column.
+// liabilities and is carried unchanged into the closing column; 専従者給与 that
+// is no expense is added to the closing 事業主貸.
 StatementFigures ComputeStatements(const Books& books, int m);
+
+// The 専従者給与 of months 1..m that is no expense (below business scale, 所得税法57条);
+// the closing balance sheet counts it in 事業主貸. 0 at business scale.
+Extended FamilyWagesNotDeducted(const Books& books, int m);
 
 // Only the profit-and-loss figures of months 1..m.
 StmtWork ComputeProfitAndLoss(const Books& books, int m);

@@ -52,13 +52,19 @@ Extended DeductionTaken(Extended before, Extended deduction) {
     return deduction < before ? deduction : before;
 }
 
-void SumSoneki(Extended deduction, StmtWork& w) {
+void SumSoneki(const Books& books, StmtWork& w) {
     w[4] = w[1] + w[2] + w[3];
     w[18] = w[18] + Sum(w, 5, 17);
     w[19] = w[4] - w[18];
-    w[21] = w[19] - w[20];
-    w[22] = DeductionTaken(w[21], deduction);
+    // 所得税法57条: 専従者給与 only from a letting at business scale.
+    if (!AtBusinessScale(books.Details))
+        w[kFamilyWagesLine] = 0;
+    w[21] = w[19] - w[kFamilyWagesLine];
+    w[22] = DeductionTaken(w[21], AllowedDeduction(books));
     w[23] = w[21] - w[22];
+    // 租税特別措置法41条の4: given in the details, it replaces what journal rows put on 930.
+    if (books.Details.landInterest > 0)
+        w[kLandInterestLine] = static_cast<Extended>(books.Details.landInterest);
 }
 
 void SumTaisyaku(StmtWork& w) {
@@ -100,7 +106,7 @@ void AddSwkToWork(const Books& books, StmtMode mode, int first, int last, StmtWo
 
 void SumStmtWork(const Books& books, StmtMode mode, StmtWork& work) {
     if (mode == StmtMode::Soneki)
-        SumSoneki(AllowedDeduction(books), work);
+        SumSoneki(books, work);
     else
         SumTaisyaku(work);
 }

@@ -35,7 +35,13 @@ void AddKisyuToWork(const Books& books, StmtWork& work);
 // Sub-accounts count in the line of their prefix.
 void AddSwkToWork(const Books& books, StmtMode mode, int first, int last, StmtWork& work);
 
-// Soneki: totals, 差引金額, income before and after the blue-return deduction.
+// Profit-and-loss lines the law treats apart: 890 専従者給与 and 930
+// 土地等を取得するために要した負債の利子.
+inline constexpr int kFamilyWagesLine = 20;
+inline constexpr int kLandInterestLine = 24;
+
+// Soneki: totals, 差引金額, income before and after the blue-return deduction;
+// 専従者給与 taken only at business scale; 930 the details' land interest when given.
 // Taisyaku: asset total, and the right-hand total set equal to it.
 void SumStmtWork(const Books& books, StmtMode mode, StmtWork& work);
 

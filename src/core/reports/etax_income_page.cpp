@@ -1,7 +1,8 @@
 // KOA220-2: 不動産所得の収入の内訳, 15 rows a page; 計 and 次葉合計 on the first.
 
 #include <cmath>
-#include <regex>
+
+#include "core/books/let_area.h"
 
 #include "core/reports/etax_pages.h"
 #include "core/reports/etax_values.h"
@@ -19,12 +20,13 @@ XmlElement Period(const IncomeFormRow& r) {
     return g;
 }
 
-// 貸付面積 as written ("52.3㎡") to the number the box takes: up to seven
-// digits and two decimals; none when the text does not start with one.
+// The box takes seven digits and two decimals (ANF00430-8-0Rtype).
+constexpr int kAreaDecimals = 2;
+
+// 貸付面積 as the number the box takes, rounded half up to two decimals; none
+// for a text that is no number of ㎡.
 std::string AreaNumber(const std::string& area) {
-    static const std::regex kNumber(R"(^\s*(\d{1,7}(\.\d{1,2})?)(?!\d))");
-    std::smatch m;
-    return std::regex_search(area, m, kNumber) ? m[1].str() : "";
+    return RoundedMetres(ReadLetArea(area).metres, kAreaDecimals);
 }
 
 XmlElement Rent(const IncomeFormRow& r) {
@@ -85,6 +87,25 @@ XmlElement Head(const EtaxTaxpayer& t, int page) {
 }
 
 }  // namespace
+
+std::vector<std::string> IncomeAreaNotes(const IncomeForm& form) {
+    std::vector<std::string> notes;
+    for (const IncomeFormRow& r : form.rows) {
+        const std::string who = "賃借人「" + r.tenantName + "」の貸付面積";
+        const LetArea area = ReadLetArea(r.area);
+        if (!area.fault.empty())
+            notes.push_back(who + " " + r.area + " は㎡の数でないので、e-Tax には書きません（" +
+                            area.fault + "）。");
+        else if (const std::string boxed = AreaNumber(r.area); boxed != area.metres)
+            notes.push_back(who + " " + area.metres + "㎡ は、e-Tax の欄が小数2桁までなので " +
+                            boxed + " と書きます（四捨五入）。");
+        else if (r.areaShared)
+            notes.push_back(who +
+                            "がありません（物件の面積は貸室が複数あるので使いません）。"
+                            "賃借人設定の「決算書の明細」で部屋の面積を入れてください。");
+    }
+    return notes;
+}
 
 std::vector<XmlElement> IncomePages(const EtaxSources& s) {
     std::vector<XmlElement> pages;

@@ -33,6 +33,11 @@ inline constexpr std::size_t kFeePayeeRows = 2;
 // The name of the chart's level-1 line with this code, trimmed; empty without one.
 std::string ChartLineName(const Books& books, std::string_view code);
 
+// What page 2's 貸付面積 boxes do not hold as the rows have it: an area that is no
+// number of ㎡ (left out), one rounded to the box's two decimals, a row left
+// without one because the property has several rooms.
+std::vector<std::string> IncomeAreaNotes(const IncomeForm& form);
+
 XmlElement ProfitLossPage(const EtaxSources& s);            // KOA220-1
 std::vector<XmlElement> IncomePages(const EtaxSources& s);  // KOA220-2, none without a form
 // KOA220-3; what did not fit the form's rows is told in omitted.

@@ -13,6 +13,15 @@ Extended MonthlyRent(const TTenantSyuArray& tenant) {
     return rent.empty() ? 0 : ParseAmount(rent);
 }
 
+// A property of one room or none that one tenant rents: its area is the tenant's.
+bool LetWhole(const StatementDetails& details, const RentalProperty& property) {
+    if (property.rooms > 1)
+        return false;
+    int tenants = 0;
+    for (const TenantDetail& t : details.tenants) tenants += t.property == property.number;
+    return tenants <= 1;
+}
+
 void FillContract(const StatementDetails& details, const TTenantSyuArray& tenant,
                   IncomeFormRow& row) {
     const TenantDetail* detail = details.Tenant(tenant.TSName);
@@ -30,7 +39,14 @@ void FillContract(const StatementDetails& details, const TTenantSyuArray& tenant
         row.kind = property->kind;
         row.use = PropertyUseName(property->use);
         row.location = property->location;
-        row.area = property->area;
+        if (LetWhole(details, *property))
+            row.area = property->area;
+        else
+            row.areaShared = !property->area.empty();
+    }
+    if (!detail->area.empty()) {
+        row.area = detail->area;
+        row.areaShared = false;
     }
     if (detail->use)
         row.use = PropertyUseName(*detail->use);

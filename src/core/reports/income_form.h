@@ -18,7 +18,8 @@ struct IncomeFormRow {
     std::string location;  // 不動産の所在地
     std::string tenantAddress, tenantName;
     YearMonth from, to;         // 賃貸契約期間
-    std::string area;           // 貸付面積
+    std::string area;           // 貸付面積: the tenant's room, or the property let whole
+    bool areaShared = false;    // none: the property's area is that of several rooms
     Extended monthly = 0;       // 月額 (上段)
     int monthlyUntil = 0;       // 上段 "__月分まで"; 0 when the rent did not change
     Extended monthlyAfter = 0;  // 月額 (下段) from monthlyUntil + 1

@@ -1,6 +1,8 @@
 #include "core/reports/statement_checks.h"
 
+#include "core/books/let_area.h"
 #include "core/books/messages.h"
+#include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "core/engine/depreciation.h"
 
@@ -8,7 +10,7 @@ namespace morvane {
 
 namespace {
 
-constexpr int kRent = 1, kKeyMoney = 2, kDepreciation = 8;  // StmtWork of the P/L
+constexpr int kRent = 1, kKeyMoney = 2, kDepreciation = 8, kInterest = 9;  // StmtWork of the P/L
 constexpr std::size_t kListedRows = 10;
 
 std::string Yen(Extended amount) {
@@ -91,6 +93,40 @@ void CheckUnregistered(const Books& books, const StatementFigures& figures,
     }
 }
 
+void CheckFamilyWages(const Books& books, std::vector<std::string>& out) {
+    const Extended wages = FamilyWagesNotDeducted(books, 13);
+    if (wages == 0)
+        return;
+    out.push_back("専従者給与 " + Yen(wages) +
+                  " は、貸付けが事業的規模（おおむね5棟10室以上）でないので必要経費になりません"
+                  "（所得税法57条）。損益計算書では差し引かず、貸借対照表の事業主貸に含めます。"
+                  "事業的規模であれば、初期設定の「決算書の明細」で「事業的規模として申告する」に"
+                  "印を付けてください。");
+}
+
+void CheckLandInterest(const Books& books, const StmtWork& pl, std::vector<std::string>& out) {
+    const Extended given = static_cast<Extended>(books.Details.landInterest);
+    if (given == 0)
+        return;
+    StmtWork posted{};
+    AddSwkToWork(books, StmtMode::Soneki, 1, 13, posted);
+    if (posted[kLandInterestLine] != 0)
+        out.push_back("土地等を取得するために要した負債の利子は決算書の明細の " + Yen(given) +
+                      " を記載します。仕訳日記帳の930の行（" + Yen(posted[kLandInterestLine]) +
+                      "）は消してください。");
+    if (given > pl[kInterest])
+        out.push_back("土地等を取得するために要した負債の利子 " + Yen(given) +
+                      " が損益計算書の借入金利子 " + Yen(pl[kInterest]) + " を超えています。");
+}
+
+void CheckAreas(const Books& books, std::vector<std::string>& out) {
+    for (const RentalProperty& p : books.Details.properties)
+        if (const LetArea area = ReadLetArea(p.area); !area.fault.empty())
+            out.push_back("物件 " + std::to_string(p.number) + " の貸付面積 " + Shown(p.area) +
+                          " は㎡の数ではありません（" + area.fault +
+                          "）。初期設定の物件の一覧で直してください。");
+}
+
 }  // namespace
 
 std::vector<std::string> StatementMismatches(const Books& books, const IncomeForm* income,
@@ -102,6 +138,9 @@ std::vector<std::string> StatementMismatches(const Books& books, const IncomeFor
     }
     CheckDepreciation(books, figures.soneki, out);
     CheckUnregistered(books, figures, out);
+    CheckFamilyWages(books, out);
+    CheckLandInterest(books, figures.soneki, out);
+    CheckAreas(books, out);
     return out;
 }
 

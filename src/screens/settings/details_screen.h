@@ -44,6 +44,8 @@ class DetailsScreen : public ui::Form {
     ui::Label& taxOfficeName;
     ui::Label& etaxUserLabel;
     ui::Edit& etaxUser;  // 利用者識別番号
+    ui::Label& landInterestLabel;
+    ui::Edit& landInterest;  // 土地等を取得するために要した負債の利子
     ui::Label& keyHelp;
     ui::Button& closeButton;  // 閉じる
 
@@ -55,6 +57,7 @@ class DetailsScreen : public ui::Form {
     std::string& ValueOf(const ui::Edit& field);
     std::size_t LimitOf(const ui::Edit& field) const;
     bool StoreText(ui::Edit& field);
+    bool StoreLandInterest();
     void TextKeyPress(ui::Edit& field, char32_t& ch);
     bool StoreNotes();
     void ShowOfficeName();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/books/details_file.h"
+#include "core/books/let_area.h"
 
 namespace screens {
 
@@ -95,11 +96,14 @@ std::string PropertyScreen::Put(int index, const std::vector<std::string>& value
     for (int i = 0; i < static_cast<int>(list.size()); ++i)
         if (i != index && list[i].number == number)
             return "物件番号 " + std::to_string(number) + " はすでにあります";
+    const morvane::LetAreaEntry area = morvane::EnterLetArea(values[4]);
+    if (!area.fault.empty())
+        return area.fault;
     const morvane::RentalProperty property{number,
                                            values[1],
                                            *morvane::PropertyUseFromName(values[2]),
                                            values[3],
-                                           values[4],
+                                           area.text,
                                            std::stoi(values[5]),
                                            std::stoi(values[6])};
     if (adding) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/books/details_file.h"
+#include "core/books/let_area.h"
 #include "core/books/text_fields.h"
 #include "screens/common/detail_checks.h"
 #include "screens/common/place.h"
@@ -23,6 +24,18 @@ constexpr int kLastChangeMonth = 11;
 constexpr char32_t kEnter = U'\r';
 
 const std::vector<std::string> kUses = {"", "住宅用", "住宅用以外"};
+
+// A number of ㎡, shown as the details keep it ("1,200" becomes "1200㎡"); the
+// reason told when it is none.
+bool AreaOf(ui::Dialogs& dialogs, ui::Edit& field) {
+    const morvane::LetAreaEntry entry = morvane::EnterLetArea(field.Text());
+    if (!entry.fault.empty()) {
+        dialogs.Info(entry.fault);
+        return false;
+    }
+    field.SetText(entry.text);
+    return true;
+}
 
 std::string PropertyChoice(const morvane::RentalProperty& p) {
     return std::to_string(p.number) + " " + p.kind + " " + p.location;
@@ -67,10 +80,14 @@ void TenantScreen::LayoutDetails() {
     changeMonth.SetAlignment(ui::Alignment::Right);
     rentAfter.SetAlignment(ui::Alignment::Right);
 
-    Place(detailHelp,
-          "契約期間は 年/月（2016/04）。年の途中で賃料が変わったときは、変わる前の最後の月と"
-          "新しい月額。\n用途が空欄なら物件の用途です。",
-          10, 88, 800, 32);
+    Place(
+        detailHelp,
+        "契約期間は 年/月（2016/04）。年の途中で賃料が変わったときは、変わる前の最後の月と"
+        "新しい月額。\n用途が空欄なら物件の用途、部屋の面積が空欄なら貸室が一つの物件の面積です。",
+        10, 88, 640, 32);
+    y = 88;
+    Place(detailAreaLabel, "部屋の面積：", 654, y + 3, 78, 18);
+    detailArea.SetBounds(732, y, 100, kRowHeight);
     Place(detailButton, "明細を登録", 846, 88, 100, 28);
     SetHeight(detailGroup.Top() + detailGroup.Height() + 10);
 }
@@ -86,7 +103,7 @@ void TenantScreen::WireDetails() {
 }
 
 std::vector<ui::Edit*> TenantScreen::DetailFields() const {
-    return {&detailAddress, &contractFrom, &contractTo, &changeMonth, &rentAfter};
+    return {&detailAddress, &contractFrom, &contractTo, &changeMonth, &rentAfter, &detailArea};
 }
 
 // The tenants by number and name, the one at index chosen (the last one past
@@ -130,9 +147,10 @@ void TenantScreen::ShowDetail() {
     contractTo.SetText(morvane::YearMonthText(shown.to));
     changeMonth.SetText(shown.changeMonth > 0 ? std::to_string(shown.changeMonth) : "");
     rentAfter.SetText(shown.changeMonth > 0 ? DetailYenText(shown.rentAfter) : "");
+    detailArea.SetText(shown.area);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &detailProperty, &propertiesButton, &detailUse, &detailAddress, &contractFrom,
-             &contractTo, &changeMonth, &rentAfter, &detailButton})
+             &contractTo, &changeMonth, &rentAfter, &detailArea, &detailButton})
         c->SetEnabled(index >= 0);
     propertiesButton.SetEnabled(true);
 }
@@ -148,6 +166,8 @@ void TenantScreen::DetailKeyPress(ui::Edit& field, char32_t& ch) {
         kept = DetailText(dialogs, field.Text(), kAddressLimit).has_value();
     else if (&field == &contractFrom || &field == &contractTo)
         kept = DetailMonthOf(dialogs, "契約期間", field.Text()).has_value();
+    else if (&field == &detailArea)
+        kept = AreaOf(dialogs, field);
     else if (&field == &changeMonth)
         kept = DetailCountOf(dialogs, "賃料の変わる前の月", field.Text(), kLastChangeMonth)
                    .has_value();
@@ -202,6 +222,8 @@ bool TenantScreen::CheckDetail(morvane::TenantDetail& detail) {
         dialogs.Info("変更後の月額を入力してください");
         return refuse(rentAfter);
     }
+    if (!AreaOf(dialogs, detailArea))
+        return refuse(detailArea);
     const int property = detailProperty.ItemIndex();
     detail.property =
         property <= 0 ? 0
@@ -212,6 +234,7 @@ bool TenantScreen::CheckDetail(morvane::TenantDetail& detail) {
     detail.changeMonth = *month;
     detail.rentAfter = *after;
     detail.use = morvane::PropertyUseFromName(detailUse.Text());
+    detail.area = detailArea.Text();
     return true;
 }
 

@@ -56,6 +56,8 @@ TenantScreen::TenantScreen(ui::Application& app, ProgramState& state)
       changeMonth(detailGroup.Add<ui::Edit>("changeMonth")),
       rentAfterLabel(detailGroup.Add<ui::Label>("rentAfterLabel")),
       rentAfter(detailGroup.Add<ui::Edit>("rentAfter")),
+      detailAreaLabel(detailGroup.Add<ui::Label>("detailAreaLabel")),
+      detailArea(detailGroup.Add<ui::Edit>("detailArea")),
       detailHelp(detailGroup.Add<ui::Label>("detailHelp")),
       detailButton(detailGroup.Add<ui::Button>("detailButton")),
       state_(state),

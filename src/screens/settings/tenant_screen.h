@@ -76,6 +76,8 @@ class TenantScreen : public ui::Form {
     ui::Edit& changeMonth;  // the last month of the old rent, empty for no change
     ui::Label& rentAfterLabel;
     ui::Edit& rentAfter;  // 月額 from the month after changeMonth
+    ui::Label& detailAreaLabel;
+    ui::Edit& detailArea;  // 貸付面積 of the tenant's room, in ㎡
     ui::Label& detailHelp;
     ui::Button& detailButton;  // 明細を登録
 

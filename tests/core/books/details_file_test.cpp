@@ -116,7 +116,7 @@ TEST(DetailsFile, AMalformedLineIsRefusedWithTheFileAndTheLine) {
         std::string line;
         std::string message;
     } cases[] = {
-        {"X,1", "1 番目の項目: \"X\" は決算書明細の行の種類 (O A P T R I F S E) ではありません"},
+        {"X,1", "1 番目の項目: \"X\" は決算書明細の行の種類 (O A P T R I F S E L) ではありません"},
         {"P,2,\"アパート\",\"住宅用\",\"\",\"\",1",
          "7 番目の項目: 物件の行の項目の数が8ではありません（7 個）"},
         {"S,\"a\",\"b\"", "2 番目の項目: 特殊事情の行の項目の数が2ではありません（3 個）"},

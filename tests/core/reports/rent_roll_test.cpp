@@ -4,6 +4,7 @@
 
 #include "core/reports/rent_roll.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/books/ctrl_file.h"
@@ -203,6 +204,40 @@ TEST(RentPlaceTest, TheMonthNamedOrTheMonthOfTheDate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.comnt);
         EXPECT_EQ(PlaceOfRent(c.monDay, c.comnt), c.place);
+    }
+}
+
+// Rent is paid at most two months ahead: named two months after its row it is
+// this year's; three months after, it is the month of the year before.
+TEST_F(RentRollTest, ARentNamedTwoMonthsAheadIsThisYearsAndThreeAheadLastYears) {
+    const struct {
+        const char *monDay, *comnt;
+        RentPlace place;
+        int month;  // the cell of this year that holds it, 0: the year before's arrears
+    } cases[] = {
+        {"04/25", "山田 6月分", {0, 6}, 6},    {"04/25", "鈴木 7月分", {-1, 7}, 0},
+        {"10/28", "田中 12月分", {0, 12}, 12}, {"01/05", "佐藤 3月分", {0, 3}, 3},
+        {"01/05", "高橋 4月分", {-1, 4}, 0},
+    };
+    std::vector<TTenantSyuArray> tenants;
+    std::vector<TSwkArray> rows;
+    for (const auto& c : cases) {
+        tenants.push_back(Tenant(std::string(c.comnt).substr(0, 6), "", "80000", ""));
+        rows.push_back(Rent(c.monDay, "80,000", c.comnt));
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const TSwkArray& a, const TSwkArray& b) { return a.MonDay < b.MonDay; });
+    Tenants(tenants);
+    Open({}, rows);
+    const RentRoll roll = BuildRentRoll(books, 12);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(std::string(c.monDay) + " " + c.comnt);
+        EXPECT_EQ(PlaceOfRent(c.monDay, c.comnt), c.place);
+        const RentRollTenant& tenant = roll.tenants[i];
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(tenant.Month(m).received, m == c.month ? 80000 : 0) << m;
+        EXPECT_EQ(tenant.openingPaid, c.month == 0 ? 80000 : 0);
     }
 }
 

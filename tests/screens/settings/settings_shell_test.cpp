@@ -203,14 +203,14 @@ TEST_F(SettingsShellTest, OpeningAYearRefillsTheScreen) {
     SettingsScreen& settings = shell.Settings();
     morvane::Books& books = shell.State().books;
     books.CompanyName = "港北アパート";
-    books.BlueDeduction = "55万円";
-    books.DeductionAmount = 550000;
+    books.BlueDeduction = "65万円";
+    books.DeductionAmount = 650000;
     books.TaxSimplified = 1;
     books.CtrlChanged = 1;
     ReopenWithSaving();
     EXPECT_EQ(settings.companyName.Text(), "港北アパート");
-    EXPECT_EQ(settings.deductionBox.Text(), "55万円");
-    EXPECT_EQ(books.DeductionAmount, 550000);
+    EXPECT_EQ(settings.deductionBox.Text(), "65万円");
+    EXPECT_EQ(books.DeductionAmount, 650000);
     EXPECT_TRUE(settings.simplifiedTax.Checked());
     EXPECT_TRUE(shell.Menu().consumptionTaxButton.Font().bold);
     EXPECT_EQ(books.CtrlChanged, 0);

@@ -74,6 +74,12 @@ TEST_F(TenantDetailsTest, ATenantsDetailsAreEnteredAndStoredUnderItsName) {
     EnterText(screen.changeMonth, "6");
     EnterText(screen.rentAfter, "55000");
     EXPECT_EQ(screen.rentAfter.Text(), "55,000");
+    EXPECT_TRUE(screen.detailArea.Focused());
+    app.Dialogs().ExpectInfo("貸付面積は㎡の数だけを入れます（例 52.3㎡、1,200㎡）");
+    EnterText(screen.detailArea, "約30㎡");
+    EXPECT_TRUE(screen.detailArea.Focused()) << "what is no number of ㎡ is refused";
+    EnterText(screen.detailArea, "30.25");
+    EXPECT_EQ(screen.detailArea.Text(), "30.25㎡");
     EXPECT_TRUE(screen.detailButton.Focused());
     Focus(screen.detailUse);
     SelectItem(screen.detailUse, 1);
@@ -87,7 +93,8 @@ TEST_F(TenantDetailsTest, ATenantsDetailsAreEnteredAndStoredUnderItsName) {
                                                            {2018, 3},
                                                            6,
                                                            55000,
-                                                           morvane::PropertyUse::Housing}));
+                                                           morvane::PropertyUse::Housing,
+                                                           "30.25㎡"}));
     EXPECT_TRUE(Details().changed);
     EXPECT_EQ(screen.detailState.Caption(), "（明細あり）");
     EXPECT_EQ(screen.contractFrom.Text(), "2014/04");
@@ -115,7 +122,7 @@ TEST_F(TenantDetailsTest, ATenantsDetailsAreEnteredAndStoredUnderItsName) {
     Focus(screen.detailUse);
     SelectItem(screen.detailUse, 0);
     for (ui::Edit* e : {&screen.detailAddress, &screen.contractFrom, &screen.contractTo,
-                        &screen.changeMonth, &screen.rentAfter})
+                        &screen.changeMonth, &screen.rentAfter, &screen.detailArea})
         e->SetText("");
     Click(screen.detailButton);
     EXPECT_TRUE(Details().tenants.empty());
@@ -223,17 +230,23 @@ TEST_F(TenantDetailsTest, ThePropertyListIsKeptOnItsOwnScreen) {
         Focus(*table.fields[3]);
         Type(*table.fields[3], "横浜市港北区箕輪町");
         PressEnter(*table.fields[3]);
-        Type(*table.fields[4], "200㎡");
+        Type(*table.fields[4], "12台");
         PressEnter(*table.fields[4]);
         PressEnter(*table.fields[5]);
         Type(*table.fields[6], "12");
         PressEnter(*table.fields[6]);
         EXPECT_TRUE(table.addButton.Focused());
+        // The area is a number of ㎡: the count of lots goes to 室数.
+        app.Dialogs().ExpectInfo(
+            "貸付面積は㎡の数で入れます（台数・室数は「室数（区画）」に入れます）");
+        Click(table.addButton);
+        EXPECT_EQ(Details().properties.size(), 2u);
+        table.fields[4]->SetText("1,200㎡");
         Click(table.addButton);
         ASSERT_EQ(Details().properties.size(), 3u);
         EXPECT_EQ(Details().properties[2],
                   (morvane::RentalProperty{3, "駐車場", morvane::PropertyUse::NonHousing,
-                                           "横浜市港北区箕輪町", "200㎡", 0, 12}));
+                                           "横浜市港北区箕輪町", "1200㎡", 0, 12}));
         EXPECT_TRUE(Details().changed);
         EXPECT_EQ(table.list.Cell(5, 3), "横浜市港北区箕輪町");
 

@@ -77,7 +77,7 @@ morvane::TaxMethod MethodOf(const std::string& name) {
         return morvane::TaxMethod::Simplified;
     const auto method = morvane::TaxMethodFromName(name);
     if (!method)
-        throw UsageError("--method は simplified か 2wari です: " + name);
+        throw UsageError("--method は simplified、2wari か 3wari です: " + name);
     return *method;
 }
 
@@ -96,14 +96,21 @@ std::optional<WorkedTax> WorkTax(const morvane::Books& books, const std::string&
         messages.Info(std::string(morvane::kTaxNoJournal));
         return std::nullopt;
     }
-    if (worked.method == morvane::TaxMethod::TwoTenths &&
-        !morvane::TwoTenthsAllowed(morvane::ParseInt(books.TargetYear))) {
-        messages.Info(std::string(morvane::kTwoTenthsRefused));
+    if (!morvane::MethodAllowedInYear(worked.method, morvane::ParseInt(books.TargetYear))) {
+        messages.Info(std::string(morvane::MethodYearRefusal(worked.method)));
         return std::nullopt;
     }
+    // Line (16) decides whether the method may be used at all (消費税法37条 and
+    // the special rules' own condition).
+    for (const TaxSet& set : parsed)
+        if (set.line == 16 && set.entry.kind == TaxPromptEntry::Kind::Amount)
+            if (const auto refusal = morvane::MethodBaseRefusal(worked.method, set.entry.value)) {
+                messages.Info(*refusal);
+                return std::nullopt;
+            }
     for (const morvane::TaxRateRow& rate :
          morvane::TaxRateRowsOf(morvane::LoadTaxRateTable(dataRoot), books.TargetYear))
-        worked.rates.push_back(morvane::RateForMethod(rate, worked.method));
+        worked.rates.push_back(morvane::RateForBooks(books, rate, worked.method));
     if (worked.rates.empty()) {
         messages.Info(std::string(morvane::kTaxNoRate));
         return std::nullopt;
@@ -119,7 +126,7 @@ std::optional<WorkedTax> WorkTax(const morvane::Books& books, const std::string&
                 entries.emplace_back(set.line, set.entry);
         const morvane::TaxRateRow& rate = worked.rates[p - 1];
         const morvane::SalesBreakdown sales =
-            morvane::TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth);
+            morvane::TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth, rate.firstDay);
         for (const std::string& line : morvane::SalesBreakdownLines(sales)) err << line << '\n';
         periods.push_back(morvane::ComputeTaxReturn(rate, sales.taxable, entries));
     }
@@ -147,7 +154,7 @@ int ExportTaxXtx(const morvane::Books& books, const std::string& dataRoot,
                  std::ostream& err) {
     const auto rates =
         morvane::TaxRateRowsOf(morvane::LoadTaxRateTable(dataRoot), books.TargetYear);
-    if (const auto refusal = morvane::EtaxTaxRefusal(books, rates)) {
+    if (const auto refusal = morvane::EtaxTaxRefusal(books, rates, MethodOf(request.method))) {
         messages.Info(std::string(*refusal));
         return 1;
     }

@@ -20,7 +20,7 @@ int ExportIncome(const morvane::Books& books, const std::string& dataRoot,
 
 // What the tax export is asked: sets "LINE=AMOUNT" for the prompted lines,
 // "2:LINE=AMOUNT" for the second period of a year in which the rate changed;
-// the method "simplified" (or empty) or "2wari".
+// the method "simplified" (or empty), "2wari" or "3wari".
 struct TaxRequest {
     std::vector<std::string> sets;
     std::string method;

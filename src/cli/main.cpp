@@ -24,7 +24,7 @@ const char* kUsage =
     "TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR statement [--rent-roll] [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] export YEAR tax|tax-xtx [--set [2:]LINE=AMOUNT]... "
-    "[--method simplified|2wari] [--date TEXT]\n"
+    "[--method simplified|2wari|3wari] [--date TEXT]\n"
     "  morvane-cli [--data-root DIR] arrears YEAR [--month M]\n"
     "  morvane-cli [--data-root DIR] import YEAR FILE --account CODE [--rules FILE] [--dry-run]\n"
     "  morvane-cli [--data-root DIR] backups YEAR\n"

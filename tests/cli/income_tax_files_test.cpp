@@ -13,6 +13,7 @@
 #include "core/books/save_year.h"
 #include "core/engine/open_year.h"
 #include "core/reports/etax_tax_return.h"
+#include "core/reports/tax_method.h"
 #include "core/reports/taxable_sales.h"
 #include "core/support/test_support.h"
 #include "screens/reports/income_breakdown_screen.h"
@@ -196,7 +197,7 @@ TEST_F(IncomeTaxFilesTest, RefusalsAndBadArguments) {
         {"export 2016 income --set 10=100", 2, "",
          "morvane-cli: --set は tax と tax-xtx だけのオプションです\n"},
         {"export 2016 tax --method general", 2, "",
-         "morvane-cli: --method は simplified か 2wari です: general\n"},
+         "morvane-cli: --method は simplified、2wari か 3wari です: general\n"},
         {"export 2016 tax --method 2wari", 1, "",
          "2割特例は2023年から2026年までの年分に限られます。\n簡易課税で計算してください\n"},
         {"export 2016 tax-xtx", 1, "",
@@ -216,6 +217,141 @@ TEST_F(IncomeTaxFilesTest, RefusalsAndBadArguments) {
     EXPECT_EQ(bad.err, "morvane-cli: " + Root() +
                            "/消費税率.txt の 1 行目: 7 番目の項目はみなし仕入率 0 から 100 です: " +
                            "L,2016,01-13, 8.0, 6.3, 1.7,\n");
+}
+
+// The demo's books as another year: the folder copied, the control file's year
+// changed (with February's last day).
+void CopyDemoYear(const std::string& root, int year, const std::string& registered = "") {
+    const fs::path from = fs::path(root) / "Y2016";
+    const fs::path to = fs::path(root) / ("Y" + std::to_string(year));
+    fs::copy(from, to, fs::copy_options::recursive);
+    // The register's rules go by the year; the return does not read it.
+    fs::remove(to / "固定資産台帳.txt");
+    std::string control = morvane::testing::ReadBytes((to / "Control.txt").string());
+    const bool leap = year % 4 == 0;
+    const std::string was = "A,8,対象年,201629,";
+    const std::size_t at = control.find(morvane::Utf8ToCp932(was));
+    ASSERT_NE(at, std::string::npos);
+    control.replace(
+        at, morvane::Utf8ToCp932(was).size(),
+        morvane::Utf8ToCp932("A,8,対象年," + std::to_string(year) + (leap ? "29" : "28") + ","));
+    std::ofstream(to / "Control.txt", std::ios::binary | std::ios::trunc) << control;
+    if (!registered.empty())
+        std::ofstream(to / "決算書明細.txt", std::ios::app | std::ios::binary)
+            << "E,\"01101\",\"1234567890123456\",\"" << registered << "\"\r\n";
+}
+
+// The demo's property 2 (田中商店's, 住宅用以外) let as land instead of a building.
+void LetAsLand(const std::string& root, int year) {
+    const fs::path path = fs::path(root) / ("Y" + std::to_string(year)) / "決算書明細.txt";
+    std::string bytes = morvane::testing::ReadBytes(path.string());
+    const std::string was = morvane::Utf8ToCp932("\"店舗付住宅\"");
+    const std::size_t at = bytes.find(was);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, was.size(), morvane::Utf8ToCp932("\"貸地\""));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Line (9) and (20) of sales with tax at 10 % when `ratio` percent of (2) is
+// deducted, worked out apart from the program.
+std::pair<long long, long long> NinthAndTwentieth(long long salesWithTax, int ratio) {
+    const long long base = salesWithTax * 1000 / 1100 / 1000 * 1000;
+    const long long tax = base * 78 / 1000;
+    const long long ninth = (tax - tax * ratio / 100) / 100 * 100;
+    return {ninth, ninth * 22 / 78 / 100 * 100};
+}
+
+// What the return refused or got wrong, each through the command line: the
+// method's condition on line (16), land let as exempt, the taxable period from
+// the registration day, the years after the built-in rates and the 3割特例.
+TEST_F(IncomeTaxFilesTest, WhoMayUseWhichMethodAndTheTaxablePeriod) {
+    for (int year : {2024, 2027, 2029}) CopyDemoYear(Root(), year);
+    const std::string twoTenthsRefused =
+        "基準期間の課税売上高 12,000,000円 が1,000万円を超えるため、2割特例は使えません"
+        "（平成28年改正法附則51条の2）。\n簡易課税で計算してください\n";
+    const std::string simplifiedRefused =
+        "基準期間の課税売上高 60,000,000円 が5,000万円を超えるため、簡易課税は使えません"
+        "（消費税法37条）。\n一般課税の計算はこのプログラムにはありません\n";
+    const struct {
+        std::string args;
+        int exit;
+        std::string err;
+    } refusals[] = {
+        {"export 2024 tax --method 2wari --set 16=12000000", 1, twoTenthsRefused},
+        {"export 2024 tax --set 16=60000000", 1, simplifiedRefused},
+        {"export 2027 tax-xtx --method 3wari", 1,
+         std::string(morvane::kEtaxTaxThreeTenthsUnknown) + "\n"},
+        {"export 2029 tax --method 3wari", 1, std::string(morvane::kThreeTenthsRefused) + "\n"},
+    };
+    for (const auto& c : refusals) {
+        const auto r = Cli(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.err, c.err) << c.args;
+    }
+    // Both sides of each limit are computed.
+    for (const char* args :
+         {"export 2024 tax --method 2wari --set 16=10000000", "export 2024 tax --set 16=50000000"})
+        EXPECT_EQ(Cli(args).exit, 0) << args;
+
+    // 2027: 10 % goes on; the 3割特例 deducts 70 %, the simplified method 40 %.
+    auto fileOf = [this](int year) {
+        const fs::path path = root.path() / "ZEMTARw" / ("Y" + std::to_string(year)) / "ExcelInp" /
+                              "005 消費税申告書.txt";
+        std::string text;
+        EXPECT_TRUE(morvane::Cp932ToUtf8(morvane::testing::ReadBytes(path.string()), text));
+        return text;
+    };
+    for (const auto& [method, ratio] :
+         std::vector<std::pair<std::string, int>>{{"", 40}, {" --method 3wari", 70}}) {
+        const auto r = Cli("export 2027 tax" + method + " --date 2027/12/31");
+        ASSERT_EQ(r.exit, 0) << method << r.err;
+        const auto [ninth, twentieth] = NinthAndTwentieth(1656000, ratio);
+        const std::string file = fileOf(2027);
+        EXPECT_NE(file.find("\"(９) 差引税額\"," + std::to_string(ninth) + ","), std::string::npos)
+            << file;
+        EXPECT_NE(file.find("\"(20) 納税額\"," + std::to_string(twentieth) + ","),
+                  std::string::npos)
+            << file;
+        EXPECT_EQ(file.find("3割特例") != std::string::npos, ratio == 70);
+    }
+
+    // Land let under 田中商店's shop is exempt; the parking booked for it is not.
+    LetAsLand(Root(), 2024);
+    const auto land = Cli("export 2024 tax");
+    ASSERT_EQ(land.exit, 0) << land.err;
+    EXPECT_NE(land.err.find("　1,440,000　非課税（土地の貸付け）\n"), std::string::npos)
+        << land.err;
+    EXPECT_NE(land.err.find("田中商店　その他の収入　120,000　課税\n"), std::string::npos)
+        << land.err;
+
+    // 2023 registered on 10/01: under every method the period and the sales start there.
+    fs::remove_all(root.path() / "ZEMTARw" / "Y2023");
+    CopyDemoYear(Root(), 2023, "2023/10/01");
+    std::string sales;
+    for (const char* method : {"simplified", "2wari"}) {
+        const auto r = Cli(std::string("export 2023 tax --method ") + method);
+        ASSERT_EQ(r.exit, 0) << method << r.err;
+        const std::string file = fileOf(2023);
+        EXPECT_NE(file.find("\"課税期間 2023年10月1日～2023年12月31日\",,"), std::string::npos)
+            << file;
+        const std::size_t at = file.find("\"(15) この課税期間の課税売上高\",");
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = file.substr(at, file.find('\n', at) - at);
+        if (sales.empty())
+            sales = line;
+        EXPECT_EQ(line, sales) << method;
+    }
+    const auto whole = Cli("export 2024 tax --date 2024/12/31");
+    ASSERT_EQ(whole.exit, 0);
+    EXPECT_EQ(fileOf(2024).find(sales), std::string::npos) << sales;
+    const auto xtx = Cli("export 2023 tax-xtx");
+    ASSERT_EQ(xtx.exit, 0) << xtx.err;
+    const std::string xml = morvane::testing::ReadBytes(
+        (root.path() / "ZEMTARw" / "Y2023" / "ExcelInp" / "005 消費税申告書.xtx").string());
+    const std::size_t from = xml.find("<KAZEI_KIKAN_FROM");
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_NE(xml.substr(from, 200).find("<gen:mm>10</gen:mm>"), std::string::npos)
+        << xml.substr(from, 200);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "core/books/errors.h"
 #include "core/books/field_reader.h"
-#include "core/books/let_area.h"
 #include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
@@ -25,11 +24,10 @@ struct RecordShape {
     int fields;
     const char* name;
 };
-constexpr RecordShape kShapes[] = {{'O', 4, "事業主"},         {'A', 4, "依頼税理士等"},
-                                   {'P', 8, "物件"},           {'T', 10, "賃借人"},
-                                   {'R', 8, "地代家賃"},       {'I', 6, "借入金利子"},
-                                   {'F', 6, "税理士等の報酬"}, {'S', 2, "特殊事情"},
-                                   {'E', 3, "e-Tax"},          {'L', 2, "土地等の負債の利子"}};
+constexpr RecordShape kShapes[] = {
+    {'O', 4, "事業主"},         {'A', 4, "依頼税理士等"}, {'P', 8, "物件"},
+    {'T', 9, "賃借人"},         {'R', 8, "地代家賃"},     {'I', 6, "借入金利子"},
+    {'F', 6, "税理士等の報酬"}, {'S', 2, "特殊事情"},     {'E', 4, "e-Tax"}};
 
 class DetailLine {
   public:
@@ -46,8 +44,8 @@ class DetailLine {
         for (const RecordShape& shape : kShapes) {
             if (letter != std::string(1, shape.letter))
                 continue;
-            // A tenant line of nine fields is one without the room's area.
-            const bool older = shape.letter == 'T' && count_ == shape.fields - 1;
+            // An e-Tax line of three fields is one written before the registration day.
+            const bool older = shape.letter == 'E' && count_ == shape.fields - 1;
             if (count_ != shape.fields && !older)
                 fields_.Fail(std::min(count_, shape.fields),
                              std::string(shape.name) + "の行の項目の数が" +
@@ -55,8 +53,8 @@ class DetailLine {
                                  std::to_string(count_) + " 個）");
             return shape;
         }
-        fields_.Fail(
-            1, Shown(letter) + " は決算書明細の行の種類 (O A P T R I F S E L) ではありません");
+        fields_.Fail(1,
+                     Shown(letter) + " は決算書明細の行の種類 (O A P T R I F S E) ではありません");
     }
 
     std::string Text(int n) const { return fields_.Quoted(n); }
@@ -98,14 +96,6 @@ class DetailLine {
         return Use(n);
     }
 
-    // A room's area, written only by a program that checks it: a number of ㎡.
-    std::string Area(int n) const {
-        const std::string text = Text(n);
-        if (const LetArea area = ReadLetArea(text); !area.fault.empty())
-            fields_.Fail(n, Shown(text) + ": " + area.fault);
-        return text;
-    }
-
     bool Flag(int n) const {
         const std::string& text = fields_.Plain(n);
         if (text != "0" && text != "1")
@@ -123,7 +113,7 @@ class DetailLine {
 // What the reader checks across lines: O and A once, property numbers and
 // tenant names once each, every tenant's property present.
 struct LineMarks {
-    int owner = 0, accountant = 0, etax = 0, landInterest = 0;
+    int owner = 0, accountant = 0, etax = 0;
     std::vector<std::pair<int, int>> tenantProperties;  // (line, property)
 };
 
@@ -148,9 +138,12 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             if (marks.etax)
                 line.Fail(1, "e-Tax の行は " + std::to_string(marks.etax) + " 行目にもあります");
             marks.etax = lineNo;
-            d.etax = {line.Text(2), line.Text(3)};
+            d.etax = {line.Text(2), line.Text(3), line.Count() > 3 ? line.Text(4) : ""};
             if (const std::string why = EtaxRegistrationFault(d.etax); !why.empty())
-                line.Fail(EtaxRegistrationFault({d.etax.taxOffice, ""}).empty() ? 3 : 2, why);
+                line.Fail(!EtaxRegistrationFault({d.etax.taxOffice, "", ""}).empty() ? 2
+                          : !EtaxRegistrationFault({"", d.etax.userId, ""}).empty()  ? 3
+                                                                                     : 4,
+                          why);
             return;
         case 'P': {
             RentalProperty p;
@@ -160,7 +153,6 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             p.kind = line.Text(3);
             p.use = line.Use(4);
             p.location = line.Text(5);
-            // An older file's text that is no number of ㎡ is kept: told by the checks.
             p.area = line.Text(6);
             p.buildings = line.Bounded(7, 0, kPropertyCountLimit, "棟数");
             p.rooms = line.Bounded(8, 0, kPropertyCountLimit, "室数");
@@ -181,8 +173,6 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             t.changeMonth = line.Bounded(7, 0, 11, "賃料の変わる前の月");
             t.rentAfter = line.Yen(8);
             t.use = line.UseOrNone(9);
-            if (line.Count() > 9)
-                t.area = line.Area(10);
             if (t.property != 0)
                 marks.tenantProperties.emplace_back(lineNo, t.property);
             d.tenants.push_back(std::move(t));
@@ -202,13 +192,6 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             return;
         case 'S':
             d.notes.push_back(line.Text(2));
-            return;
-        case 'L':
-            if (marks.landInterest)
-                line.Fail(1, "土地等の負債の利子の行は " + std::to_string(marks.landInterest) +
-                                 " 行目にもあります");
-            marks.landInterest = lineNo;
-            d.landInterest = line.Yen(2);
             return;
         default:
             return;
@@ -247,11 +230,6 @@ class WriteCheck {
             Refuse(item, std::to_string(value) + " は " + std::to_string(low) + "〜" +
                              std::to_string(high) + " ではありません");
         return std::to_string(value);
-    }
-    const std::string& Area(std::string_view item, const std::string& text) const {
-        if (const LetArea area = ReadLetArea(text); !area.fault.empty())
-            Refuse(item, Shown(text) + " " + area.fault);
-        return Text(item, text);
     }
     std::string Month(std::string_view item, const YearMonth& ym) const {
         const std::string text = YearMonthText(ym);
@@ -353,8 +331,7 @@ std::string BuildDetailsFileBytes(const StatementDetails& d) {
                     check.Month("契約期間の始め", t.from) + "," +
                     check.Month("契約期間の終わり", t.to) + "," +
                     check.Bounded("賃料の変わる前の月", t.changeMonth, 0, 11) + "," +
-                    check.Yen("変更後の月額", t.rentAfter) + "," + Quoted(use) +
-                    (t.area.empty() ? "" : "," + Quoted(check.Area("貸付面積", t.area))));
+                    check.Yen("変更後の月額", t.rentAfter) + "," + Quoted(use));
     }
     for (const RentPayee& r : d.rentPayees) {
         const WriteCheck check("地代家賃の支払先 " + Shown(r.name) + " の");
@@ -377,9 +354,6 @@ std::string BuildDetailsFileBytes(const StatementDetails& d) {
                     check.Yen("必要経費算入額", f.expensed) + "," +
                     check.Yen("源泉徴収税額", f.withheld));
     }
-    if (d.landInterest != 0)
-        writer.Line("L," +
-                    WriteCheck("").Yen("土地等を取得するために要した負債の利子", d.landInterest));
     for (std::size_t k = 0; k < d.notes.size(); ++k) {
         const WriteCheck check("特殊事情の " + std::to_string(k + 1) + " 行目");
         writer.Line("S," + Quoted(check.Text("", d.notes[k])));
@@ -388,8 +362,13 @@ std::string BuildDetailsFileBytes(const StatementDetails& d) {
         const WriteCheck check("e-Tax の");
         if (const std::string why = EtaxRegistrationFault(d.etax); !why.empty())
             check.Refuse("", why);
-        writer.Line("E" + Texts(check, {{"税務署番号", &d.etax.taxOffice},
-                                        {"利用者識別番号", &d.etax.userId}}));
+        // The registration day only when given, so that a file without it reads
+        // in a program that knows three fields.
+        std::string line = "E" + Texts(check, {{"税務署番号", &d.etax.taxOffice},
+                                               {"利用者識別番号", &d.etax.userId}});
+        if (!d.etax.registered.empty())
+            line += Texts(check, {{"登録日", &d.etax.registered}});
+        writer.Line(line);
     }
     return writer.Bytes();
 }

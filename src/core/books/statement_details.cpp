@@ -33,12 +33,34 @@ const TenantDetail* StatementDetails::Tenant(const std::string& name) const {
     return nullptr;
 }
 
+std::optional<YearMonthDay> RegistrationDay(const std::string& text) {
+    const auto digits = [&](std::size_t at, std::size_t n) {
+        return text.substr(at, n).find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/' || !digits(0, 4) || !digits(5, 2) ||
+        !digits(8, 2))
+        return std::nullopt;
+    const YearMonthDay d{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                         std::stoi(text.substr(8, 2))};
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = d.year % 4 == 0 && (d.year % 100 != 0 || d.year % 400 == 0);
+    if (d.month < 1 || d.month > 12 || d.day < 1 ||
+        d.day > kDays[d.month - 1] - (d.month == 2 && !leap ? 1 : 0))
+        return std::nullopt;
+    // The registrations took effect from 2023-10-01 on (平成28年改正法附則44条).
+    if (d.year < 2023 || (d.year == 2023 && d.month < 10))
+        return std::nullopt;
+    return d;
+}
+
 std::string EtaxRegistrationFault(const EtaxRegistration& etax) {
     if (!etax.taxOffice.empty() && !TaxOfficeName(etax.taxOffice))
         return "税務署番号 " + etax.taxOffice + " の税務署はありません";
     const bool digits = etax.userId.find_first_not_of("0123456789") == std::string::npos;
     if (!etax.userId.empty() && (etax.userId.size() != kEtaxUserIdDigits || !digits))
         return "利用者識別番号は16桁の数字です: " + etax.userId;
+    if (!etax.registered.empty() && !RegistrationDay(etax.registered))
+        return "登録日は 2023/10/01 以降の年月日 (YYYY/MM/DD) です: " + etax.registered;
     return {};
 }
 
@@ -46,8 +68,7 @@ bool StatementDetails::operator==(const StatementDetails& o) const {
     return properties == o.properties && tenants == o.tenants && rentPayees == o.rentPayees &&
            interestPayees == o.interestPayees && feePayees == o.feePayees &&
            ownerKana == o.ownerKana && occupation == o.occupation && accountant == o.accountant &&
-           etax == o.etax && scaleDeclared == o.scaleDeclared && landInterest == o.landInterest &&
-           notes == o.notes;
+           etax == o.etax && scaleDeclared == o.scaleDeclared && notes == o.notes;
 }
 
 StatementDetails CarriedDetails(const StatementDetails& details) {
@@ -60,7 +81,6 @@ StatementDetails CarriedDetails(const StatementDetails& details) {
     for (RentPayee& r : next.rentPayees) r.keyMoney = r.renewal = r.rent = r.expensed = 0;
     for (InterestPayee& i : next.interestPayees) i.interest = i.expensed = 0;
     for (FeePayee& f : next.feePayees) f.fee = f.expensed = f.withheld = 0;
-    next.landInterest = 0;
     return next;
 }
 

@@ -30,7 +30,7 @@ struct RentalProperty {
     std::string kind;  // 貸家貸地等の別
     PropertyUse use = PropertyUse::Housing;
     std::string location;  // 所在地
-    std::string area;      // 貸付面積: "1200㎡" (let_area.h); an older file's text as written
+    std::string area;      // 貸付面積 as written ("52.3㎡")
     int buildings = 0;     // 棟数
     int rooms = 0;         // 室数 (貸室・区画)
     bool operator==(const RentalProperty&) const = default;
@@ -52,7 +52,6 @@ struct TenantDetail {
     int changeMonth = 0;             // rent changed after this month (1..11), 0 = no change
     DetailYen rentAfter = 0;         // 月額 from changeMonth + 1
     std::optional<PropertyUse> use;  // overrides the property's use (店舗付住宅)
-    std::string area;  // 貸付面積 of the tenant's room ("30㎡", let_area.h), "" none
     bool operator==(const TenantDetail&) const = default;
 };
 
@@ -92,18 +91,28 @@ struct TaxAccountant {
 };
 
 // The user's e-Tax registration: the tax office filed with (税務署番号, five
-// digits) and the 利用者識別番号 (16 digits), both empty until given.
+// digits), the 利用者識別番号 (16 digits) and the day of the registration as an
+// invoice issuer ("2023/10/01"), from which one exempt before is taxable; all
+// empty until given.
 inline constexpr std::size_t kEtaxUserIdDigits = 16;
 
 struct EtaxRegistration {
     std::string taxOffice;
     std::string userId;
+    std::string registered;  // 適格請求書発行事業者の登録日, YYYY/MM/DD
     bool operator==(const EtaxRegistration&) const = default;
 };
 
 // Why a registration cannot be used (empty when it can): an office number no
-// office has, or a user number that is not 16 digits. Empty parts pass.
+// office has, a user number that is not 16 digits, a registration day that is
+// no date from 2023/10/01 on. Empty parts pass.
 std::string EtaxRegistrationFault(const EtaxRegistration& etax);
+
+struct YearMonthDay {
+    int year = 0, month = 0, day = 0;
+};
+// "2023/10/01" as a day from 2023-10-01 on; none for anything else.
+std::optional<YearMonthDay> RegistrationDay(const std::string& text);
 
 struct StatementDetails {
     std::vector<RentalProperty> properties;
@@ -115,8 +124,7 @@ struct StatementDetails {
     std::string occupation;  // 職業
     TaxAccountant accountant;
     EtaxRegistration etax;
-    bool scaleDeclared = false;  // 事業的規模 declared, whatever the property count
-    DetailYen landInterest = 0;  // 土地等を取得するために要した負債の利子 of the year
+    bool scaleDeclared = false;      // 事業的規模 declared, whatever the property count
     std::vector<std::string> notes;  // 本年中における特殊事情 (lines)
     bool changed = false;            // for the next save
 
@@ -138,8 +146,7 @@ std::string NotesFault(const std::vector<std::string>& lines);
 std::string NotesText(const std::vector<std::string>& lines);
 
 // The details carried into the next year: everything, except the year's amounts
-// of the payees and the land interest (0; the loan balance at the year's end
-// stays) and each tenant's
+// of the payees (0; the loan balance at the year's end stays) and each tenant's
 // rent change, folded: the next year has no change (changeMonth and rentAfter 0),
 // the tenant list's monthly rent takes the rent after it (FoldedRent).
 StatementDetails CarriedDetails(const StatementDetails& details);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/books/errors.h"
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
 #include "core/reports/etax_document.h"
@@ -192,7 +193,11 @@ XmlElement Schedule6(const Boxes& b, const Books& books, std::string_view made) 
 }  // namespace
 
 std::optional<std::string_view> EtaxTaxRefusal(const Books& books,
-                                               const std::vector<TaxRateRow>& rates) {
+                                               const std::vector<TaxRateRow>& rates,
+                                               TaxMethod method) {
+    // The forms of the 3割特例 (令和8年度改正) have no published e-Tax version yet.
+    if (method == TaxMethod::ThreeTenths)
+        return kEtaxTaxThreeTenthsUnknown;
     if (rates.size() != 1 || rates[0].total != kTenPercent ||
         rates[0].national != kNationalTenPercent)
         return kEtaxTaxNotTenPercent;
@@ -204,9 +209,11 @@ std::optional<std::string_view> EtaxTaxRefusal(const Books& books,
 
 std::string BuildEtaxTaxReturn(const Books& books, const EtaxTaxInput& input,
                                std::string_view made) {
-    const EtaxTaxpayer taxpayer =
-        BuildEtaxTaxpayer(books, {kConsumptionTaxProcedure, kConsumptionTaxProcedureName,
-                                  input.rate.firstMonth, input.rate.lastMonth});
+    if (input.method == TaxMethod::ThreeTenths)
+        throw ConversionError(std::string(kEtaxTaxThreeTenthsUnknown));
+    const EtaxTaxpayer taxpayer = BuildEtaxTaxpayer(
+        books, {kConsumptionTaxProcedure, kConsumptionTaxProcedureName, input.rate.firstMonth,
+                input.rate.lastMonth, input.rate.firstDay});
     const Boxes boxes(input.lines, taxpayer);
     XmlElement form = EtaxForm("SHA020", "9.0", books, made);
     form.Add(FirstTable(boxes, input.method)).Add(SecondTable(boxes));

@@ -19,6 +19,9 @@ namespace morvane {
 inline constexpr std::string_view kEtaxTaxReturnName = "005 消費税申告書.xtx";
 inline constexpr std::string_view kEtaxTaxNotTenPercent =
     "e-Tax の消費税申告データは税率10％だけの年分（2020年以降）で作ります";
+inline constexpr std::string_view kEtaxTaxThreeTenthsUnknown =
+    "3割特例の e-Tax の様式の版がまだ公表されていません。\n"
+    "e-Tax のデータは作れません。ＣＳＶ出力の金額を e-Taxソフトに入力してください";
 inline constexpr std::string_view kEtaxTaxNoRegistration =
     "e-Tax のデータには提出先の税務署番号と利用者識別番号が要ります。\n"
     "設定の「決算書の明細」で入力してください";
@@ -31,10 +34,11 @@ struct EtaxTaxInput {
     TaxLines lines;
 };
 
-// Why the year's return cannot be written (kEtaxTaxNotTenPercent,
-// kEtaxTaxNoRegistration); none when it can.
+// Why the year's return cannot be written by the method (kEtaxTaxNotTenPercent,
+// kEtaxTaxThreeTenthsUnknown, kEtaxTaxNoRegistration); none when it can.
 std::optional<std::string_view> EtaxTaxRefusal(const Books& books,
-                                               const std::vector<TaxRateRow>& rates);
+                                               const std::vector<TaxRateRow>& rates,
+                                               TaxMethod method = TaxMethod::Simplified);
 
 // The document; made is "yyyy/MM/dd" (ConversionError otherwise).
 std::string BuildEtaxTaxReturn(const Books& books, const EtaxTaxInput& input,

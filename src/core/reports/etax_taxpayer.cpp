@@ -102,7 +102,8 @@ EtaxTaxpayer BuildEtaxTaxpayer(const Books& books, const EtaxProcedure& procedur
         w.Put(EraYearElement("NENBUN", year));
         return t;
     }
-    w.Put(EraDateElement("KAZEI_KIKAN_FROM", year, std::min(procedure.firstMonth, 12), 1));
+    w.Put(EraDateElement("KAZEI_KIKAN_FROM", year, std::min(procedure.firstMonth, 12),
+                         procedure.firstDay));
     const int last = std::min(procedure.lastMonth, 12);
     w.Put(EraDateElement("KAZEI_KIKAN_TO", year, last, LastDay(year, last)));
     return t;

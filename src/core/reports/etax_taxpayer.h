@@ -25,6 +25,7 @@ struct EtaxProcedure {
     const char* name = kIncomeTaxProcedureName;
     int firstMonth = 0;
     int lastMonth = 0;
+    int firstDay = 1;  // of firstMonth: the period begins at a registration day
 };
 
 struct EtaxTaxpayer {

@@ -9,13 +9,15 @@ namespace morvane {
 
 namespace {
 
-constexpr int kTwoTenthsFirstYear = 2023;
-constexpr int kTwoTenthsLastYear = 2026;
-constexpr int kTwoTenthsFirstMonth2023 = 10;
-constexpr int kTwoTenthsDeemedRatio = 80;
-
 std::string Yen(TaxYen amount) {
     return FormatComma(static_cast<long double>(amount)) + "円";
+}
+
+// "2023/10/01" as its month and day in the year; none for another year or text.
+std::optional<TaxPeriodStart> DateIn(const std::string& text, int year) {
+    if (text.size() != 10 || ParseInt(text.substr(0, 4)) != year)
+        return std::nullopt;
+    return TaxPeriodStart{ParseInt(text.substr(5, 2)), ParseInt(text.substr(8, 2))};
 }
 
 }  // namespace
@@ -25,49 +27,101 @@ std::optional<TaxMethod> TaxMethodFromName(std::string_view name) {
         return TaxMethod::Simplified;
     if (name == "2wari")
         return TaxMethod::TwoTenths;
+    if (name == "3wari")
+        return TaxMethod::ThreeTenths;
     return std::nullopt;
 }
 
 std::string_view TaxMethodLabel(TaxMethod method) {
-    return method == TaxMethod::TwoTenths ? "2割特例" : "簡易課税";
+    const SpecialTaxRule* rule = SpecialRuleOf(method);
+    return rule ? rule->label : "簡易課税";
+}
+
+bool MethodAllowedInYear(TaxMethod method, int year) {
+    const SpecialTaxRule* rule = SpecialRuleOf(method);
+    return !rule || (year >= rule->firstYear && year <= rule->lastYear);
 }
 
 bool TwoTenthsAllowed(int year) {
-    return year >= kTwoTenthsFirstYear && year <= kTwoTenthsLastYear;
+    return MethodAllowedInYear(TaxMethod::TwoTenths, year);
 }
 
-TaxRateRow RateForMethod(const TaxRateRow& rate, TaxMethod method) {
-    if (method != TaxMethod::TwoTenths)
-        return rate;
+std::string_view MethodYearRefusal(TaxMethod method) {
+    return method == TaxMethod::ThreeTenths ? kThreeTenthsRefused : kTwoTenthsRefused;
+}
+
+std::optional<std::string> MethodBaseRefusal(TaxMethod method, TaxYen baseSales) {
+    const std::string base = "基準期間の課税売上高 " + Yen(baseSales) + " が";
+    if (const SpecialTaxRule* rule = SpecialRuleOf(method); rule && baseSales > kSmallBusinessLimit)
+        return base + "1,000万円を超えるため、" + std::string(rule->label) + "は使えません（" +
+               std::string(rule->law) + "）。\n" +
+               (baseSales > kSimplifiedBaseLimit
+                    ? "簡易課税も使えません。一般課税の計算はこのプログラムにはありません"
+                    : "簡易課税で計算してください");
+    if (method == TaxMethod::Simplified && baseSales > kSimplifiedBaseLimit)
+        return base +
+               "5,000万円を超えるため、簡易課税は使えません（消費税法37条）。\n"
+               "一般課税の計算はこのプログラムにはありません";
+    return std::nullopt;
+}
+
+std::optional<TaxPeriodStart> RegisteredStartIn(const Books& books, int year) {
+    const std::optional<TaxPeriodStart> start = DateIn(books.Details.etax.registered, year);
+    if (!start || (start->month == 1 && start->day == 1))
+        return std::nullopt;
+    return start;
+}
+
+TaxRateRow RateForMethod(const TaxRateRow& rate, TaxMethod method,
+                         std::optional<TaxPeriodStart> registered) {
     TaxRateRow row = rate;
-    row.deemedRatio = kTwoTenthsDeemedRatio;
-    if (row.year == kTwoTenthsFirstYear)
-        row.firstMonth = std::max(row.firstMonth, kTwoTenthsFirstMonth2023);
+    const SpecialTaxRule* rule = SpecialRuleOf(method);
+    if (rule)
+        row.deemedRatio = rule->deemedRatio;
+    if (!registered && rule && row.year == rule->firstYear && rule->firstMonth > 1)
+        registered = TaxPeriodStart{rule->firstMonth, 1};
+    if (registered && (registered->month > row.firstMonth ||
+                       (registered->month == row.firstMonth && registered->day > row.firstDay))) {
+        row.firstMonth = registered->month;
+        row.firstDay = registered->day;
+    }
     return row;
+}
+
+TaxRateRow RateForBooks(const Books& books, const TaxRateRow& rate, TaxMethod method) {
+    return RateForMethod(rate, method, RegisteredStartIn(books, rate.year));
 }
 
 TaxYen TaxFromBooks(const Books& books, const std::vector<TaxRateRow>& rates, TaxMethod method) {
     std::vector<TaxLines> periods;
     for (const TaxRateRow& rate : rates) {
-        const TaxRateRow row = RateForMethod(rate, method);
-        periods.push_back(ComputeTaxReturn(
-            row, TaxableSalesBreakdown(books, row.firstMonth, row.lastMonth).taxable, {}));
+        const TaxRateRow row = RateForBooks(books, rate, method);
+        periods.push_back(ComputeTaxReturn(row, TaxableSales(books, row), {}));
     }
     if (periods.empty())
         return 0;
     return periods.size() == 1 ? periods[0][26] : CombinedTaxLines(periods[0], periods[1])[26];
 }
 
-std::string CheaperMethodLine(TaxYen simplified, TaxYen twoTenths) {
+std::string CheaperMethodLine(TaxYen simplified, TaxYen special, TaxMethod specialMethod) {
+    const std::string label(TaxMethodLabel(specialMethod));
     // Two lines: the figures of both on the second, so that a narrow box shows them whole.
     const std::string both =
-        "\n（簡易課税 " + Yen(simplified) + "・2割特例 " + Yen(twoTenths) + "）";
-    if (simplified == twoTenths)
+        "\n（簡易課税 " + Yen(simplified) + "・" + label + " " + Yen(special) + "）";
+    if (simplified == special)
         return "どちらの方法でも税額は同じです" + both;
-    const bool twoCheaper = twoTenths < simplified;
-    return std::string(twoCheaper ? "2割特例" : "簡易課税") + "の方が " +
-           Yen(twoCheaper ? simplified - twoTenths : twoTenths - simplified) + " 少なくなります" +
+    const bool specialCheaper = special < simplified;
+    return (specialCheaper ? label : std::string("簡易課税")) + "の方が " +
+           Yen(specialCheaper ? simplified - special : special - simplified) + " 少なくなります" +
            both;
+}
+
+std::string TaxPeriodText(const TaxLines& lines, int year) {
+    if (lines.periodFirstMonth == 1 && lines.periodFirstDay == 1)
+        return {};
+    const std::string y = std::to_string(year) + "年";
+    return "課税期間 " + y + std::to_string(lines.periodFirstMonth) + "月" +
+           std::to_string(lines.periodFirstDay) + "日～" + y + "12月31日";
 }
 
 }  // namespace morvane

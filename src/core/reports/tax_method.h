@@ -1,8 +1,9 @@
 #pragma once
 // How the tax of the return is reduced: the simplified method (簡易課税, the
-// deemed purchase ratio of the rate row) or the 2割特例 for a landlord who
-// became taxable only by registering as an invoice issuer (平成28年改正法附則
-// 51条の2): 80 % of the output tax deducted, shown on 付表6.
+// deemed purchase ratio of the rate row) or a special rule for a landlord who
+// became taxable only by registering as an invoice issuer: the 2割特例
+// (平成28年改正法附則51条の2, 付表6) or the 3割特例 (令和8年度改正). Who may
+// use which is decided here from the law's tables (core/law).
 
 #include <optional>
 #include <string>
@@ -16,26 +17,53 @@ namespace morvane {
 
 inline constexpr std::string_view kTwoTenthsRefused =
     "2割特例は2023年から2026年までの年分に限られます。\n簡易課税で計算してください";
+inline constexpr std::string_view kThreeTenthsRefused =
+    "3割特例は2027年と2028年の年分に限られます。\n簡易課税で計算してください";
 
-// "simplified" / "2wari" as written on the command line.
+// "simplified" / "2wari" / "3wari" as written on the command line.
 std::optional<TaxMethod> TaxMethodFromName(std::string_view name);
-// "簡易課税" / "2割特例".
+// "簡易課税" / "2割特例" / "3割特例".
 std::string_view TaxMethodLabel(TaxMethod method);
 
-// The taxable periods that hold a day of 2023-10-01 .. 2026-09-30: for a
-// calendar-year individual the years 2023 to 2026.
+// Whether the method is open in the year: the simplified method always, a
+// special rule in its years (the 2割特例 2023 to 2026, the 3割特例 2027 and 2028).
+bool MethodAllowedInYear(TaxMethod method, int year);
 bool TwoTenthsAllowed(int year);
+// Why a special rule is closed in the year (kTwoTenthsRefused, kThreeTenthsRefused).
+std::string_view MethodYearRefusal(TaxMethod method);
 
-// The rate row the method works with: the 2割特例 deducts 80 % of the output
-// tax; in 2023 it covers only October to December, the months after the
-// registration made the landlord taxable.
-TaxRateRow RateForMethod(const TaxRateRow& rate, TaxMethod method);
+// Why the method may not be used with these sales of the base period (line
+// (16)); none when it may. Over 10,000,000 yen the special rules are closed,
+// over 50,000,000 yen the simplified method too (消費税法37条).
+std::optional<std::string> MethodBaseRefusal(TaxMethod method, TaxYen baseSales);
+
+// The day of the year from which the landlord is taxable: the registration as
+// an invoice issuer (決算書の明細, e-Tax) when it falls after January 1 of the
+// year (消費税法9条, 平成28年改正法附則44条); none otherwise.
+struct TaxPeriodStart {
+    int month = 1;
+    int day = 1;
+};
+std::optional<TaxPeriodStart> RegisteredStartIn(const Books& books, int year);
+
+// The rate row the method works with: a special rule deducts its share of the
+// output tax; the period starts at the registration day of that year, and the
+// 2割特例 in 2023 without a registration day given in October.
+TaxRateRow RateForMethod(const TaxRateRow& rate, TaxMethod method,
+                         std::optional<TaxPeriodStart> registered = std::nullopt);
+// The same with the registration day of the books.
+TaxRateRow RateForBooks(const Books& books, const TaxRateRow& rate, TaxMethod method);
 
 // The return of the year computed from the books alone (no interim payment,
 // no other entry): line (26) of each method, for the choice on the screen.
 TaxYen TaxFromBooks(const Books& books, const std::vector<TaxRateRow>& rates, TaxMethod method);
 
 // "2割特例の方が 166,200円 少なくなります\n（簡易課税 249,100円・2割特例 82,900円）".
-std::string CheaperMethodLine(TaxYen simplified, TaxYen twoTenths);
+std::string CheaperMethodLine(TaxYen simplified, TaxYen special,
+                              TaxMethod specialMethod = TaxMethod::TwoTenths);
+
+// "課税期間 2023年10月1日～2023年12月31日" when the lines' period does not begin
+// on January 1; empty otherwise.
+std::string TaxPeriodText(const TaxLines& lines, int year);
 
 }  // namespace morvane

@@ -149,42 +149,10 @@ ParsedRateRow ParseTaxRateRow(std::string_view text) {
     return ParsedRateRow{std::move(row), {}};
 }
 
-const std::vector<std::string>& BuiltInTaxRateTexts() {
-    static const std::vector<std::string> kRows = {
-        "L,2005,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2006,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2007,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2008,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2009,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2010,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2011,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2012,01-13, 5.0, 4.0, 1.0, 50,",
-        "L,2013,01-13, 5.0, 4.0, 1.0, 50,",
-        "C,2014,01-03, 5.0, 4.0, 1.0, 50,",
-        "L,2014,04-13, 8.0, 6.3, 1.7, 50,",
-        "L,2015,01-13, 8.0, 6.3, 1.7, 50,",
-        "L,2016,01-13, 8.0, 6.3, 1.7, 50,",
-        "L,2017,01-13, 8.0, 6.3, 1.7, 50,",
-        // 消費税法 29 条・地方税法 72 条の 83 (平成 24 年改正): 8 % from 2014-04 to 2019-09,
-        // 10 % (7.8 + 2.2) from 2019-10. 第六種事業 (不動産業) みなし仕入率 40 %
-        // (消費税法施行令 57 条 1 項 5 号).
-        "L,2018,01-13, 8.0, 6.3, 1.7, 40,",
-        "C,2019,01-09, 8.0, 6.3, 1.7, 40,",
-        "L,2019,10-13,10.0, 7.8, 2.2, 40,",
-        "L,2020,01-13,10.0, 7.8, 2.2, 40,",
-        "L,2021,01-13,10.0, 7.8, 2.2, 40,",
-        "L,2022,01-13,10.0, 7.8, 2.2, 40,",
-        "L,2023,01-13,10.0, 7.8, 2.2, 40,",
-        "L,2024,01-13,10.0, 7.8, 2.2, 40,",
-        "L,2025,01-13,10.0, 7.8, 2.2, 40,",
-        "L,2026,01-13,10.0, 7.8, 2.2, 40,",
-    };
-    return kRows;
-}
-
 TaxRateTable BuiltInTaxRateTable() {
     TaxRateTable table;
     for (const std::string& text : BuiltInTaxRateTexts()) table.rows.push_back(BuiltIn(text));
+    table.openEnded = table.rows.back();
     return table;
 }
 
@@ -219,6 +187,14 @@ std::vector<TaxRateRow> TaxRateRowsOf(const TaxRateTable& table, std::string_vie
         rows.push_back(row);
         if (!row.rateChangesAfter)
             break;
+    }
+    // After the built-in years the last rates go on (消費税法29条 sets no end).
+    if (rows.empty() && table.openEnded && y > table.openEnded->year) {
+        TaxRateRow row = *table.openEnded;
+        row.year = y;
+        const std::string old = std::to_string(table.openEnded->year);
+        row.text.replace(row.text.find(old), old.size(), year);
+        rows.push_back(row);
     }
     return rows;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/law/consumption_tax.h"
+
 namespace morvane {
 
 // The user's rate file, beside the year folders.
@@ -19,6 +21,7 @@ struct TaxRateRow {
     int year = 0;
     int firstMonth = 1;
     int lastMonth = 13;  // 13 is the closing-adjustment month
+    int firstDay = 1;    // of firstMonth: a period that begins at a registration day
     int total = 0;
     int national = 0;
     int local = 0;
@@ -33,12 +36,11 @@ struct ParsedRateRow {
 };
 ParsedRateRow ParseTaxRateRow(std::string_view text);
 
-// The built-in rows, oldest year first.
-const std::vector<std::string>& BuiltInTaxRateTexts();
-
 struct TaxRateTable {
     std::vector<TaxRateRow> rows;
     std::vector<int> userYears;  // years whose rows come from the user's file
+    // The built-in last row, which every later year without rows of its own takes.
+    std::optional<TaxRateRow> openEnded;
 };
 
 // The built-in rows with the user's years put in their place. No file: the
@@ -49,7 +51,8 @@ TaxRateTable LoadTaxRateTable(const std::string& dataRoot);
 TaxRateTable BuiltInTaxRateTable();
 
 // The rows of the year in table order: one, or two when the rate changed in
-// the year. Empty when the table has none.
+// the year; a year after the built-in ones takes the last built-in row. Empty
+// when the table has none.
 std::vector<TaxRateRow> TaxRateRowsOf(const TaxRateTable& table, std::string_view year);
 
 // "標準税率 8.0％（国税 6.3％・地方 1.7％）　みなし仕入率 50％" and whether the row

@@ -5,6 +5,7 @@
 #include "core/books/text_fields.h"
 #include "core/engine/stmt_work.h"
 #include "core/reports/csv_line.h"
+#include "core/reports/tax_method.h"
 #include "core/reports/taxable_sales.h"
 
 namespace morvane {
@@ -108,7 +109,7 @@ std::string TaxAmountText(const TaxLines& lines, int line) {
 }
 
 TaxYen TaxableSales(const Books& books, const TaxRateRow& rate) {
-    return TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth).taxable;
+    return TaxableSalesBreakdown(books, rate.firstMonth, rate.lastMonth, rate.firstDay).taxable;
 }
 
 std::string TaxSalesQuestion(const std::string& shownAmount) {
@@ -163,6 +164,8 @@ TaxPromptEntry TaxSalesEntry(TaxYen sales) {
 }
 
 TaxCalculation::TaxCalculation(const TaxRateRow& rate, const TaxPromptEntry& sales) : rate_(rate) {
+    lines_.periodFirstMonth = rate.firstMonth;
+    lines_.periodFirstDay = rate.firstDay;
     // (15) is without tax (消費税法28条: the consideration excludes the tax).
     if (sales.kind == TaxPromptEntry::Kind::Amount) {
         lines_.salesWithTax = sales.value;
@@ -245,6 +248,8 @@ TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second) {
     for (int line : {1, 2, 3, 4, 5, 6, 7, 10, 13, 15, 16, 21})
         sum.Set(line, first[line] + second[line]);
     sum.salesWithTax = first.salesWithTax + second.salesWithTax;
+    sum.periodFirstMonth = first.periodFirstMonth;
+    sum.periodFirstDay = first.periodFirstDay;
     sum.difference = first.difference + second.difference;
     sum.localOfDifference = first.localOfDifference + second.localOfDifference;
     SetDifference(sum);
@@ -263,6 +268,8 @@ TaxLines CombinedTaxLines(const TaxLines& first, const TaxLines& second) {
 std::string TaxNationalHeading(TaxMethod method) {
     if (method == TaxMethod::TwoTenths)
         return " *** 消費税の税額の計算（2割特例・付表6） ***";
+    if (method == TaxMethod::ThreeTenths)
+        return " *** 消費税の税額の計算（3割特例） ***";
     return " *** 消費税の税額の計算 ***";
 }
 
@@ -277,6 +284,9 @@ PrintFile TaxReturnPrintFile(const Books& books, const TaxLines& lines, TaxMetho
     auto row = [&](const std::string& text, const std::string& amount) {
         file.lines.push_back(CsvLine().Quoted(Trim(text)).Amount(amount));
     };
+    if (const std::string period = TaxPeriodText(lines, ParseInt(books.TargetYear));
+        !period.empty())
+        row(period, "");
     row(TaxNationalHeading(method), "");
     for (int line = 1; line <= kTaxNationalLines; ++line)
         row(TaxLineLabel(line), TaxAmountText(lines, line));

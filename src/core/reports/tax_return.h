@@ -13,15 +13,13 @@
 
 #include "core/books/books.h"
 #include "core/books/records.h"
+#include "core/law/consumption_tax.h"
 #include "core/reports/print_file.h"
 #include "core/reports/tax_rates.h"
 
 namespace morvane {
 
 using TaxYen = std::int64_t;
-
-// 簡易課税, or the 2割特例 (see tax_method.h).
-enum class TaxMethod { Simplified, TwoTenths };
 
 inline constexpr int kTaxLineCount = 26;
 inline constexpr int kTaxNationalLines = 16;  // (1)..(16) in the first grid, the rest in the second
@@ -45,6 +43,10 @@ struct TaxLines {
     // The taxable sales with tax, as the books hold them or as entered at the
     // line (15) question; (15) itself shows them without tax.
     TaxYen salesWithTax = 0;
+    // The first day of the taxable period: January 1 unless the registration
+    // as an invoice issuer made the landlord taxable later in the year.
+    int periodFirstMonth = 1;
+    int periodFirstDay = 1;
 
     void Set(int line, TaxYen value) {
         amount[line] = value;
@@ -58,8 +60,8 @@ const std::string& TaxLineLabel(int line);
 // The amount as shown: "#,0", or empty for a line left empty.
 std::string TaxAmountText(const TaxLines& lines, int line);
 
-// The revenue of the journal months of the rate row less the rent of housing
-// (TaxableSalesBreakdown): the taxable sales the line (15) question offers.
+// The revenue of the rate row's period less the exempt rent of housing and
+// land (TaxableSalesBreakdown): the taxable sales the line (15) question offers.
 TaxYen TaxableSales(const Books& books, const TaxRateRow& rate);
 
 // The question about line (15), with the amount as shown.

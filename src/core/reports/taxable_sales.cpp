@@ -19,7 +19,7 @@ bool IsParking(const std::string& description, const std::string& account) {
 
 void AddPart(SalesBreakdown& sales, SalesPart part) {
     for (SalesPart& p : sales.parts)
-        if (p.tenant == part.tenant && p.account == part.account && p.exempt == part.exempt) {
+        if (p.tenant == part.tenant && p.account == part.account && p.why == part.why) {
             p.amount += part.amount;
             return;
         }
@@ -32,11 +32,11 @@ struct SalesWalk {
     const Books& books;
     const TenantMatcher matcher{books};
     const CodeIndex codes{books};
-    std::vector<bool> housing;
+    std::vector<ExemptLease> exemption;
 
     explicit SalesWalk(const Books& b) : books(b) {
         for (int i = 0; i < books.TenantCount; ++i)
-            housing.push_back(LetAsHousing(books.Details, books.TenantSyuArray[i].TSName));
+            exemption.push_back(ExemptionOf(books.Details, books.TenantSyuArray[i].TSName));
     }
 
     std::string AccountName(const std::string& code) const {
@@ -60,11 +60,13 @@ struct SalesWalk {
               SalesBreakdown& sales) const {
         const auto yen = static_cast<std::int64_t>(std::llround(amount));
         const std::string account = AccountName(code);
-        const bool exempt = t >= 0 && housing[t] && !IsParking(row.Comnt, account);
+        const ExemptLease why =
+            t >= 0 && !IsParking(row.Comnt, account) ? exemption[t] : ExemptLease::None;
+        const bool exempt = why != ExemptLease::None;
         sales.revenue += yen;
         if (exempt)
             sales.exempt += yen;
-        AddPart(sales, {t >= 0 ? books.TenantSyuArray[t].TSName : "", account, yen, exempt});
+        AddPart(sales, {t >= 0 ? books.TenantSyuArray[t].TSName : "", account, yen, exempt, why});
     }
 };
 
@@ -80,13 +82,35 @@ bool LetAsHousing(const StatementDetails& details, const std::string& tenant) {
     return property && property->use == PropertyUse::Housing;
 }
 
-SalesBreakdown TaxableSalesBreakdown(const Books& books, int firstMonth, int lastMonth) {
+bool LetAsLand(const StatementDetails& details, const std::string& tenant) {
+    const TenantDetail* detail = details.Tenant(tenant);
+    const RentalProperty* property = detail ? details.Property(detail->property) : nullptr;
+    if (!property || property->kind.find("駐車場") != std::string::npos)
+        return false;
+    for (const char* word : {"貸地", "借地", "土地"})
+        if (property->kind.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+ExemptLease ExemptionOf(const StatementDetails& details, const std::string& tenant) {
+    if (LetAsLand(details, tenant))
+        return ExemptLease::Land;
+    return LetAsHousing(details, tenant) ? ExemptLease::Housing : ExemptLease::None;
+}
+
+SalesBreakdown TaxableSalesBreakdown(const Books& books, int firstMonth, int lastMonth,
+                                     int firstDay) {
     SalesBreakdown sales;
     const SalesWalk walk(books);
     for (int i = 0; i < books.SwkCount; ++i) {
         const TSwkArray& row = books.SwkArray[i];
         const int month = LeadingTwoDigits(row.MonDay);
         if (row.MonDay.empty() || month < firstMonth || month > lastMonth)
+            continue;
+        // Before the registration day the landlord was not taxable (消費税法9条).
+        if (month == firstMonth && firstDay > 1 && row.MonDay.size() >= 5 &&
+            ParseInt(row.MonDay.substr(3, 2)) < firstDay)
             continue;
         walk.Row(row, sales);
     }
@@ -99,7 +123,9 @@ std::vector<std::string> SalesBreakdownLines(const SalesBreakdown& sales) {
     for (const SalesPart& p : sales.parts)
         lines.push_back((p.tenant.empty() ? "（賃借人なし）" : p.tenant) + "　" + p.account + "　" +
                         FormatComma(static_cast<Extended>(p.amount)) + "　" +
-                        (p.exempt ? "非課税（住宅の貸付け）" : "課税"));
+                        (p.why == ExemptLease::Land      ? "非課税（土地の貸付け）"
+                         : p.why == ExemptLease::Housing ? "非課税（住宅の貸付け）"
+                                                         : "課税"));
     lines.push_back("課税売上高（税込）　" + FormatComma(static_cast<Extended>(sales.taxable)) +
                     "（収入 " + FormatComma(static_cast<Extended>(sales.revenue)) + " − 非課税 " +
                     FormatComma(static_cast<Extended>(sales.exempt)) + "）");

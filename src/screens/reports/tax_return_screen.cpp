@@ -56,6 +56,7 @@ TaxReturnScreen::TaxReturnScreen(ui::Application& app, ProgramState& state)
       methodBox(Add<ui::GroupBox>("methodBox")),
       simplifiedChoice(methodBox.Add<ui::RadioButton>("simplifiedChoice")),
       twoTenthsChoice(methodBox.Add<ui::RadioButton>("twoTenthsChoice")),
+      threeTenthsChoice(methodBox.Add<ui::RadioButton>("threeTenthsChoice")),
       cheaperLabel(methodBox.Add<ui::Label>("cheaperLabel")),
       printBox(Add<ui::GroupBox>("printBox")),
       csvButton(printBox.Add<ui::Button>("csvButton")),
@@ -76,6 +77,9 @@ TaxReturnScreen::TaxReturnScreen(ui::Application& app, ProgramState& state)
         ChooseMethod(morvane::TaxMethod::Simplified);
     };
     twoTenthsChoice.OnClick = [this](ui::Control&) { ChooseMethod(morvane::TaxMethod::TwoTenths); };
+    threeTenthsChoice.OnClick = [this](ui::Control&) {
+        ChooseMethod(morvane::TaxMethod::ThreeTenths);
+    };
     journalButton.OnClick = [this](ui::Control&) { JournalClick(); };
     menuButton.OnClick = [this](ui::Control&) { Leave(Leaving::ToMenu); };
     for (ui::StringGrid* g : {&nationalGrid, &localGrid})
@@ -121,7 +125,8 @@ void TaxReturnScreen::Layout() {
     methodBox.SetColor(reports::kGroupColor);
     Place(simplifiedChoice, "簡易課税", 12, 22, 110, 22);
     simplifiedChoice.SetChecked(true);
-    Place(twoTenthsChoice, "2割特例", 130, 22, 110, 22);
+    Place(twoTenthsChoice, "2割特例", 124, 22, 100, 22);
+    Place(threeTenthsChoice, "3割特例", 236, 22, 100, 22);
     Place(cheaperLabel, "", 12, 50, 336, 46);
     Place(menuButton, "メニューへ", 610, below + 176, 110, 34);
     SetWidth(750);
@@ -144,12 +149,14 @@ void TaxReturnScreen::FormShow() {
     simplifiedChoice.SetChecked(true);
     ChooseMethod(morvane::TaxMethod::Simplified);
     const int year = morvane::ParseInt(state_.books.TargetYear);
+    const morvane::SpecialTaxRule* rule = morvane::SpecialRuleOfYear(year);
     cheaperLabel.SetCaption(
-        morvane::TwoTenthsAllowed(year)
-            ? morvane::CheaperMethodLine(
-                  morvane::TaxFromBooks(state_.books, rates_, morvane::TaxMethod::Simplified),
-                  morvane::TaxFromBooks(state_.books, rates_, morvane::TaxMethod::TwoTenths))
-            : "2割特例は2023年から2026年までの年分です");
+        rule ? morvane::CheaperMethodLine(
+                   morvane::TaxFromBooks(state_.books, rates_, morvane::TaxMethod::Simplified),
+                   morvane::TaxFromBooks(state_.books, rates_, rule->method), rule->method)
+        : year < morvane::SpecialRuleOf(morvane::TaxMethod::ThreeTenths)->firstYear
+            ? "2割特例は2023年から2026年までの年分です"
+            : "3割特例は2027年と2028年の年分です");
     nationalGrid.ParkSelection();
     localGrid.ParkSelection();
 }
@@ -181,7 +188,7 @@ void TaxReturnScreen::ShowRates() {
     const bool single = rates_.size() == 1;
     std::string text;
     for (std::size_t i = 0; i < rates_.size(); ++i) {
-        const morvane::TaxRateRow r = morvane::RateForMethod(rates_[i], method_);
+        const morvane::TaxRateRow r = morvane::RateForBooks(state_.books, rates_[i], method_);
         if (!single)
             text += std::string(i == 0 ? "改正前" : "改正後") + " " + std::to_string(r.firstMonth) +
                     "～" + std::to_string(r.lastMonth) + "月：";
@@ -190,15 +197,28 @@ void TaxReturnScreen::ShowRates() {
     }
     if (method_ == morvane::TaxMethod::TwoTenths)
         text += "\n2割特例（付表6）：売上げの税額の80％を控除します";
+    if (method_ == morvane::TaxMethod::ThreeTenths)
+        text += "\n3割特例：売上げの税額の70％を控除します";
+    if (single) {
+        morvane::TaxLines period;
+        const morvane::TaxRateRow r = morvane::RateForBooks(state_.books, rates_[0], method_);
+        period.periodFirstMonth = r.firstMonth;
+        period.periodFirstDay = r.firstDay;
+        if (const std::string cut = morvane::TaxPeriodText(period, r.year); !cut.empty())
+            text += "　" + cut;
+    }
     rateLabel.SetCaption(text);
 }
 
 // Another method makes the figures shown those of no finished calculation.
 void TaxReturnScreen::ChooseMethod(morvane::TaxMethod method) {
-    if (method == morvane::TaxMethod::TwoTenths &&
-        !morvane::TwoTenthsAllowed(morvane::ParseInt(state_.books.TargetYear))) {
-        App().dialogs().Info(std::string(morvane::kTwoTenthsRefused));
-        simplifiedChoice.SetChecked(true);
+    if (!morvane::MethodAllowedInYear(method, morvane::ParseInt(state_.books.TargetYear))) {
+        App().dialogs().Info(std::string(morvane::MethodYearRefusal(method)));
+        // The method chosen before stays, with its figures.
+        (method_ == morvane::TaxMethod::TwoTenths     ? twoTenthsChoice
+         : method_ == morvane::TaxMethod::ThreeTenths ? threeTenthsChoice
+                                                      : simplifiedChoice)
+            .SetChecked(true);
         return;
     }
     method_ = method;
@@ -225,7 +245,11 @@ void TaxReturnScreen::StopShowing(const std::string& message, bool error) {
 namespace {
 
 std::string SalesBreakdownText(const morvane::SalesBreakdown& sales) {
-    std::string text = "課税売上高の内訳（住宅の貸付けは非課税）\n";
+    const bool land = std::any_of(
+        sales.parts.begin(), sales.parts.end(),
+        [](const morvane::SalesPart& p) { return p.why == morvane::ExemptLease::Land; });
+    std::string text = land ? "課税売上高の内訳（住宅と土地の貸付けは非課税）\n"
+                            : "課税売上高の内訳（住宅の貸付けは非課税）\n";
     for (const std::string& line : morvane::SalesBreakdownLines(sales)) text += "\n" + line;
     return text;
 }
@@ -235,7 +259,7 @@ std::string SalesBreakdownText(const morvane::SalesBreakdown& sales) {
 void TaxReturnScreen::Calculate(int tag) {
     if (tag > static_cast<int>(rates_.size()))
         return;
-    const morvane::TaxRateRow rate = morvane::RateForMethod(rates_[tag - 1], method_);
+    const morvane::TaxRateRow rate = morvane::RateForBooks(state_.books, rates_[tag - 1], method_);
     const bool single = rates_.size() == 1;
     headingLabel.SetCaption(morvane::TaxHeading(rate, single, tag));
     // The figures shown are no longer those of a finished calculation: no file
@@ -243,8 +267,8 @@ void TaxReturnScreen::Calculate(int tag) {
     EnableOutput(false);
     working_ = {};
     ShowLines(working_);
-    const morvane::SalesBreakdown sales =
-        morvane::TaxableSalesBreakdown(state_.books, rate.firstMonth, rate.lastMonth);
+    const morvane::SalesBreakdown sales = morvane::TaxableSalesBreakdown(
+        state_.books, rate.firstMonth, rate.lastMonth, rate.firstDay);
     // Books without housing let give the return as before, without a further box.
     if (sales.exempt != 0)
         App().dialogs().Info(SalesBreakdownText(sales));
@@ -270,6 +294,16 @@ void TaxReturnScreen::Calculate(int tag) {
         Mark(next->line, true);
         const morvane::TaxPromptEntry entry = prompt.Ask(*next);
         Mark(next->line, false);
+        // Line (16) decides whether the method may be used (消費税法37条 and the
+        // special rules' own condition): a refused method leaves no figures.
+        if (next->line == 16 && entry.kind == morvane::TaxPromptEntry::Kind::Amount)
+            if (const auto refusal = morvane::MethodBaseRefusal(method_, entry.value)) {
+                working_ = {};
+                ShowLines(working_);
+                headingLabel.SetCaption("");
+                App().dialogs().Info(*refusal);
+                return;
+            }
         calc.Enter(entry);
         ShowLines(calc.Lines());
     }
@@ -304,13 +338,14 @@ void TaxReturnScreen::CsvClick() {
 }
 
 void TaxReturnScreen::EtaxClick() {
-    if (const auto refusal = morvane::EtaxTaxRefusal(state_.books, rates_)) {
+    if (const auto refusal = morvane::EtaxTaxRefusal(state_.books, rates_, method_)) {
         App().dialogs().Info(std::string(*refusal));
         return;
     }
     try {
         const std::string path = morvane::WriteEtaxTaxReturn(
-            state_.books, {morvane::RateForMethod(rates_[0], method_), method_, working_},
+            state_.books,
+            {morvane::RateForBooks(state_.books, rates_[0], method_), method_, working_},
             morvane::PrintFolder(state_.app.DataRoot, state_.books), App().Today());
         App().dialogs().Info(std::string(kEtaxTaxWritten) + path);
     } catch (const morvane::IoError& e) {

@@ -1,6 +1,6 @@
 #pragma once
 // 消費税申告書: lines (1) to (26) of the consumption-tax return under the
-// simplified method or the 2割特例, for each rate period of the year and their
+// simplified method, the 2割特例 or the 3割特例, for each rate period of the year and their
 // sum, the print file, the e-Tax data, and the tax total handed to the
 // journal's input row. Created when opened, destroyed when closed.
 
@@ -33,16 +33,17 @@ class TaxReturnScreen : public ui::Form {
     ui::Button& combinedButton;    // 合計消費税表示
     ui::Button& journalButton;     // 仕訳日記帳へ
     ui::Label& journalNote;
-    ui::GroupBox& methodBox;            // 計算の方法
-    ui::RadioButton& simplifiedChoice;  // 簡易課税
-    ui::RadioButton& twoTenthsChoice;   // 2割特例
-    ui::Label& cheaperLabel;            // which method costs less this year
-    ui::GroupBox& printBox;             // 印刷用
-    ui::Button& csvButton;              // ＣＳＶ出力
-    ui::Button& etaxButton;             // e-Tax
-    ui::Button& menuButton;             // メニューへ
-    ui::StringGrid& nationalGrid;       // lines (1) to (16)
-    ui::StringGrid& localGrid;          // lines (17) to (26)
+    ui::GroupBox& methodBox;             // 計算の方法
+    ui::RadioButton& simplifiedChoice;   // 簡易課税
+    ui::RadioButton& twoTenthsChoice;    // 2割特例
+    ui::RadioButton& threeTenthsChoice;  // 3割特例
+    ui::Label& cheaperLabel;             // which method costs less this year
+    ui::GroupBox& printBox;              // 印刷用
+    ui::Button& csvButton;               // ＣＳＶ出力
+    ui::Button& etaxButton;              // e-Tax
+    ui::Button& menuButton;              // メニューへ
+    ui::StringGrid& nationalGrid;        // lines (1) to (16)
+    ui::StringGrid& localGrid;           // lines (17) to (26)
 
     // The figures shown now.
     const morvane::TaxLines& Shown() const { return working_; }

@@ -155,8 +155,8 @@ DetailsScreen::DetailsScreen(ui::Application& app, ProgramState& state)
       taxOfficeName(etaxGroup.Add<ui::Label>("taxOfficeName")),
       etaxUserLabel(etaxGroup.Add<ui::Label>("etaxUserLabel")),
       etaxUser(etaxGroup.Add<ui::Edit>("etaxUser")),
-      landInterestLabel(Add<ui::Label>("landInterestLabel")),
-      landInterest(Add<ui::Edit>("landInterest")),
+      registeredLabel(etaxGroup.Add<ui::Label>("registeredLabel")),
+      registered(etaxGroup.Add<ui::Edit>("registered")),
       keyHelp(Add<ui::Label>("keyHelp")),
       closeButton(Add<ui::Button>("closeButton")),
       books_(state.books) {
@@ -192,6 +192,7 @@ void DetailsScreen::Layout() {
         {accountantPhoneLabel, "電話番号：", accountantPhone, 96, 82, 140, ui::ImeMode::Off},
         {taxOfficeLabel, "税務署番号：", taxOffice, 86, 20, 60, ui::ImeMode::Off},
         {etaxUserLabel, "利用者識別番号：", etaxUser, 110, 20, 150, ui::ImeMode::Off},
+        {registeredLabel, "インボイス登録日：", registered, 120, 20, 90, ui::ImeMode::Off},
     };
     for (const auto& f : fields) {
         Place(f.label, f.caption, 10, f.top + 3, f.labelWidth, 18);
@@ -221,24 +222,22 @@ void DetailsScreen::Layout() {
         t.group.SetColor(kGroupColor);
         top += t.group.Height() + 6;
     }
-    Place(etaxGroup, " e-Tax（提出先と利用者識別番号） ", 8, top, 940, 52);
+    Place(etaxGroup, " e-Tax（提出先、利用者識別番号、インボイスの登録日） ", 8, top, 940, 52);
     etaxGroup.SetColor(kGroupColor);
     Place(taxOfficeName, "", 170, 23, 160, 18);
     etaxUserLabel.SetLeft(350);
     etaxUser.SetLeft(350 + etaxUserLabel.Width());
+    registeredLabel.SetLeft(640);
+    registered.SetLeft(640 + registeredLabel.Width());
+    registered.SetHint(
+        "適格請求書発行事業者の登録日 (YYYY/MM/DD)。免税事業者だった年は"
+        "この日から課税期間です");
+    registered.SetShowHint(true);
     top += etaxGroup.Height() + 6;
     Place(keyHelp,
           "各欄：Enter で次の欄へ（欄を離れると記録されます）。\n"
           "表：一覧の行をクリックすると下の欄に出ます。金額は円単位で、空欄は 0 です。",
-          10, top + 4, 470, 34);
-    Place(landInterestLabel, "土地等を取得するために要した負債の利子：", 486, top + 11, 262, 18);
-    landInterest.SetBounds(748, top + 8, 92, kFieldHeight);
-    landInterest.SetAlignment(ui::Alignment::Right);
-    landInterest.SetImeMode(ui::ImeMode::Off);
-    landInterest.SetColor(ui::colors::Window);
-    landInterest.SetHint(
-        "不動産所得が赤字のとき、損益通算できない部分の計算に使います（決算書1ページ）");
-    landInterest.SetShowHint(true);
+          10, top + 4, 800, 34);
     Place(closeButton, "閉じる", 848, top + 4, 100, 32);
     SetWidth(956);
     SetHeight(closeButton.Top() + closeButton.Height() + 10);
@@ -260,17 +259,6 @@ void DetailsScreen::WireEvents() {
         if (!StoreNotes())
             FocusControl(notes);
     };
-    landInterest.OnExit = [this](ui::Control&) {
-        if (!StoreLandInterest())
-            FocusControl(landInterest);
-    };
-    landInterest.OnKeyPress = [this](ui::Control&, char32_t& ch) {
-        if (ch != kEnter)
-            return;
-        ch = 0;
-        if (StoreLandInterest())
-            FocusControl(closeButton);
-    };
     scaleDeclared.OnClick = [this](ui::Control&) {
         if (loading_ || books_.Details.scaleDeclared == scaleDeclared.Checked())
             return;
@@ -288,8 +276,6 @@ void DetailsScreen::FormShow() {
     loading_ = true;
     for (ui::Edit* e : TextFields()) e->SetText(ValueOf(*e));
     scaleDeclared.SetChecked(books_.Details.scaleDeclared);
-    landInterest.SetText(books_.Details.landInterest ? DetailYenText(books_.Details.landInterest)
-                                                     : "");
     notes.SetLines(books_.Details.notes);
     ShowOfficeName();
     loading_ = false;
@@ -299,7 +285,7 @@ void DetailsScreen::FormShow() {
 
 std::vector<ui::Edit*> DetailsScreen::TextFields() const {
     return {&ownerKana,       &occupation, &accountantAddress, &accountantName,
-            &accountantPhone, &taxOffice,  &etaxUser};
+            &accountantPhone, &taxOffice,  &etaxUser,          &registered};
 }
 
 std::string& DetailsScreen::ValueOf(const ui::Edit& field) {
@@ -316,6 +302,8 @@ std::string& DetailsScreen::ValueOf(const ui::Edit& field) {
         return d.etax.taxOffice;
     if (&field == &etaxUser)
         return d.etax.userId;
+    if (&field == &registered)
+        return d.etax.registered;
     return d.accountant.phone;
 }
 
@@ -328,6 +316,8 @@ std::size_t DetailsScreen::LimitOf(const ui::Edit& field) const {
         return 5;
     if (&field == &etaxUser)
         return morvane::kEtaxUserIdDigits;
+    if (&field == &registered)
+        return 10;
     return 40;
 }
 
@@ -343,6 +333,8 @@ bool DetailsScreen::StoreText(ui::Edit& field) {
         etax.taxOffice = *text;
     if (&field == &etaxUser)
         etax.userId = *text;
+    if (&field == &registered)
+        etax.registered = *text;
     if (const std::string why = morvane::EtaxRegistrationFault(etax); !why.empty()) {
         App().dialogs().Info(why);
         return false;
@@ -350,23 +342,6 @@ bool DetailsScreen::StoreText(ui::Edit& field) {
     ValueOf(field) = *text;
     morvane::MarkChanged(books_, morvane::Changed::Details);
     ShowOfficeName();
-    return true;
-}
-
-// 租税特別措置法41条の4: the year's interest on loans for the land under the
-// buildings, whole yen.
-bool DetailsScreen::StoreLandInterest() {
-    if (loading_)
-        return true;
-    const auto yen =
-        DetailYenOf(App().dialogs(), "土地等を取得するために要した負債の利子", landInterest.Text());
-    if (!yen)
-        return false;
-    landInterest.SetText(*yen ? DetailYenText(*yen) : "");
-    if (*yen == books_.Details.landInterest)
-        return true;
-    books_.Details.landInterest = *yen;
-    morvane::MarkChanged(books_, morvane::Changed::Details);
     return true;
 }
 

@@ -73,8 +73,14 @@ TEST_F(DetailsScreenTest, EverythingEnteredIsKeptInTheBooks) {
         app.Dialogs().ExpectInfo("利用者識別番号は16桁の数字です: 12345");
         EnterIn(d.etaxUser, "12345");
         EnterIn(d.etaxUser, "1234567890123456");
+        EXPECT_TRUE(d.registered.Focused());
+        // The invoice registration day: a date from 2023/10/01 on.
+        app.Dialogs().ExpectInfo("登録日は 2023/10/01 以降の年月日 (YYYY/MM/DD) です: 2023/09/30");
+        EnterIn(d.registered, "2023/09/30");
+        EnterIn(d.registered, "2023/10/01");
         EXPECT_TRUE(d.closeButton.Focused());
-        EXPECT_EQ(Details().etax, (morvane::EtaxRegistration{"01201", "1234567890123456"}));
+        EXPECT_EQ(Details().etax,
+                  (morvane::EtaxRegistration{"01201", "1234567890123456", "2023/10/01"}));
         Click(d.scaleDeclared);
         EXPECT_TRUE(Details().scaleDeclared);
         EXPECT_EQ(Details().notes, (std::vector<std::string>{"7月に佐藤様の賃料を改定"}));

@@ -5,6 +5,7 @@
 
 #include "core/books/errors.h"
 #include "core/books/field_reader.h"
+#include "core/books/let_area.h"
 #include "core/books/record_checks.h"
 #include "core/books/text_fields.h"
 #include "core/books/text_file.h"
@@ -24,10 +25,11 @@ struct RecordShape {
     int fields;
     const char* name;
 };
-constexpr RecordShape kShapes[] = {
-    {'O', 4, "事業主"},         {'A', 4, "依頼税理士等"}, {'P', 8, "物件"},
-    {'T', 9, "賃借人"},         {'R', 8, "地代家賃"},     {'I', 6, "借入金利子"},
-    {'F', 6, "税理士等の報酬"}, {'S', 2, "特殊事情"},     {'E', 4, "e-Tax"}};
+constexpr RecordShape kShapes[] = {{'O', 4, "事業主"},         {'A', 4, "依頼税理士等"},
+                                   {'P', 8, "物件"},           {'T', 10, "賃借人"},
+                                   {'R', 8, "地代家賃"},       {'I', 6, "借入金利子"},
+                                   {'F', 6, "税理士等の報酬"}, {'S', 2, "特殊事情"},
+                                   {'E', 4, "e-Tax"},          {'L', 2, "土地等の負債の利子"}};
 
 class DetailLine {
   public:
@@ -44,8 +46,10 @@ class DetailLine {
         for (const RecordShape& shape : kShapes) {
             if (letter != std::string(1, shape.letter))
                 continue;
-            // An e-Tax line of three fields is one written before the registration day.
-            const bool older = shape.letter == 'E' && count_ == shape.fields - 1;
+            // An e-Tax line of three fields is one written before the registration day,
+            // a tenant line of nine one without the room's area.
+            const bool older =
+                (shape.letter == 'E' || shape.letter == 'T') && count_ == shape.fields - 1;
             if (count_ != shape.fields && !older)
                 fields_.Fail(std::min(count_, shape.fields),
                              std::string(shape.name) + "の行の項目の数が" +
@@ -53,8 +57,8 @@ class DetailLine {
                                  std::to_string(count_) + " 個）");
             return shape;
         }
-        fields_.Fail(1,
-                     Shown(letter) + " は決算書明細の行の種類 (O A P T R I F S E) ではありません");
+        fields_.Fail(
+            1, Shown(letter) + " は決算書明細の行の種類 (O A P T R I F S E L) ではありません");
     }
 
     std::string Text(int n) const { return fields_.Quoted(n); }
@@ -96,6 +100,14 @@ class DetailLine {
         return Use(n);
     }
 
+    // A room's area, written only by a program that checks it: a number of ㎡.
+    std::string Area(int n) const {
+        const std::string text = Text(n);
+        if (const LetArea area = ReadLetArea(text); !area.fault.empty())
+            fields_.Fail(n, Shown(text) + ": " + area.fault);
+        return text;
+    }
+
     bool Flag(int n) const {
         const std::string& text = fields_.Plain(n);
         if (text != "0" && text != "1")
@@ -113,7 +125,7 @@ class DetailLine {
 // What the reader checks across lines: O and A once, property numbers and
 // tenant names once each, every tenant's property present.
 struct LineMarks {
-    int owner = 0, accountant = 0, etax = 0;
+    int owner = 0, accountant = 0, etax = 0, landInterest = 0;
     std::vector<std::pair<int, int>> tenantProperties;  // (line, property)
 };
 
@@ -153,6 +165,7 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             p.kind = line.Text(3);
             p.use = line.Use(4);
             p.location = line.Text(5);
+            // An older file's text that is no number of ㎡ is kept: told by the checks.
             p.area = line.Text(6);
             p.buildings = line.Bounded(7, 0, kPropertyCountLimit, "棟数");
             p.rooms = line.Bounded(8, 0, kPropertyCountLimit, "室数");
@@ -173,6 +186,8 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             t.changeMonth = line.Bounded(7, 0, 11, "賃料の変わる前の月");
             t.rentAfter = line.Yen(8);
             t.use = line.UseOrNone(9);
+            if (line.Count() > 9)
+                t.area = line.Area(10);
             if (t.property != 0)
                 marks.tenantProperties.emplace_back(lineNo, t.property);
             d.tenants.push_back(std::move(t));
@@ -192,6 +207,13 @@ void ReadLine(const DetailLine& line, int lineNo, StatementDetails& d, LineMarks
             return;
         case 'S':
             d.notes.push_back(line.Text(2));
+            return;
+        case 'L':
+            if (marks.landInterest)
+                line.Fail(1, "土地等の負債の利子の行は " + std::to_string(marks.landInterest) +
+                                 " 行目にもあります");
+            marks.landInterest = lineNo;
+            d.landInterest = line.Yen(2);
             return;
         default:
             return;
@@ -230,6 +252,11 @@ class WriteCheck {
             Refuse(item, std::to_string(value) + " は " + std::to_string(low) + "〜" +
                              std::to_string(high) + " ではありません");
         return std::to_string(value);
+    }
+    const std::string& Area(std::string_view item, const std::string& text) const {
+        if (const LetArea area = ReadLetArea(text); !area.fault.empty())
+            Refuse(item, Shown(text) + " " + area.fault);
+        return Text(item, text);
     }
     std::string Month(std::string_view item, const YearMonth& ym) const {
         const std::string text = YearMonthText(ym);
@@ -331,7 +358,8 @@ std::string BuildDetailsFileBytes(const StatementDetails& d) {
                     check.Month("契約期間の始め", t.from) + "," +
                     check.Month("契約期間の終わり", t.to) + "," +
                     check.Bounded("賃料の変わる前の月", t.changeMonth, 0, 11) + "," +
-                    check.Yen("変更後の月額", t.rentAfter) + "," + Quoted(use));
+                    check.Yen("変更後の月額", t.rentAfter) + "," + Quoted(use) +
+                    (t.area.empty() ? "" : "," + Quoted(check.Area("貸付面積", t.area))));
     }
     for (const RentPayee& r : d.rentPayees) {
         const WriteCheck check("地代家賃の支払先 " + Shown(r.name) + " の");
@@ -354,6 +382,9 @@ std::string BuildDetailsFileBytes(const StatementDetails& d) {
                     check.Yen("必要経費算入額", f.expensed) + "," +
                     check.Yen("源泉徴収税額", f.withheld));
     }
+    if (d.landInterest != 0)
+        writer.Line("L," +
+                    WriteCheck("").Yen("土地等を取得するために要した負債の利子", d.landInterest));
     for (std::size_t k = 0; k < d.notes.size(); ++k) {
         const WriteCheck check("特殊事情の " + std::to_string(k + 1) + " 行目");
         writer.Line("S," + Quoted(check.Text("", d.notes[k])));

@@ -6,11 +6,14 @@
 //   O,"フリガナ","職業",事業的規模                 事業的規模 1 = declared, 0 = not
 //   A,"事務所所在地","氏名","電話番号"              依頼税理士等
 //   P,番号,"貸家貸地等の別","用途","所在地","貸付面積",棟数,室数
-//   T,"賃借人","住所",物件番号,YYYY/MM,YYYY/MM,変更月,変更後月額,"用途"
+//   T,"賃借人","住所",物件番号,YYYY/MM,YYYY/MM,変更月,変更後月額,"用途","貸付面積"
+//                                                  the room's area only when given (a line
+//                                                  without it is read as before)
 //   R,"住所","氏名","賃借物件",権利金,更新料,賃借料,必要経費算入額
 //   I,"住所","氏名",期末現在の借入金等の金額,本年中の借入金利子,必要経費算入額
 //   F,"住所","氏名",本年中の報酬等の金額,必要経費算入額,源泉徴収税額
 //   S,"本年中における特殊事情の一行"
+//   L,土地等を取得するために要した負債の利子       written only when not 0
 //   E,"税務署番号","利用者識別番号","登録日"        e-Tax: 5 digits of an office, 16 digits,
 //                                                  the invoice registration day YYYY/MM/DD
 //                                                  (written only when given; a line
@@ -18,7 +21,8 @@
 // 用途 is "住宅用" or "住宅用以外" ("" on a T line: the property's); 物件番号 1..999
 // names a P line (0: none); the contract's YYYY/MM may be empty; 変更月 0..11
 // (0: no change), the rent from the month after it being 変更後月額; amounts whole
-// yen of at most 12 digits. O, A and E at most once; blank lines are skipped.
+// yen of at most 12 digits; 貸付面積 "1200㎡" (a P line of an older file may hold
+// any text). O, A, E and L at most once; blank lines are skipped.
 // The control file does not name it: a year without it has empty details.
 
 #include <optional>

@@ -68,7 +68,8 @@ bool StatementDetails::operator==(const StatementDetails& o) const {
     return properties == o.properties && tenants == o.tenants && rentPayees == o.rentPayees &&
            interestPayees == o.interestPayees && feePayees == o.feePayees &&
            ownerKana == o.ownerKana && occupation == o.occupation && accountant == o.accountant &&
-           etax == o.etax && scaleDeclared == o.scaleDeclared && notes == o.notes;
+           etax == o.etax && scaleDeclared == o.scaleDeclared && landInterest == o.landInterest &&
+           notes == o.notes;
 }
 
 StatementDetails CarriedDetails(const StatementDetails& details) {
@@ -81,6 +82,7 @@ StatementDetails CarriedDetails(const StatementDetails& details) {
     for (RentPayee& r : next.rentPayees) r.keyMoney = r.renewal = r.rent = r.expensed = 0;
     for (InterestPayee& i : next.interestPayees) i.interest = i.expensed = 0;
     for (FeePayee& f : next.feePayees) f.fee = f.expensed = f.withheld = 0;
+    next.landInterest = 0;
     return next;
 }
 

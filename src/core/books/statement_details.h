@@ -30,7 +30,7 @@ struct RentalProperty {
     std::string kind;  // 貸家貸地等の別
     PropertyUse use = PropertyUse::Housing;
     std::string location;  // 所在地
-    std::string area;      // 貸付面積 as written ("52.3㎡")
+    std::string area;      // 貸付面積: "1200㎡" (let_area.h); an older file's text as written
     int buildings = 0;     // 棟数
     int rooms = 0;         // 室数 (貸室・区画)
     bool operator==(const RentalProperty&) const = default;
@@ -52,6 +52,7 @@ struct TenantDetail {
     int changeMonth = 0;             // rent changed after this month (1..11), 0 = no change
     DetailYen rentAfter = 0;         // 月額 from changeMonth + 1
     std::optional<PropertyUse> use;  // overrides the property's use (店舗付住宅)
+    std::string area;  // 貸付面積 of the tenant's room ("30㎡", let_area.h), "" none
     bool operator==(const TenantDetail&) const = default;
 };
 
@@ -124,7 +125,8 @@ struct StatementDetails {
     std::string occupation;  // 職業
     TaxAccountant accountant;
     EtaxRegistration etax;
-    bool scaleDeclared = false;      // 事業的規模 declared, whatever the property count
+    bool scaleDeclared = false;  // 事業的規模 declared, whatever the property count
+    DetailYen landInterest = 0;  // 土地等を取得するために要した負債の利子 of the year
     std::vector<std::string> notes;  // 本年中における特殊事情 (lines)
     bool changed = false;            // for the next save
 
@@ -146,7 +148,8 @@ std::string NotesFault(const std::vector<std::string>& lines);
 std::string NotesText(const std::vector<std::string>& lines);
 
 // The details carried into the next year: everything, except the year's amounts
-// of the payees (0; the loan balance at the year's end stays) and each tenant's
+// of the payees and the land interest (0; the loan balance at the year's end
+// stays) and each tenant's
 // rent change, folded: the next year has no change (changeMonth and rentAfter 0),
 // the tenant list's monthly rent takes the rent after it (FoldedRent).
 StatementDetails CarriedDetails(const StatementDetails& details);

@@ -157,6 +157,8 @@ DetailsScreen::DetailsScreen(ui::Application& app, ProgramState& state)
       etaxUser(etaxGroup.Add<ui::Edit>("etaxUser")),
       registeredLabel(etaxGroup.Add<ui::Label>("registeredLabel")),
       registered(etaxGroup.Add<ui::Edit>("registered")),
+      landInterestLabel(Add<ui::Label>("landInterestLabel")),
+      landInterest(Add<ui::Edit>("landInterest")),
       keyHelp(Add<ui::Label>("keyHelp")),
       closeButton(Add<ui::Button>("closeButton")),
       books_(state.books) {
@@ -237,7 +239,15 @@ void DetailsScreen::Layout() {
     Place(keyHelp,
           "各欄：Enter で次の欄へ（欄を離れると記録されます）。\n"
           "表：一覧の行をクリックすると下の欄に出ます。金額は円単位で、空欄は 0 です。",
-          10, top + 4, 800, 34);
+          10, top + 4, 470, 34);
+    Place(landInterestLabel, "土地等を取得するために要した負債の利子：", 486, top + 11, 262, 18);
+    landInterest.SetBounds(748, top + 8, 92, kFieldHeight);
+    landInterest.SetAlignment(ui::Alignment::Right);
+    landInterest.SetImeMode(ui::ImeMode::Off);
+    landInterest.SetColor(ui::colors::Window);
+    landInterest.SetHint(
+        "不動産所得が赤字のとき、損益通算できない部分の計算に使います（決算書1ページ）");
+    landInterest.SetShowHint(true);
     Place(closeButton, "閉じる", 848, top + 4, 100, 32);
     SetWidth(956);
     SetHeight(closeButton.Top() + closeButton.Height() + 10);
@@ -259,6 +269,17 @@ void DetailsScreen::WireEvents() {
         if (!StoreNotes())
             FocusControl(notes);
     };
+    landInterest.OnExit = [this](ui::Control&) {
+        if (!StoreLandInterest())
+            FocusControl(landInterest);
+    };
+    landInterest.OnKeyPress = [this](ui::Control&, char32_t& ch) {
+        if (ch != kEnter)
+            return;
+        ch = 0;
+        if (StoreLandInterest())
+            FocusControl(closeButton);
+    };
     scaleDeclared.OnClick = [this](ui::Control&) {
         if (loading_ || books_.Details.scaleDeclared == scaleDeclared.Checked())
             return;
@@ -276,6 +297,8 @@ void DetailsScreen::FormShow() {
     loading_ = true;
     for (ui::Edit* e : TextFields()) e->SetText(ValueOf(*e));
     scaleDeclared.SetChecked(books_.Details.scaleDeclared);
+    landInterest.SetText(books_.Details.landInterest ? DetailYenText(books_.Details.landInterest)
+                                                     : "");
     notes.SetLines(books_.Details.notes);
     ShowOfficeName();
     loading_ = false;
@@ -342,6 +365,23 @@ bool DetailsScreen::StoreText(ui::Edit& field) {
     ValueOf(field) = *text;
     morvane::MarkChanged(books_, morvane::Changed::Details);
     ShowOfficeName();
+    return true;
+}
+
+// 租税特別措置法41条の4: the year's interest on loans for the land under the
+// buildings, whole yen.
+bool DetailsScreen::StoreLandInterest() {
+    if (loading_)
+        return true;
+    const auto yen =
+        DetailYenOf(App().dialogs(), "土地等を取得するために要した負債の利子", landInterest.Text());
+    if (!yen)
+        return false;
+    landInterest.SetText(*yen ? DetailYenText(*yen) : "");
+    if (*yen == books_.Details.landInterest)
+        return true;
+    books_.Details.landInterest = *yen;
+    morvane::MarkChanged(books_, morvane::Changed::Details);
     return true;
 }
 

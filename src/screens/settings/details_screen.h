@@ -46,6 +46,8 @@ class DetailsScreen : public ui::Form {
     ui::Edit& etaxUser;  // 利用者識別番号
     ui::Label& registeredLabel;
     ui::Edit& registered;  // 適格請求書発行事業者の登録日
+    ui::Label& landInterestLabel;
+    ui::Edit& landInterest;  // 土地等を取得するために要した負債の利子
     ui::Label& keyHelp;
     ui::Button& closeButton;  // 閉じる
 
@@ -57,6 +59,7 @@ class DetailsScreen : public ui::Form {
     std::string& ValueOf(const ui::Edit& field);
     std::size_t LimitOf(const ui::Edit& field) const;
     bool StoreText(ui::Edit& field);
+    bool StoreLandInterest();
     void TextKeyPress(ui::Edit& field, char32_t& ch);
     bool StoreNotes();
     void ShowOfficeName();

@@ -2,6 +2,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS morvane morvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The e-Tax schemas every .xtx file is checked against before it is written.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/etax-xsd/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/etax-xsd)
 install(FILES ${PROJECT_SOURCE_DIR}/data/morvane.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${MORVANE_ICON_SVG}

@@ -7,10 +7,12 @@
 #include <regex>
 #include <set>
 
+#include "core/books/errors.h"
 #include "core/books/save_year.h"
 #include "core/books/text_fields.h"
 #include "core/engine/amounts.h"
 #include "core/engine/statements.h"
+#include "core/reports/etax_schemas.h"
 #include "core/reports/etax_statement.h"
 #include "core/reports/income_breakdown.h"
 #include "core/reports/month_choice.h"
@@ -133,6 +135,26 @@ TEST_F(EtaxDocumentTest, TheVersionsAreThoseOfTheReturnYear) {
     const XsdResult result = ValidateIncomeTaxDocument(Build().xml, root.path().string());
     ASSERT_TRUE(result.ran) << "xmllint is missing";
     EXPECT_TRUE(result.valid) << result.output;
+}
+
+// The program checks each document against the schemas before it writes the file:
+// a box the schema refuses stops the writing with the first error; without the
+// registration the taxpayer part is left to e-Taxソフト.
+TEST_F(EtaxDocumentTest, TheProgramRefusesADocumentTheSchemaRefuses) {
+    const std::string xml = Build().xml;
+    EXPECT_EQ(EtaxSchemaFault(xml, EtaxSchema::Statement), "");
+    const std::string longName = std::regex_replace(xml, std::regex("(<NOZEISHA_YAGO[^>]*>)[^<]*<"),
+                                                    "$1" + std::string(31, 'x') + "<");
+    ASSERT_NE(longName, xml);
+    const std::string fault = EtaxSchemaFault(longName, EtaxSchema::Statement);
+    EXPECT_NE(fault.find("NOZEISHA_YAGO"), std::string::npos) << fault;
+    EXPECT_NE(fault.find(" 行目: "), std::string::npos) << fault;
+    EXPECT_THROW(RequireValidEtax(longName, EtaxSchema::Statement, kEtaxStatementName), IoError);
+
+    books.Details.etax = {};
+    const std::string unregistered = Build().xml;
+    EXPECT_NE(EtaxSchemaFault(unregistered, EtaxSchema::Statement), "");
+    EXPECT_EQ(EtaxSchemaFault(unregistered, EtaxSchema::StatementUnregistered), "");
 }
 
 TEST_F(EtaxDocumentTest, WithoutTheRegistrationTheTaxpayerPartLacksTheTaxOffice) {

@@ -6,57 +6,12 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/reports/etax_schemas.h"
 #include "core/support/test_support.h"
 
 namespace morvane::testing {
 
 namespace {
-
-// The procedure's types that ITdefinition.xsd leaves to it, as RSH0030-232.xsd
-// has them, and its root around IT部 and KOA220.
-std::string Wrapper(const std::string& xsd) {
-    const std::string kubun =
-        "<xsd:complexContent><xsd:restriction base=\"gen:kubun2\"><xsd:sequence>"
-        "<xsd:element name=\"kubun_CD\"><xsd:simpleType><xsd:restriction "
-        "base=\"xsd:nonNegativeInteger\"><xsd:pattern value=\"\\d?\\d\"/></xsd:restriction>"
-        "</xsd:simpleType></xsd:element><xsd:element name=\"kubun_NM\" minOccurs=\"0\">"
-        "<xsd:simpleType><xsd:restriction base=\"gen:str\"><xsd:maxLength value=\"30\"/>"
-        "</xsd:restriction></xsd:simpleType></xsd:element></xsd:sequence></xsd:restriction>"
-        "</xsd:complexContent>";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<xsd:schema targetNamespace=\"http://xml.e-tax.nta.go.jp/XSD/shotoku\" "
-           "xmlns=\"http://xml.e-tax.nta.go.jp/XSD/shotoku\" "
-           "xmlns:gen=\"http://xml.e-tax.nta.go.jp/XSD/general\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\" "
-           "attributeFormDefault=\"unqualified\">\n"
-           "<xsd:import namespace=\"http://xml.e-tax.nta.go.jp/XSD/general\" schemaLocation=\"" +
-           xsd + "/general/General.xsd\"/>\n<xsd:include schemaLocation=\"" + xsd +
-           "/general/ITdefinition.xsd\"/>\n<xsd:include schemaLocation=\"" + xsd +
-           "/general/CATALOG.xsd\"/>\n<xsd:include schemaLocation=\"" + xsd +
-           "/shotoku/KOA220-008.xsd\"/>\n"
-           "<xsd:complexType name=\"TETSUZUKItype\"><xsd:complexContent><xsd:restriction "
-           "base=\"gen:procedure\"><xsd:sequence><xsd:element name=\"procedure_CD\">"
-           "<xsd:simpleType><xsd:restriction base=\"gen:procedure_CD\"><xsd:enumeration "
-           "value=\"RKO0010\"/></xsd:restriction></xsd:simpleType></xsd:element>"
-           "<xsd:element name=\"procedure_NM\" minOccurs=\"0\"><xsd:simpleType><xsd:restriction "
-           "base=\"gen:str\"><xsd:maxLength value=\"200\"/></xsd:restriction></xsd:simpleType>"
-           "</xsd:element></xsd:sequence></xsd:restriction></xsd:complexContent>"
-           "</xsd:complexType>\n<xsd:complexType name=\"SHINKOKU_KBNtype\">" +
-           kubun + "</xsd:complexType>\n<xsd:complexType name=\"KEISANSHO_KBNtype\">" + kubun +
-           "</xsd:complexType>\n"
-           "<xsd:element name=\"DATA\"><xsd:complexType><xsd:sequence>"
-           "<xsd:element name=\"RKO0010\"><xsd:complexType><xsd:sequence>"
-           "<xsd:element name=\"CATALOG\" type=\"CATALOGtype\"/>"
-           "<xsd:element name=\"CONTENTS\"><xsd:complexType><xsd:sequence>"
-           "<xsd:element name=\"IT\" type=\"ITtype\"/><xsd:group ref=\"KOA220-8-0group\"/>"
-           "</xsd:sequence><xsd:attribute name=\"id\" type=\"xsd:ID\" use=\"required\"/>"
-           "</xsd:complexType></xsd:element></xsd:sequence>"
-           "<xsd:attribute name=\"id\" type=\"xsd:ID\" use=\"required\"/>"
-           "<xsd:attribute name=\"VR\" type=\"xsd:string\" use=\"required\"/>"
-           "</xsd:complexType></xsd:element></xsd:sequence>"
-           "<xsd:attribute name=\"id\" type=\"xsd:ID\"/></xsd:complexType></xsd:element>\n"
-           "</xsd:schema>\n";
-}
 
 std::string Quote(const std::string& s) {
     return "'" + s + "'";
@@ -89,7 +44,7 @@ std::string BoxText(const std::string& xml, const std::string& name) {
 
 XsdResult ValidateEtaxDocument(const std::string& xml, const std::string& folder) {
     const std::string wrapper = (std::filesystem::path(folder) / "procedure.xsd").string();
-    WriteBytes(wrapper, Wrapper(MORVANE_ETAX_XSD));
+    WriteBytes(wrapper, StatementSchemaText(MORVANE_ETAX_XSD));
     return ValidateAgainstSchema(xml, wrapper,
                                  (std::filesystem::path(folder) / "statement.xtx").string());
 }

@@ -8,6 +8,7 @@
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
 #include "core/reports/etax_pages.h"
+#include "core/reports/etax_schemas.h"
 #include "core/reports/etax_statement.h"
 
 namespace morvane {
@@ -32,6 +33,10 @@ std::optional<std::string> WriteEtaxStatement(const Books& books, Messages& mess
         messages.Info(statement.versionNote);
     if (income)
         for (const std::string& note : IncomeAreaNotes(*income)) messages.Info(note);
+    RequireValidEtax(statement.xml,
+                     books.Details.etax.taxOffice.empty() ? EtaxSchema::StatementUnregistered
+                                                          : EtaxSchema::Statement,
+                     kEtaxStatementName);
     return WriteOutputFile(folder, kEtaxStatementName, statement.xml);
 }
 

@@ -6,6 +6,7 @@
 #include "core/books/file_ops.h"
 #include "core/books/safe_write.h"
 #include "core/reports/etax_document.h"
+#include "core/reports/etax_schemas.h"
 #include "core/reports/etax_taxpayer.h"
 #include "core/reports/etax_values.h"
 
@@ -231,6 +232,7 @@ std::string BuildEtaxTaxReturn(const Books& books, const EtaxTaxInput& input,
 std::string WriteEtaxTaxReturn(const Books& books, const EtaxTaxInput& input,
                                const std::string& folder, std::string_view made) {
     const std::string xml = BuildEtaxTaxReturn(books, input, made);
+    RequireValidEtax(xml, EtaxSchema::ConsumptionTax, kEtaxTaxReturnName);
     return WriteOutputFile(folder, kEtaxTaxReturnName, xml);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/cli_run.h"
+#include "core/books/encoding.h"
 #include "core/support/test_support.h"
 
 namespace {
@@ -51,6 +52,42 @@ TEST_F(EtaxExportTest, RefusalsAreToldOnStderrAndWriteNothing) {
         EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
     }
     EXPECT_FALSE(fs::exists(PrintFolder() / "010 青色申告決算書.xtx"));
+}
+
+// What the law does not have, in the files as a hand or an older program left
+// them: check names it and exits 1, and the e-Tax file is not made from it.
+TEST_F(EtaxExportTest, CheckTellsWhatTheLawDoesNotAllowAndExitsOne) {
+    const struct {
+        const char* file;
+        const char *from, *to;
+        const char* told;
+        int etaxExit;
+    } cases[] = {
+        {"Control.txt", "B,青色申告控除額,10万円,", "B,青色申告控除額,99万円,",
+         "Control.txt の 10 行目、3 番目の項目: 青色申告控除額 \"99万円\" は2016年分の"
+         "青色申告特別控除の額（なし・10万円・65万円）ではありません",
+         2},
+        {"決算書明細.txt", "\"180㎡\",1,6", "\"約180㎡\",1,6",
+         "決算書: 物件 1 の貸付面積 \"約180㎡\" は㎡の数ではありません", 0},
+    };
+    const fs::path year = root.path() / "ZEMTARw" / "Y2016";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = (year / c.file).string();
+        const std::string before = morvane::testing::ReadBytes(path);
+        std::string bytes = before;
+        const std::string from = morvane::Utf8ToCp932(c.from);
+        ASSERT_NE(bytes.find(from), std::string::npos);
+        bytes.replace(bytes.find(from), from.size(), morvane::Utf8ToCp932(c.to));
+        morvane::testing::WriteBytes(path, bytes);
+        const auto check = Cli("check 2016");
+        EXPECT_EQ(check.exit, 1);
+        EXPECT_NE(check.out.find(c.told), std::string::npos) << check.out;
+        const auto etax = Cli("export 2016 statement-xtx --date 2017/01/10");
+        EXPECT_EQ(etax.exit, c.etaxExit) << etax.err;
+        morvane::testing::WriteBytes(path, before);
+    }
+    EXPECT_EQ(Cli("check 2016").exit, 0);
 }
 
 }  // namespace

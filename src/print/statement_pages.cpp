@@ -71,6 +71,10 @@ double DrawTaxpayerBox(PdfCanvas& canvas, const Books& books, double y) {
 }
 
 std::string DeductionLine(const Books& books) {
+    // A stored amount the law does not have is never printed as the one taken.
+    if (!DeductionChoiceFault(books).empty())
+        return "青色申告特別控除の区分：なし（控除額 " + books.BlueDeduction +
+               " は法律にない額です。初期設定で選び直してください）";
     std::string text = "青色申告特別控除の区分：" + books.BlueDeduction;
     const Extended allowed = AllowedDeduction(books);
     if (allowed != books.DeductionAmount)

@@ -186,6 +186,22 @@ TEST_F(DemoYearTest, RegisterFindingsArePrintedOnPageThree) {
     EXPECT_EQ(Squeezed(PdfText(*pdf, 1, 1)).find("固定資産台帳"), std::string::npos);
 }
 
+// Page 1 never prints a deduction the law does not have as the one taken, and
+// says in red why none is; 専従者給与 below business scale is 0 and said too.
+TEST_F(DemoYearTest, PageOneTakesNoDeductionTheLawDoesNotHave) {
+    books.BlueDeduction = "99万円";
+    books.DeductionAmount = 990000;
+    books.Details.scaleDeclared = true;
+    const auto pdf = WriteStatementPdf(books, messages, Folder(), kPrintDate);
+    ASSERT_TRUE(pdf);
+    std::string page1 = Squeezed(PdfText(*pdf, 1, 1));
+    std::erase(page1, '\n');
+    EXPECT_EQ(page1.find("990,000"), std::string::npos) << page1;
+    for (const char* text : {"注意：青色申告控除額\"99万円\"は2016年分の青色申告特別控除の額",
+                             "青色申告特別控除の区分：なし（控除額99万円は法律にない額です。"})
+        EXPECT_NE(page1.find(text), std::string::npos) << text << "\n" << page1;
+}
+
 // Small books: a chart of four accounts and a journal given by the case.
 struct WarningCase {
     const char* name;

@@ -100,6 +100,11 @@ std::optional<WorkedTax> WorkTax(const morvane::Books& books, const std::string&
         messages.Info(std::string(morvane::MethodYearRefusal(worked.method)));
         return std::nullopt;
     }
+    if (const auto refusal = morvane::SpecifiedPeriodRefusal(
+            worked.method, morvane::SpecifiedPeriodOf(books, dataRoot))) {
+        messages.Info(*refusal);
+        return std::nullopt;
+    }
     // Line (16) decides whether the method may be used at all (消費税法37条 and
     // the special rules' own condition).
     for (const TaxSet& set : parsed)

@@ -344,6 +344,36 @@ TEST_F(IncomeTaxFilesTest, WhoMayUseWhichMethodAndTheTaxablePeriod) {
     const auto whole = Cli("export 2024 tax --date 2024/12/31");
     ASSERT_EQ(whole.exit, 0);
     EXPECT_EQ(fileOf(2024).find(sales), std::string::npos) << sales;
+    // 特定期間: 2023's January to June with over 10,000,000 yen of taxable sales
+    // closes the 2割特例 of 2024 only when its salaries are over 10,000,000 too.
+    const fs::path journal = root.path() / "ZEMTARw" / "Y2023" / "Siwake.txt";
+    const std::string before = morvane::testing::ReadBytes(journal.string());
+    for (const char* salaries : {"10000000", "11000000"}) {
+        std::string bytes = before;
+        const std::size_t july = bytes.find(",07/");
+        ASSERT_NE(july, std::string::npos);
+        const std::size_t at = bytes.rfind("\r\n", july) + 2;
+        bytes.insert(at,
+                     morvane::Utf8ToCp932(
+                         std::string(",990,,2023,06/30,100,現　金,13200000,702,つばき荘,13200000,"
+                                     "\"倉庫 賃料 一括\",\r\n,991,,2023,06/30,800,給料賃金,") +
+                         salaries + ",100,現　金," + salaries + ",\"給料\",\r\n"));
+        std::ofstream(journal, std::ios::binary | std::ios::trunc) << bytes;
+        const auto r = Cli("export 2024 tax --method 2wari");
+        const bool over = std::string(salaries) == "11000000";
+        EXPECT_EQ(r.exit, over ? 1 : 0) << salaries << r.err;
+        EXPECT_EQ(r.err.starts_with("特定期間（2023年1月～6月）の課税売上高 "), over) << r.err;
+        EXPECT_EQ(
+            r.err.find(
+                "と給与等の支払額 11,000,000円 がともに1,000万円を超えるため、2割特例は使えません"
+                "（消費税法9条の2、平成28年改正法附則51条の2）。\n簡易課税で計算してください\n") !=
+                std::string::npos,
+            over)
+            << r.err;
+        EXPECT_EQ(Cli("export 2024 tax").exit, 0) << salaries;
+    }
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << before;
+
     const auto xtx = Cli("export 2023 tax-xtx");
     ASSERT_EQ(xtx.exit, 0) << xtx.err;
     const std::string xml = morvane::testing::ReadBytes(

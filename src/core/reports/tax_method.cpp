@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/books/errors.h"
 #include "core/books/text_fields.h"
+#include "core/engine/amounts.h"
+#include "core/engine/other_year.h"
 #include "core/reports/taxable_sales.h"
 
 namespace morvane {
@@ -63,6 +66,56 @@ std::optional<std::string> MethodBaseRefusal(TaxMethod method, TaxYen baseSales)
                "5,000万円を超えるため、簡易課税は使えません（消費税法37条）。\n"
                "一般課税の計算はこのプログラムにはありません";
     return std::nullopt;
+}
+
+SpecifiedPeriod SpecifiedPeriodOf(const Books& books, const std::string& dataRoot) {
+    SpecifiedPeriod period;
+    period.year = ParseInt(books.TargetYear) - 1;
+    OtherYearJournal journal;
+    try {
+        journal = ReadOtherYearJournal(dataRoot, std::to_string(period.year));
+    } catch (const IoError&) {
+        return period;
+    } catch (const ConversionError&) {
+        return period;
+    }
+    if (!journal.found)
+        return period;
+    period.known = true;
+    Books before = books;
+    before.SwkArray = journal.rows;
+    before.SwkCount = static_cast<int>(journal.rows.size());
+    const TaxYen withTax = TaxableSalesBreakdown(before, 1, 6).taxable;
+    const std::vector<TaxRateRow> rates =
+        TaxRateRowsOf(BuiltInTaxRateTable(), std::to_string(period.year));
+    const int total = rates.empty() ? 0 : rates.back().total;
+    period.sales = withTax * 1000 / (1000 + total);
+    auto isSalary = [](const std::string& code) {
+        const std::string c = Trim(code);
+        return c.starts_with("800") || c.starts_with("890");
+    };
+    for (const TSwkArray& row : journal.rows) {
+        const std::string day = Trim(row.MonDay);
+        if (day.size() < 2 || ParseInt(day.substr(0, 2)) > 6)
+            continue;
+        if (isSalary(row.KariCode))
+            period.salaries += static_cast<TaxYen>(AmountOrZero(row.KariKin));
+        if (isSalary(row.KasiCode))
+            period.salaries -= static_cast<TaxYen>(AmountOrZero(row.KasiKin));
+    }
+    return period;
+}
+
+std::optional<std::string> SpecifiedPeriodRefusal(TaxMethod method, const SpecifiedPeriod& period) {
+    const SpecialTaxRule* rule = SpecialRuleOf(method);
+    if (!rule || !period.known || period.sales <= kSmallBusinessLimit ||
+        period.salaries <= kSmallBusinessLimit)
+        return std::nullopt;
+    return "特定期間（" + std::to_string(period.year) + "年1月～6月）の課税売上高 " +
+           Yen(period.sales) + " と給与等の支払額 " + Yen(period.salaries) +
+           " がともに1,000万円を超えるため、" + std::string(rule->label) +
+           "は使えません（消費税法9条の2、" + std::string(rule->law) +
+           "）。\n簡易課税で計算してください";
 }
 
 std::optional<TaxPeriodStart> RegisteredStartIn(const Books& books, int year) {

@@ -37,6 +37,21 @@ std::string_view MethodYearRefusal(TaxMethod method);
 // over 50,000,000 yen the simplified method too (消費税法37条).
 std::optional<std::string> MethodBaseRefusal(TaxMethod method, TaxYen baseSales);
 
+// 特定期間 (January to June of the year before, 消費税法9条の2): its taxable
+// sales without tax and the salaries paid (給料賃金 800 and 専従者給与 890), from
+// that year's journal on disk; unknown without one.
+struct SpecifiedPeriod {
+    bool known = false;
+    int year = 0;
+    TaxYen sales = 0;
+    TaxYen salaries = 0;
+};
+SpecifiedPeriod SpecifiedPeriodOf(const Books& books, const std::string& dataRoot);
+
+// Both over 10,000,000 yen: taxable without the registration, so the special
+// rules are closed; none otherwise (and for the simplified method).
+std::optional<std::string> SpecifiedPeriodRefusal(TaxMethod method, const SpecifiedPeriod& period);
+
 // The day of the year from which the landlord is taxable: the registration as
 // an invoice issuer (決算書の明細, e-Tax) when it falls after January 1 of the
 // year (消費税法9条, 平成28年改正法附則44条); none otherwise.

@@ -221,6 +221,15 @@ void TaxReturnScreen::ChooseMethod(morvane::TaxMethod method) {
             .SetChecked(true);
         return;
     }
+    if (const auto refusal = morvane::SpecifiedPeriodRefusal(
+            method, morvane::SpecifiedPeriodOf(state_.books, state_.app.DataRoot))) {
+        App().dialogs().Info(*refusal);
+        (method_ == morvane::TaxMethod::TwoTenths     ? twoTenthsChoice
+         : method_ == morvane::TaxMethod::ThreeTenths ? threeTenthsChoice
+                                                      : simplifiedChoice)
+            .SetChecked(true);
+        return;
+    }
     method_ = method;
     saved_ = {};
     working_ = {};

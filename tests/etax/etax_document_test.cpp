@@ -128,8 +128,9 @@ TEST_F(EtaxDocumentTest, TheVersionsAreThoseOfTheReturnYear) {
         EXPECT_EQ(Count(statement.xml, "<RKO0010 VR=\"" + std::string(y.procedure) + "\""), 1);
         EXPECT_EQ(Count(statement.xml, "<KOA220 VR=\"8.0\""), 1);
         EXPECT_EQ(statement.versionNote.empty(), y.known) << statement.versionNote;
-        if (!y.known)
+        if (!y.known) {
             EXPECT_EQ(statement.versionNote.rfind(std::string(y.year) + "年分の e-Tax の", 0), 0u);
+        }
     }
     SetTargetYear(books, "2025");
     const XsdResult result = ValidateIncomeTaxDocument(Build().xml, root.path().string());

@@ -52,7 +52,7 @@ struct TenantDetail {
     int changeMonth = 0;             // rent changed after this month (1..11), 0 = no change
     DetailYen rentAfter = 0;         // 月額 from changeMonth + 1
     std::optional<PropertyUse> use;  // overrides the property's use (店舗付住宅)
-    std::string area;  // 貸付面積 of the tenant's room ("30㎡", let_area.h), "" none
+    std::string area = {};  // 貸付面積 of the tenant's room ("30㎡", let_area.h), "" none
     bool operator==(const TenantDetail&) const = default;
 };
 
@@ -100,7 +100,7 @@ inline constexpr std::size_t kEtaxUserIdDigits = 16;
 struct EtaxRegistration {
     std::string taxOffice;
     std::string userId;
-    std::string registered;  // 適格請求書発行事業者の登録日, YYYY/MM/DD
+    std::string registered = {};  // 適格請求書発行事業者の登録日, YYYY/MM/DD
     bool operator==(const EtaxRegistration&) const = default;
 };
 

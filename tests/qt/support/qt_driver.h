@@ -40,7 +40,7 @@ struct SeenBox {
     std::string title, text;
     std::vector<std::string> buttons;  // labels, left to right as laid out
     QPoint pos;                        // top-left corner of the frame
-    std::string defaultButton;         // the label Enter presses
+    std::string defaultButton = {};    // the label Enter presses
 };
 
 // Answers message boxes in the order expected, by clicking the button with the label.
